@@ -1,0 +1,79 @@
+# Helpers that turn each source folder into one library and each test folder
+# into its test executables. Sources are collected by glob, so adding a class
+# means adding its two files and nothing else.
+
+set(LORVANTA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+if(LORVANTA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(LORVANTA_BUILD_FUZZ)
+    # Coverage instrumentation for every library the fuzz targets link.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(LORVANTA_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
+# Headers that nearly every translation unit includes; precompiled once per target.
+set(LORVANTA_PCH_HEADERS <wx/wx.h> <wx/string.h> <wx/hashmap.h> <wx/list.h> <vector> <memory> <string> <algorithm>)
+
+function(lorvanta_common target)
+    target_compile_options(${target} PRIVATE ${LORVANTA_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(LORVANTA_PCH)
+        target_precompile_headers(${target} PRIVATE ${LORVANTA_PCH_HEADERS})
+    endif()
+endfunction()
+
+# lorvanta_library(<folder> [DEPENDS <targets...>])
+# Builds src/<folder>/*.cpp into the static library lv_<folder>.
+function(lorvanta_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(target lv_${folder})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        lorvanta_common(${target})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+    endif()
+endfunction()
+
+# lorvanta_tests(<folder> [LIBS <targets...>])
+# tests/<folder>/*Test.cpp become <folder>_tests; *GuiTest.cpp become
+# <folder>_gui_tests, labelled "gui" so that they run under a virtual display.
+function(lorvanta_tests folder)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+    file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*GuiTest.cpp)
+    set(plain ${all})
+    if(gui)
+        list(REMOVE_ITEM plain ${gui})
+    endif()
+    if(plain)
+        lorvanta_test_executable(${folder}_tests "" lv_testmain "${plain}" "${ARG_LIBS}")
+    endif()
+    if(gui)
+        lorvanta_test_executable(${folder}_gui_tests gui lv_guitestmain "${gui}" "${ARG_LIBS}")
+    endif()
+endfunction()
+
+function(lorvanta_test_executable target label main sources libs)
+    add_executable(${target} ${sources})
+    lorvanta_common(${target})
+    target_link_libraries(${target} PRIVATE ${main} lv_testsupport ${libs} GTest::gtest GTest::gmock)
+    if(NOT label)
+        set(label unit)
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES LABELS ${label})
+endfunction()

@@ -1,0 +1,3 @@
+#include "foundation/NamedObject.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(NamedObject, wxObject);

@@ -1,0 +1,13 @@
+// Entry point of the test executables that need no display: the toolkit's
+// base library is initialised, no GUI.
+#include <gtest/gtest.h>
+#include <wx/init.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk())
+        return 2;
+    return RUN_ALL_TESTS();
+}
