@@ -29,6 +29,9 @@ bool StartLibraries()
         // An image file classifies by what it may be opened for: read-only
         // counts as a closed disc, a non-empty write-only one as appendable.
         burn_allow_drive_role_4(1 | 2 | 8);
+        // libisofs fills a file it cannot read with zeros and carries on
+        // (a "MISHAP"); an order disc with such a file must fail instead.
+        iso_set_abort_severity(const_cast<char*>("MISHAP"));
         return true;
     }();
     return started;
@@ -234,7 +237,7 @@ bool LibburnCDWriter::AddFile(const wxString& path, const wxString& name)
 
 int LibburnCDWriter::Burn(wxEvtHandler* handler, int eventType)
 {
-    if (!m_ready || !m_grabbed || IsBurning())
+    if (!m_ready || !m_grabbed || !m_image || IsBurning())
         return 1;
     JoinThread();
     auto thread = std::make_unique<BurnThread>(m_drive->drive, m_image, handler, eventType);
