@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,26 +19,37 @@ struct ToolAnswer
     std::vector<std::string> suggestions;
 };
 
-// What the hunspell command-line tool says of one word: its "-a" pipe mode
-// answers "*", "+" or "-" for a correct word, "& word count offset: a, b"
-// with guesses and "# word offset" without.
-ToolAnswer AskHunspellTool(const std::string& dictionary, const std::string& word)
+// What the hunspell command-line tool says of each word. Its "-a" pipe mode
+// answers every input line with one line per word and an empty line: "*",
+// "+" or "-" for a correct word, "& word count offset: a, b" with guesses and
+// "# word offset" without.
+std::vector<ToolAnswer> AskHunspellTool(const std::string& dictionary, const std::vector<std::string>& words)
 {
+    std::string input;
+    for (const std::string& word : words)
+        input += "^" + word + "\n";
     std::string output;
-    EXPECT_EQ(RunTool({"hunspell", "-d", dictionary, "-i", "utf-8", "-a"}, "^" + word + "\n", &output), 0);
-    ToolAnswer answer;
-    const size_t start = output.find('\n') + 1; // after the version banner
-    const std::string line = output.substr(start, output.find('\n', start) - start);
-    if (line.empty())
-        return answer;
-    answer.correct = line[0] == '*' || line[0] == '+' || line[0] == '-';
-    const size_t colon = line.find(": ");
-    if (line[0] != '&' || colon == std::string::npos)
-        return answer;
-    wxStringTokenizer guesses(wxString::FromUTF8(line.substr(colon + 2)), ",");
-    while (guesses.HasMoreTokens())
-        answer.suggestions.push_back(guesses.GetNextToken().Trim(false).Trim().utf8_string());
-    return answer;
+    EXPECT_EQ(RunTool({"hunspell", "-d", dictionary, "-i", "utf-8", "-a"}, input, &output), 0);
+    std::vector<ToolAnswer> answers;
+    std::istringstream lines(output);
+    std::string line;
+    std::getline(lines, line); // the version banner
+    while (std::getline(lines, line)) {
+        if (line.empty())
+            continue;
+        ToolAnswer answer;
+        answer.correct = line[0] == '*' || line[0] == '+' || line[0] == '-';
+        const size_t colon = line.find(": ");
+        if (line[0] == '&' && colon != std::string::npos) {
+            wxStringTokenizer guesses(wxString::FromUTF8(line.substr(colon + 2)), ",");
+            while (guesses.HasMoreTokens())
+                answer.suggestions.push_back(guesses.GetNextToken().Trim(false).Trim().utf8_string());
+        }
+        answers.push_back(answer);
+    }
+    EXPECT_EQ(answers.size(), words.size());
+    answers.resize(words.size());
+    return answers;
 }
 
 std::vector<std::string> ToUtf8(const wxArrayString& strings)
@@ -69,12 +81,18 @@ TEST(HunspellSpellCheckerTest, GermanDictionaryAgreesWithHunspellTool)
         {"Fotobuhc", false},    {"Kalendar", false},  {"Strase", false},     {"Übersciht", false},
         {"Bestelung", false},   {"xyzzyq", false},
     };
+    std::vector<std::string> words;
+    for (const Case& c : cases)
+        words.push_back(c.word);
+    const std::vector<ToolAnswer> answers = AskHunspellTool(kGermanDictionary, words);
+
     HunspellSpellChecker checker;
     ASSERT_TRUE(checker.HasDictionary());
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Case& c = cases[i];
+        const ToolAnswer& tool = answers[i];
         SCOPED_TRACE(c.word);
         const wxString word = wxString::FromUTF8(c.word);
-        const ToolAnswer tool = AskHunspellTool(kGermanDictionary, c.word);
         EXPECT_EQ(checker.IsCorrect(word), c.correct);
         EXPECT_EQ(tool.correct, c.correct);
         if (!c.correct) {
@@ -114,11 +132,12 @@ TEST(HunspellSpellCheckerTest, Latin1DictionaryConvertsWordsBothWays)
     EXPECT_TRUE(checker.IsCorrect(wxString::FromUTF8("Übersicht")));
     EXPECT_FALSE(checker.IsCorrect("Ubersicht"));
 
-    const std::string fixture = FixturePath("latin1").utf8_string();
-    for (const char* word : {"Grösse", "Ubersicht"}) {
-        SCOPED_TRACE(word);
-        const std::vector<std::string> guesses = ToUtf8(checker.GetSuggestions(wxString::FromUTF8(word)));
-        EXPECT_EQ(guesses, AskHunspellTool(fixture, word).suggestions);
+    const std::vector<std::string> words{"Grösse", "Ubersicht"};
+    const std::vector<ToolAnswer> answers = AskHunspellTool(FixturePath("latin1").utf8_string(), words);
+    for (size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(words[i]);
+        const std::vector<std::string> guesses = ToUtf8(checker.GetSuggestions(wxString::FromUTF8(words[i])));
+        EXPECT_EQ(guesses, answers[i].suggestions);
         EXPECT_FALSE(guesses.empty());
     }
 

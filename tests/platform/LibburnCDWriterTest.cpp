@@ -94,6 +94,13 @@ TEST(LibburnCDWriterTest, DriveHeldByAnotherWriterIsNotReady)
         wxEvtHandler handler;
         EXPECT_EQ(second.Burn(&handler, wxEVT_COMMAND_BUTTON_CLICKED), 1);
     }
+    {
+        // Without a named drive the held one is the first drive; libburn may
+        // not scan for drives now, as that would take the first writer's.
+        ScopedEnvironmentVariable noDrive(kDriveVariable, std::nullopt);
+        LibburnCDWriter unnamed;
+        EXPECT_EQ(unnamed.GetMediaState(), CDWriter::kNoUsableMedia);
+    }
     EXPECT_EQ(first->GetMediaState(), CDWriter::kMediaReady);
     first.reset();
     LibburnCDWriter third;
@@ -126,4 +133,16 @@ TEST(LibburnCDWriterTest, AddsOnlyFilesUnderUniqueNames)
     EXPECT_TRUE(writer.AddFile(dir.Path("order.xml"), "copy.xml"));
     EXPECT_FALSE(writer.AddFile(dir.Path("missing.xml"), "missing.xml"));
     EXPECT_FALSE(writer.AddFile(dir.GetPath(), "folder"));
+}
+
+TEST(LibburnCDWriterTest, WithoutNamedDriveTakesFirstDriveFound)
+{
+    ScopedEnvironmentVariable noDrive(kDriveVariable, std::nullopt);
+    LibburnCDWriter writer;
+    const int state = writer.GetMediaState();
+    EXPECT_GE(state, CDWriter::kMediaReady);
+    EXPECT_LE(state, CDWriter::kMediaNotBlank);
+    if (!wxFileExists("/dev/sr0")) {
+        EXPECT_EQ(state, CDWriter::kNoBurner);
+    }
 }
