@@ -139,7 +139,8 @@ void LibburnCDWriter::AcquireDrive()
         m_address.clear();
         return;
     }
-    const int grabbed = burn_drive_scan_and_grab(&m_drive, m_address.data(), 1);
+    // Without loading: creating a writer does not pull in an open tray.
+    const int grabbed = burn_drive_scan_and_grab(&m_drive, m_address.data(), 0);
     if (grabbed == 1) {
         m_grabbed = true;
         return;
@@ -147,8 +148,12 @@ void LibburnCDWriter::AcquireDrive()
     // 0: no such drive; otherwise it is there but cannot be opened (another
     // program has it).
     m_unavailableState = grabbed == 0 ? kNoBurner : kNoUsableMedia;
-    if (m_drive)
+    if (m_drive) {
+        // A drive found but not grabbed is still known to libburn.
+        if (grabbed < 0)
+            burn_drive_info_forget(&m_drive[0], 0);
         burn_drive_info_free(m_drive);
+    }
     m_drive = nullptr;
     DriveReservations::Get().Release(m_address);
     m_address.clear();

@@ -60,6 +60,7 @@ TEST(LibburnCDWriterTest, AnswersMediaStateOfEachDrive)
     };
     const Case cases[] = {
         {"no such drive", "/dev/lorvanta-no-such-drive", CDWriter::kNoBurner},
+        {"image in a missing folder", StdioDrive(dir.Path("missing/disc.iso")), CDWriter::kNoBurner},
         {"drive without media", "stdio:", CDWriter::kNoUsableMedia},
         {"blank media", StdioDrive(dir.Path("blank.iso")), CDWriter::kMediaReady},
         {"closed media", readOnly.Address(), CDWriter::kMediaNotAppendable},
