@@ -5,6 +5,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ wxString GetTempFolder()
 
 unsigned GetTempFolderFreeSpace()
 {
+    wxLogNull quiet;
     wxDiskspaceSize_t free = 0;
     if (!wxGetDiskSpace(GetTempFolder(), nullptr, &free))
         return 0;
@@ -110,6 +112,7 @@ wxString ResolvePath(const wxString& base, const wxString& path)
 
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
 {
+    wxLogNull quiet;
     if (!wxCopyFile(from, to, true))
         return false;
     wxFileName(to).SetPermissions(executable ? 0755 : 0644);
