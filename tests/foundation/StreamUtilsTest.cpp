@@ -2,6 +2,7 @@
 
 #include "support/CommandOutput.h"
 #include "support/LimitedOutputStream.h"
+#include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,9 @@
 
 #include <ctime>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace {
-std::string RandomBytes(size_t n, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::string bytes(n, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator());
-    return bytes;
-}
-
 std::string MemoryContents(const wxMemoryOutputStream& out)
 {
     std::string bytes(out.GetLength(), '\0');
