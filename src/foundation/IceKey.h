@@ -26,7 +26,6 @@ public:
 
     // Key bytes that set() reads: 8 × size.
     int KeySize() const { return m_size * 8; }
-    static constexpr int BlockSize() { return 8; }
 
 private:
     struct Subkey
