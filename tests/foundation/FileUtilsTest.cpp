@@ -197,18 +197,32 @@ TEST(FileUtilsTest, DeleteFolderRemovesLinksWithoutEnteringTheirTargets)
     EXPECT_TRUE(fs::exists(outside / "sub" / "also.txt"));
 }
 
+// A file that cannot be removed: in a read-only folder, or (for root, who
+// may remove files from read-only folders) marked immutable.
 TEST(FileUtilsTest, DeleteFolderStopsAtTheFirstFailedRemoval)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may remove files from read-only folders";
     TempDir temp;
     const fs::path tree = fs::u8path(temp.Path("tree").utf8_string());
-    fs::create_directories(tree / "locked");
-    WriteFile(tree / "locked" / "file.txt", "x");
-    fs::permissions(tree / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path locked = tree / "locked";
+    fs::create_directories(locked);
+    WriteFile(locked / "file.txt", "x");
+    const std::string quotedFile = ShellQuote((locked / "file.txt").string());
+    int status = 0;
+    if (::geteuid() == 0)
+        CommandOutput("chattr +i " + quotedFile + " 2>/dev/null", &status);
+    else
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (status != 0)
+        GTEST_SKIP() << "cannot make a file undeletable here";
+
     EXPECT_FALSE(DeleteFolder(temp.Path("tree")));
-    EXPECT_TRUE(fs::exists(tree / "locked" / "file.txt"));
-    fs::permissions(tree / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(locked / "file.txt"));
+    EXPECT_TRUE(fs::exists(tree));
+
+    if (::geteuid() == 0)
+        CommandOutput("chattr -i " + quotedFile);
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
 }
 
 TEST(FileUtilsTest, PathsAreNormalisedAndMadeAbsolute)
