@@ -7,7 +7,7 @@
 #include "foundation/HashStream.h"
 #include "foundation/StreamUtils.h"
 
-#include "support/CommandOutput.h"
+#include "support/Md5sum.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
@@ -41,7 +41,8 @@ bool WriteTestFile(const wxString& path, size_t mebibytes)
     return bool(file);
 }
 
-// The best of three runs, so that a busy machine distorts less.
+// The best of three runs, so that a busy machine distorts less; the file was
+// just written, so every run reads it from the page cache.
 template <typename Run> double BestOfThree(Run run)
 {
     double best = 1e30;
@@ -55,11 +56,8 @@ template <typename Run> double BestOfThree(Run run)
 
 int CompareWithMd5sum(const wxString& path, size_t mebibytes)
 {
-    const std::string quoted = ShellQuote(path.utf8_string());
-    CommandOutput("cat " + quoted + " > /dev/null"); // both read from the page cache
-
     std::string toolDigest;
-    const double toolSeconds = BestOfThree([&] { toolDigest = CommandOutput("md5sum " + quoted).substr(0, 32); });
+    const double toolSeconds = BestOfThree([&] { toolDigest = Md5sum(path.utf8_string()); });
 
     wxString digest;
     const double ourSeconds = BestOfThree([&] {

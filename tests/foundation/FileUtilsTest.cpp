@@ -2,7 +2,8 @@
 
 #include "platform/FontDirectories.h"
 
-#include "support/CommandOutput.h"
+#include "support/RunTool.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
 
@@ -106,8 +107,9 @@ TEST(FileUtilsTest, TempFolderIsComputedOnceForTheProcess)
 TEST(FileUtilsTest, TempFolderFreeSpaceMatchesDf)
 {
     const std::string folder = GetTempFolder().utf8_string();
-    const std::string df = CommandOutput("df -B1 --output=avail " + ShellQuote(folder) + " | tail -n 1");
-    const long long expected = std::atoll(df.c_str()) >> 20;
+    std::string df;
+    ASSERT_EQ(RunTool({"df", "-B1", "--output=avail", folder}, {}, &df), 0);
+    const long long expected = std::atoll(df.substr(df.find('\n') + 1).c_str()) >> 20;
     ASSERT_GT(expected, 0) << df;
     // Other programs write to the same disk meanwhile.
     EXPECT_NEAR(double(GetTempFolderFreeSpace()), double(expected), 256.0);
@@ -117,7 +119,9 @@ TEST(FileUtilsTest, FontFoldersHoldEveryFontThatFontconfigLists)
 {
     const wxArrayString& folders = GetFontFolders();
     EXPECT_EQ(&folders, &GetFontFolders());
-    std::istringstream files(CommandOutput("fc-list --format '%{file}\\n'"));
+    std::string list;
+    ASSERT_EQ(RunTool({"fc-list", "--format", "%{file}\n"}, {}, &list), 0);
+    std::istringstream files(list);
     std::set<std::string> fontFolders;
     for (std::string file; std::getline(files, file);)
         fontFolders.insert(fs::path(file).parent_path().string());
@@ -146,9 +150,7 @@ TEST(FileUtilsTest, VolumesAreMountPointsWithRootWritable)
     ASSERT_NE(root, wxNOT_FOUND);
     EXPECT_EQ(kinds[root], ::access("/", W_OK) == 0 ? 3 : 2);
     for (size_t i = 1; i < paths.size(); ++i) {
-        int status = -1;
-        CommandOutput("mountpoint -q " + ShellQuote(paths[i].utf8_string()), &status);
-        EXPECT_EQ(status, 0) << paths[i];
+        EXPECT_EQ(RunTool({"mountpoint", "-q", paths[i].utf8_string()}), 0) << paths[i];
         EXPECT_FALSE(names[i].empty()) << paths[i];
         EXPECT_TRUE(kinds[i] == 2 || kinds[i] == 3) << paths[i];
     }
@@ -206,10 +208,10 @@ TEST(FileUtilsTest, DeleteFolderStopsAtTheFirstFailedRemoval)
     const fs::path locked = tree / "locked";
     fs::create_directories(locked);
     WriteFile(locked / "file.txt", "x");
-    const std::string quotedFile = ShellQuote((locked / "file.txt").string());
+    const std::string file = (locked / "file.txt").string();
     int status = 0;
     if (::geteuid() == 0)
-        CommandOutput("chattr +i " + quotedFile + " 2>/dev/null", &status);
+        status = RunTool({"chattr", "+i", file});
     else
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     if (status != 0)
@@ -220,7 +222,7 @@ TEST(FileUtilsTest, DeleteFolderStopsAtTheFirstFailedRemoval)
     EXPECT_TRUE(fs::exists(tree));
 
     if (::geteuid() == 0)
-        CommandOutput("chattr -i " + quotedFile);
+        RunTool({"chattr", "-i", file});
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
 }
@@ -236,9 +238,8 @@ TEST(FileUtilsTest, PathsAreNormalisedAndMadeAbsolute)
     EXPECT_EQ(ResolvePath("/opt/lorvanta/bin/..", "lib/../Fonts/A.ttf"), "/opt/lorvanta/Fonts/A.ttf");
     EXPECT_EQ(ResolvePath("/opt", "/etc/Lorvanta.conf"), "/etc/Lorvanta.conf");
     EXPECT_EQ(ResolvePath("rel", "File.TXT"), cwd + "/rel/File.TXT");
-    wxSetEnv("LV_RESOLVE_TEST", "/data/Set");
+    const ScopedEnvironmentVariable variable("LV_RESOLVE_TEST", std::string("/data/Set"));
     EXPECT_EQ(ResolvePath("/opt", "$LV_RESOLVE_TEST/x"), "/data/Set/x");
-    wxUnsetEnv("LV_RESOLVE_TEST");
 }
 
 TEST(FileUtilsTest, CopyFileWithModeOverwritesAndSetsMode)
@@ -247,7 +248,9 @@ TEST(FileUtilsTest, CopyFileWithModeOverwritesAndSetsMode)
     WriteFile(fs::u8path(temp.Path("from").utf8_string()), "updater");
     WriteFile(fs::u8path(temp.Path("to").utf8_string()), "an older and longer file");
     ASSERT_TRUE(CopyFileWithMode(temp.Path("from"), temp.Path("to"), true));
-    EXPECT_EQ(CommandOutput("cat " + ShellQuote(temp.Path("to").utf8_string())), "updater");
+    std::string copied;
+    RunTool({"cat", temp.Path("to").utf8_string()}, {}, &copied);
+    EXPECT_EQ(copied, "updater");
     EXPECT_EQ(FileMode(temp.Path("to")), mode_t(0755));
     ASSERT_TRUE(CopyFileWithMode(temp.Path("from"), temp.Path("plain"), false));
     EXPECT_EQ(FileMode(temp.Path("plain")), mode_t(0644));

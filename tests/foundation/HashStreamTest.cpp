@@ -1,6 +1,6 @@
 #include "foundation/HashStream.h"
 
-#include "support/CommandOutput.h"
+#include "support/Md5sum.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
@@ -17,7 +17,7 @@ std::string WriteRandomFile(const wxString& path, size_t size)
 {
     const std::string data = RandomBytes(size, 17);
     std::ofstream(path.utf8_string(), std::ios::binary) << data;
-    return CommandOutput("md5sum < " + ShellQuote(path.utf8_string())).substr(0, 32);
+    return Md5sum(path.utf8_string());
 }
 }
 

@@ -1,7 +1,7 @@
 #include "foundation/HashStream.h"
 #include "foundation/MD5.h"
 
-#include "support/CommandOutput.h"
+#include "support/Md5sum.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
@@ -60,7 +60,8 @@ TEST(MD5Test, AgreesWithMd5sumAroundBlockBoundaries)
         const std::string data = RandomBytes(length, unsigned(length));
         const wxString path = temp.Path("data");
         std::ofstream(path.utf8_string(), std::ios::binary) << data;
-        const std::string expected = CommandOutput("md5sum < " + ShellQuote(path.utf8_string())).substr(0, 32);
+        const std::string expected = Md5sum(path.utf8_string());
+        ASSERT_EQ(expected.size(), 32u);
         EXPECT_EQ(Digest(data, data.size() + 1), expected) << length;
         EXPECT_EQ(Digest(data, 61), expected) << length;
     }

@@ -1,6 +1,7 @@
 #include "foundation/StreamUtils.h"
 
-#include "support/CommandOutput.h"
+#include "support/Md5sum.h"
+#include "support/RunTool.h"
 #include "support/LimitedOutputStream.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
@@ -96,19 +97,18 @@ TEST(StreamUtilsTest, AddFileToArchiveStoresContentsAndModificationTime)
         EXPECT_TRUE(AddFileToArchive(zip, "book.dat", temp.Path("empty.txt")));
         ASSERT_TRUE(zip.Close());
     }
-    int status = -1;
-    const std::string zipPath = ShellQuote(temp.Path("package.zip").utf8_string());
-    const std::string listing = CommandOutput(
-        "python3 -c 'import sys, zipfile, hashlib\n"
-        "for i in zipfile.ZipFile(sys.argv[1]).infolist():\n"
-        "    data = zipfile.ZipFile(sys.argv[1]).read(i.filename)\n"
-        "    print(i.filename, len(data), hashlib.md5(data).hexdigest(), \"%04d-%02d-%02d %02d:%02d:%02d\" % i.date_time)' "
-            + zipPath,
-        &status);
-    ASSERT_EQ(status, 0);
-    const std::string pictureDigest =
-        CommandOutput("md5sum < " + ShellQuote(temp.Path("picture.jpg").utf8_string()) + " | cut -c1-32");
-    EXPECT_EQ(listing, "image0.img 300000 " + pictureDigest.substr(0, 32) + " 2021-06-14 09:30:42\n"
+    const std::string zipPath = temp.Path("package.zip").utf8_string();
+    const char* const listEntries = "import sys, zipfile, hashlib\n"
+                                    "archive = zipfile.ZipFile(sys.argv[1])\n"
+                                    "for i in archive.infolist():\n"
+                                    "    data = archive.read(i.filename)\n"
+                                    "    print(i.filename, len(data), hashlib.md5(data).hexdigest(),\n"
+                                    "          '%04d-%02d-%02d %02d:%02d:%02d' % i.date_time)\n";
+    std::string listing;
+    ASSERT_EQ(RunTool({"python3", "-c", listEntries, zipPath}, {}, &listing), 0);
+    const std::string pictureDigest = Md5sum(temp.Path("picture.jpg").utf8_string());
+    EXPECT_EQ(listing, "image0.img 300000 " + pictureDigest + " 2021-06-14 09:30:42\n"
                            "book.dat 0 d41d8cd98f00b204e9800998ecf8427e 1999-12-31 23:59:58\n");
-    EXPECT_EQ(CommandOutput("unzip -tq " + zipPath + " >/dev/null; echo $?"), "0\n");
+    std::string test;
+    EXPECT_EQ(RunTool({"unzip", "-tq", zipPath}, {}, &test), 0) << test;
 }
