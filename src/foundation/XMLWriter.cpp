@@ -292,7 +292,7 @@ void XMLWriter::AppendAscii(const char* text)
 char* XMLWriter::Reserve(size_t n)
 {
     if (m_buffer.size() - m_used < n)
-        m_buffer.resize(std::max(m_used + n, std::max<size_t>(2 * m_buffer.size(), kFlushSize * 2)));
+        m_buffer.resize(std::max(m_used + n, std::max<size_t>(2 * m_buffer.size(), 4096)));
     return m_buffer.data() + m_used;
 }
 
