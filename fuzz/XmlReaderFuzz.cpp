@@ -64,11 +64,12 @@ private:
     std::vector<std::unique_ptr<FuzzDelegate>> m_children;
 };
 
-// Writes every element, attribute and text it reads into an XMLWriter.
-class Copier : public SAXParser
+// Drives the delegates and also writes every element, attribute and text it
+// reads into an XMLWriter.
+class CopyingParser : public StatefulParser
 {
 public:
-    explicit Copier(XMLWriter& writer) : m_writer(writer) {}
+    CopyingParser(ParserDelegate* root, XMLWriter& writer) : StatefulParser(root), m_writer(writer) {}
 
     void OnStartElement(const wxString& name, const wxArrayString& attributes) override
     {
@@ -77,9 +78,18 @@ public:
             list.push_back(text.wc_str());
         list.push_back(nullptr);
         m_writer.StartElement(name.wc_str(), list.data(), false);
+        StatefulParser::OnStartElement(name, attributes);
     }
-    void OnEndElement(const wxString& name) override { m_writer.EndElement(name.wc_str()); }
-    void OnCharacters(const wxString& text) override { m_writer.WriteCData(text.wc_str()); }
+    void OnEndElement(const wxString& name) override
+    {
+        m_writer.EndElement(name.wc_str());
+        StatefulParser::OnEndElement(name);
+    }
+    void OnCharacters(const wxString& text) override
+    {
+        m_writer.WriteCData(text.wc_str());
+        StatefulParser::OnCharacters(text);
+    }
 
 private:
     XMLWriter& m_writer;
@@ -100,21 +110,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    wxMemoryOutputStream copy;
     {
+        XMLWriter writer(&copy);
         FuzzDelegate root(0);
-        StatefulParser parser(&root);
+        CopyingParser parser(&root, writer);
         if (!ParseBytes(parser, data, size)) {
             if (parser.GetErrorMessage().empty())
                 std::abort();
             return 0;
         }
-    }
-    wxMemoryOutputStream copy;
-    {
-        XMLWriter writer(&copy);
-        Copier copier(writer);
-        if (!ParseBytes(copier, data, size))
-            std::abort();
     }
     std::vector<char> bytes(copy.GetLength());
     copy.CopyTo(bytes.data(), bytes.size());

@@ -13,7 +13,7 @@
 namespace {
 using Log = std::vector<std::string>;
 
-// A delegate that answers by element name from a table and writes every call
+// A delegate that answers by element name from a table (1 for others) and writes every call
 // into a shared log as "id.start(state,name)=answer", "id.end(state,name)"
 // and "id.chars(state,text)" (consecutive pieces joined).
 class Scripted : public ParserDelegate
@@ -24,9 +24,7 @@ public:
         ParserDelegate* sub;
     };
 
-    Scripted(std::string id, Log& log, int defaultAnswer = 1) : m_id(std::move(id)), m_log(log), m_default(defaultAnswer)
-    {
-    }
+    Scripted(std::string id, Log& log) : m_id(std::move(id)), m_log(log) {}
 
     void On(const std::string& name, int answer, ParserDelegate* sub = nullptr) { m_rules[name] = {answer, sub}; }
 
@@ -34,7 +32,7 @@ public:
     {
         EXPECT_EQ(*sub, nullptr);
         const auto rule = m_rules.find(name.utf8_string());
-        const Rule chosen = rule == m_rules.end() ? Rule{m_default, nullptr} : rule->second;
+        const Rule chosen = rule == m_rules.end() ? Rule{1, nullptr} : rule->second;
         *sub = chosen.sub;
         Write("start", state, name, "=" + std::to_string(chosen.answer));
         lastAttributes = attributes;
@@ -65,7 +63,6 @@ private:
 
     std::string m_id;
     Log& m_log;
-    int m_default;
     std::map<std::string, Rule> m_rules;
 };
 
@@ -77,92 +74,64 @@ bool Parse(ParserDelegate& root, const std::string& bytes)
 }
 }
 
-TEST(StatefulParserTest, RootAnsweringZeroSkipsTheWholeDocument)
+// Each case gives the delegates "root", "S" and "T" their answers by element
+// name (other elements answer 1) and the calls they must receive, in order.
+TEST(StatefulParserTest, DrivesTheDelegateStack)
 {
-    Log log;
-    Scripted root("root", log, 0);
-    EXPECT_TRUE(Parse(root, "<a x=\"1\">t<b>u</b><c/></a>"));
-    EXPECT_EQ(log, Log{"root.start(0,a)=0"});
-}
-
-TEST(StatefulParserTest, SkippedSubtreeReachesNoDelegate)
-{
-    Log log;
-    Scripted root("root", log);
-    root.On("a", 1);
-    root.On("b", 0);
-    root.On("d", 2);
-    EXPECT_TRUE(Parse(root, "<a>x<b>y<c>z</c><b>w</b></b><d>v</d></a>"));
-    const Log expected = {
-        "root.start(0,a)=1", "root.chars(1,x)", "root.start(1,b)=0", "root.start(1,d)=2",
-        "root.chars(2,v)",   "root.end(2,d)",   "root.end(1,a)",
+    struct Rule {
+        const char* delegate;
+        const char* element;
+        int answer;
+        const char* sub;
     };
-    EXPECT_EQ(log, expected);
-}
-
-TEST(StatefulParserTest, HandsSubtreeToSubDelegateAndTellsTheOwnerLast)
-{
-    Log log;
-    Scripted root("root", log);
-    Scripted sub("S", log);
-    root.On("b", 5, &sub);
-    sub.On("b", 3);
-    sub.On("c", 7);
-    EXPECT_TRUE(Parse(root, "<a><b><c/></b><d/></a>"));
-    const Log expected = {
-        "root.start(0,a)=1", "root.start(1,b)=5", "S.start(0,b)=3", "S.start(3,c)=7", "S.end(7,c)",
-        "S.end(3,b)",        "root.end(5,b)",     "root.start(1,d)=1", "root.end(1,d)", "root.end(1,a)",
+    struct Case {
+        const char* name;
+        std::vector<Rule> rules;
+        std::string document;
+        Log expected;
     };
-    EXPECT_EQ(log, expected);
-}
-
-TEST(StatefulParserTest, SubDelegateAnsweringZeroStillReceivesTheChildren)
-{
-    Log log;
-    Scripted root("root", log);
-    Scripted sub("S", log);
-    Scripted ignored("T", log);
-    root.On("b", 5, &sub);
-    // The delegate a sub-delegate names for the element it was handed is ignored.
-    sub.On("b", 0, &ignored);
-    sub.On("c", 9);
-    EXPECT_TRUE(Parse(root, "<a><b>x<c/></b></a>"));
-    const Log expected = {
-        "root.start(0,a)=1", "root.start(1,b)=5", "S.start(0,b)=0", "S.chars(0,x)", "S.start(0,c)=9",
-        "S.end(9,c)",        "S.end(0,b)",        "root.end(5,b)",  "root.end(1,a)",
+    const Case cases[] = {
+        {"root answering 0 skips the whole document",
+         {{"root", "a", 0, nullptr}},
+         "<a x=\"1\">t<b>u</b><c/></a>",
+         {"root.start(0,a)=0"}},
+        {"skipped subtrees reach no delegate, however deep",
+         {{"root", "b", 0, nullptr}, {"root", "d", 2, nullptr}},
+         "<a>x<b>y<c>z</c><b>w</b></b><d>v</d></a>",
+         {"root.start(0,a)=1", "root.chars(1,x)", "root.start(1,b)=0", "root.start(1,d)=2", "root.chars(2,v)",
+          "root.end(2,d)", "root.end(1,a)"}},
+        {"a subtree handed over; its owner hears the end last",
+         {{"root", "b", 5, "S"}, {"S", "b", 3, nullptr}, {"S", "c", 7, nullptr}},
+         "<a><b><c/></b><d/></a>",
+         {"root.start(0,a)=1", "root.start(1,b)=5", "S.start(0,b)=3", "S.start(3,c)=7", "S.end(7,c)", "S.end(3,b)",
+          "root.end(5,b)", "root.start(1,d)=1", "root.end(1,d)", "root.end(1,a)"}},
+        {"a sub-delegate answering 0 still receives the children; what it names is ignored",
+         {{"root", "b", 5, "S"}, {"S", "b", 0, "T"}, {"S", "c", 9, nullptr}},
+         "<a><b>x<c/></b></a>",
+         {"root.start(0,a)=1", "root.start(1,b)=5", "S.start(0,b)=0", "S.chars(0,x)", "S.start(0,c)=9", "S.end(9,c)",
+          "S.end(0,b)", "root.end(5,b)", "root.end(1,a)"}},
+        {"a sub-delegate hands a subtree back to the root delegate",
+         {{"root", "b", 2, "S"}, {"S", "c", 4, "root"}},
+         "<a><b><c><e/></c></b></a>",
+         {"root.start(0,a)=1", "root.start(1,b)=2", "S.start(0,b)=1", "S.start(1,c)=4", "root.start(0,c)=1",
+          "root.start(1,e)=1", "root.end(1,e)", "root.end(1,c)", "S.end(4,c)", "S.end(1,b)", "root.end(2,b)",
+          "root.end(1,a)"}},
+        {"a delegate naming itself keeps the element as its own",
+         {{"root", "b", 5, "root"}},
+         "<a><b><c/></b>t</a>",
+         {"root.start(0,a)=1", "root.start(1,b)=5", "root.start(5,c)=1", "root.end(1,c)", "root.end(5,b)",
+          "root.chars(1,t)", "root.end(1,a)"}},
     };
-    EXPECT_EQ(log, expected);
-}
-
-TEST(StatefulParserTest, SubDelegatesNestAndHandBack)
-{
-    Log log;
-    Scripted root("root", log);
-    Scripted sub("S", log);
-    root.On("b", 2, &sub);
-    // S hands c back to the root delegate, which then reads c's children.
-    sub.On("c", 4, &root);
-    EXPECT_TRUE(Parse(root, "<a><b><c><e/></c></b></a>"));
-    const Log expected = {
-        "root.start(0,a)=1", "root.start(1,b)=2", "S.start(0,b)=1", "S.start(1,c)=4", "root.start(0,c)=1",
-        "root.start(1,e)=1", "root.end(1,e)",     "root.end(1,c)",  "S.end(4,c)",     "S.end(1,b)",
-        "root.end(2,b)",     "root.end(1,a)",
-    };
-    EXPECT_EQ(log, expected);
-}
-
-// A delegate that hands an element to itself keeps reading it as its own.
-TEST(StatefulParserTest, DelegateNamingItselfKeepsTheElement)
-{
-    Log log;
-    Scripted root("root", log);
-    root.On("b", 5, &root);
-    EXPECT_TRUE(Parse(root, "<a><b><c/></b>t</a>"));
-    const Log expected = {
-        "root.start(0,a)=1", "root.start(1,b)=5", "root.start(5,c)=1", "root.end(1,c)",
-        "root.end(5,b)",     "root.chars(1,t)",   "root.end(1,a)",
-    };
-    EXPECT_EQ(log, expected);
+    for (const Case& c : cases) {
+        Log log;
+        std::map<std::string, std::unique_ptr<Scripted>> delegates;
+        for (const char* id : {"root", "S", "T"})
+            delegates[id] = std::make_unique<Scripted>(id, log);
+        for (const Rule& rule : c.rules)
+            delegates[rule.delegate]->On(rule.element, rule.answer, rule.sub ? delegates[rule.sub].get() : nullptr);
+        EXPECT_TRUE(Parse(*delegates["root"], c.document)) << c.name;
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
 }
 
 TEST(StatefulParserTest, PassesAttributesAsNameValuePairs)
