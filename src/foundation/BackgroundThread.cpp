@@ -40,10 +40,12 @@ bool BackgroundThread::Start()
     // ended cleanly.
     if (CreateThread(wxTHREAD_JOINABLE) != wxTHREAD_NO_ERROR)
         return false;
-    GetThread()->SetPriority(kWorkerPriority);
     if (GetThread()->Run() != wxTHREAD_NO_ERROR)
         return false;
     m_started = true;
+    // Set once the thread runs: the toolkit ignores a priority given to a
+    // thread that exists but has not been started (it maps 25 to SCHED_BATCH).
+    GetThread()->SetPriority(kWorkerPriority);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -146,6 +149,33 @@ TEST(BackgroundThreadTest, RunsItemsInOrderOneAtATimeAndReportsEach)
         "position 0", "delete 2", "run 3", "done 3", "position 0", "delete 3", "position 1",
     };
     EXPECT_EQ(journal.Entries(), expected);
+}
+
+// The worker runs below the default priority: the toolkit gives priority 25
+// the batch scheduling policy.
+TEST(BackgroundThreadTest, RunsItemsAtLowPriority)
+{
+    class PolicyProbe : public WorkItem
+    {
+    public:
+        explicit PolicyProbe(Journal& journal) : m_journal(journal) {}
+        void Run() override
+        {
+            int policy = -1;
+            sched_param parameters{};
+            pthread_getschedparam(pthread_self(), &policy, &parameters);
+            m_journal.Add(policy == SCHED_BATCH ? "batch" : "policy " + std::to_string(policy));
+        }
+
+    private:
+        Journal& m_journal;
+    };
+
+    Journal journal;
+    BackgroundThread worker;
+    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(worker.AddItem(new PolicyProbe(journal)));
+    EXPECT_TRUE(journal.WaitFor("batch")) << testing::PrintToString(journal.Entries());
 }
 
 TEST(BackgroundThreadTest, StoppingFinishesTheRunningItemAndDropsTheQueued)
