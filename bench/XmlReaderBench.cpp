@@ -8,7 +8,7 @@
 #include "foundation/ParserDelegate.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
-#include "support/RunProgram.h"
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 
 #include <wx/init.h>
@@ -304,9 +304,8 @@ int main(int argc, char** argv)
     int xmlwfStatus = 0;
     std::string xmlwfOutput;
     const double xmlwfSeconds = BestSeconds([&] {
-        const ProgramResult result = RunProgram({"xmlwf", written});
-        xmlwfStatus = result.exitCode;
-        xmlwfOutput = result.output;
+        xmlwfOutput.clear();
+        xmlwfStatus = RunTool({"xmlwf", written}, {}, &xmlwfOutput);
     });
     if (!parsed || xmlwfStatus != 0 || !xmlwfOutput.empty()) {
         std::printf("The document did not parse (reader %s, xmlwf status %d: %s).\n", parsed ? "ok" : "failed",

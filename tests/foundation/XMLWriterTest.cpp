@@ -1,5 +1,5 @@
 #include "foundation/XMLWriter.h"
-#include "support/RunProgram.h"
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +41,22 @@ std::string DocumentWithText(const wchar_t* text)
     });
 }
 
+struct Lint {
+    int status;
+    std::string output;
+};
+
 // Asks xmllint (libxml2) to evaluate an XPath string expression on bytes;
-// exitCode 0 only when the bytes are a well-formed document.
-ProgramResult Xmllint(const std::string& bytes, const std::string& xpath)
+// status 0 only when the bytes are a well-formed document.
+Lint Xmllint(const std::string& bytes, const std::string& xpath)
 {
     TempDir folder;
     const wxString path = folder.Path("doc.xml");
     wxFile file(path, wxFile::write);
     file.Write(bytes.data(), bytes.size());
     file.Close();
-    ProgramResult result = RunProgram({"xmllint", "--noout", "--xpath", xpath, path.utf8_string()});
+    Lint result;
+    result.status = RunTool({"xmllint", "--noout", "--xpath", xpath, path.utf8_string()}, {}, &result.output);
     // xmllint ends what it prints with a line feed of its own.
     if (!result.output.empty() && result.output.back() == '\n')
         result.output.pop_back();
@@ -149,8 +155,8 @@ TEST(XMLWriterTest, SplitsCDataSectionAtEveryClosingSequence)
             writer.EndElement(L"t");
         });
         EXPECT_EQ(bytes, kDeclaration + "<t>" + c.section + "</t>\n") << c.readBack;
-        const ProgramResult lint = Xmllint(bytes, "string(/t)");
-        EXPECT_EQ(lint.exitCode, 0) << c.readBack;
+        const Lint lint = Xmllint(bytes, "string(/t)");
+        EXPECT_EQ(lint.status, 0) << c.readBack;
         EXPECT_EQ(lint.output, c.readBack);
     }
 }
@@ -170,8 +176,8 @@ TEST(XMLWriterTest, DropsCharactersThatXmlDoesNotAllow)
     });
     EXPECT_EQ(bytes, kDeclaration + "<r v=\"" + kept + "\"><t><![CDATA[" + kept + "]]></t>\n<raw>" + kept +
                          "</raw>\n</r>\n");
-    const ProgramResult lint = Xmllint(bytes, "string(/r/t)");
-    EXPECT_EQ(lint.exitCode, 0);
+    const Lint lint = Xmllint(bytes, "string(/r/t)");
+    EXPECT_EQ(lint.status, 0);
     EXPECT_EQ(lint.output, "abcdef\x7Fghi\t\n\n") << "the parser turns CR into LF";
 }
 
@@ -198,7 +204,7 @@ TEST(XMLWriterTest, UnconvertibleTextLosesOnlyItself)
                                     "<u><![CDATA[vorher]nachher]]></u>\n"
                                     "<raw></raw>\n"
                                     "</r>\n");
-    EXPECT_EQ(Xmllint(bytes, "string(/r/@c)").exitCode, 0);
+    EXPECT_EQ(Xmllint(bytes, "string(/r/@c)").status, 0);
 }
 
 // Well-formed text comes out as its exact UTF-8 bytes (hand-encoded here).
