@@ -1,0 +1,328 @@
+#include "catalogue/ResourceStore.h"
+
+#include "catalogue/Country.h"
+#include "catalogue/CountryMap.h"
+#include "catalogue/ExportOptions.h"
+#include "catalogue/Mandant.h"
+#include "catalogue/ResourceParser.h"
+#include "catalogue/ShapeDefinitionMap.h"
+#include "foundation/StatefulParser.h"
+#include "foundation/StreamUtils.h"
+
+#include <wx/bitmap.h>
+#include <wx/convauto.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+
+namespace {
+const wxString kDescriptionEntry = "resource.xml";
+const wxString kIconName = "APPICON";
+const int kBlankBitmapSize = 32;
+const size_t kMaxOriginLength = 31;
+// The origin file holds two short words; anything beyond this is not read.
+const size_t kOriginFileLimit = 4096;
+
+const wxArrayString& NoNames()
+{
+    static const wxArrayString names;
+    return names;
+}
+
+// The leading decimal digits of word as an unsigned 32-bit number; 0 when it
+// starts with none, the largest value when it does not fit.
+unsigned long LeadingNumber(const wxString& word)
+{
+    unsigned long long value = 0;
+    for (wxUniChar c : word) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c.GetValue() - '0');
+        if (value > 0xFFFFFFFFull)
+            return 0xFFFFFFFFul;
+    }
+    return static_cast<unsigned long>(value);
+}
+
+// The tenant id and origin of the origin file: two words separated by
+// blanks, tabs or line ends. False when the file cannot be read.
+bool ReadOriginFile(const wxString& path, unsigned long& id, wxString& origin)
+{
+    wxFFile file;
+    if (!wxFileExists(path) || !file.Open(path, "rb"))
+        return false;
+    char buffer[kOriginFileLimit];
+    const size_t length = file.Read(buffer, sizeof buffer);
+    wxConvAuto conversion;
+    const wxString text(buffer, conversion, length);
+    wxStringTokenizer words(text, " \t\r\n", wxTOKEN_STRTOK);
+    id = LeadingNumber(words.GetNextToken());
+    origin = words.GetNextToken();
+    return true;
+}
+}
+
+ResourceStore::ResourceStore(const wxString& databasePath, const wxString& originPath)
+    : m_databasePath(databasePath), m_originPath(originPath)
+{
+}
+
+ResourceStore::~ResourceStore()
+{
+    // Names that gave no picture share the blank bitmap; it is deleted once.
+    for (size_t i = 0; i < m_bitmaps.GetCount(); ++i) {
+        wxBitmap* bitmap = m_bitmaps.GetAt(i);
+        if (bitmap != m_blankBitmap.get())
+            delete bitmap;
+    }
+    // The archive is closed before the entries that refer to it.
+    m_archive.reset();
+    m_entries.Clear();
+}
+
+std::unique_lock<std::mutex> ResourceStore::LockLoaded()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    EnsureLoaded();
+    return lock;
+}
+
+void ResourceStore::EnsureLoaded()
+{
+    if (m_loaded)
+        return;
+    // The load is attempted once, whether or not it succeeds.
+    m_loaded = true;
+    m_entries.SetOwnsValues(true);
+    wxLogNull quiet;
+    wxFFileInputStream* file = new wxFFileInputStream(m_databasePath);
+    m_archive.reset(new wxZipInputStream(file));
+    if (!file->IsOk())
+        return;
+    ReadEntryIndex();
+    std::unique_ptr<wxInputStream> description(OpenEntry(kDescriptionEntry));
+    if (description)
+        ReadDescription(*description);
+}
+
+void ResourceStore::ReadEntryIndex()
+{
+    // A later entry of the same name replaces the earlier one in its place.
+    while (wxZipEntry* entry = m_archive->GetNextEntry()) {
+        if (entry->IsDir()) {
+            delete entry;
+            continue;
+        }
+        m_entries.Put(entry->GetInternalName(), entry);
+    }
+}
+
+void ResourceStore::ReadDescription(wxInputStream& stream)
+{
+    ResourceParser reader;
+    StatefulParser parser(&reader);
+    if (!parser.Parse(stream))
+        return;
+    m_strings.reset(reader.TakeStrings());
+    m_colours.reset(reader.TakeColours());
+    m_images.reset(reader.TakeImages());
+    m_shapes.reset(reader.TakeShapes());
+    m_graphics.reset(reader.TakeGraphics());
+    m_exportOptions.reset(reader.TakeExportOptions());
+    m_countries.reset(reader.TakeCountries());
+    m_tenant.reset(reader.TakeTenant());
+    m_defaultFontName = reader.GetDefaultFontName();
+    m_defaultFontSize = reader.GetDefaultFontSize();
+    m_guiFontName = reader.GetGuiFontName();
+    m_guiFontSize = reader.GetGuiFontSize();
+    if (m_tenant)
+        ApplyOriginFile();
+}
+
+void ResourceStore::ApplyOriginFile()
+{
+    unsigned long id = 0;
+    wxString origin;
+    if (!ReadOriginFile(m_originPath, id, origin))
+        return;
+    if (id == 0 || origin.empty() || origin.length() > kMaxOriginLength)
+        return;
+    const Mandant& old = *m_tenant;
+    Mandant* replacement = new Mandant(static_cast<int>(id), old.GetName(), origin, old.GetUpdateURL(),
+                                       old.GetPriceURL(), old.GetCouponURL(), old.GetTemplateURL());
+    replacement->SetDisplayName(old.GetDisplayName());
+    m_tenant.reset(replacement);
+}
+
+wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
+{
+    wxZipEntry* entry = m_entries.Get(entryName);
+    if (!entry || !m_archive->OpenEntry(*entry))
+        return nullptr;
+    wxMemoryOutputStream bytes;
+    CopyStream(*m_archive, bytes);
+    // A damaged entry (bad data or checksum) ends in a read error, not at its end.
+    const bool complete = m_archive->GetLastError() == wxSTREAM_EOF;
+    m_archive->CloseEntry();
+    if (!complete)
+        return nullptr;
+    return new wxMemoryInputStream(bytes);
+}
+
+bool ResourceStore::IsComplete()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_exportOptions && m_exportOptions->GetMethodCount() > 0 && m_images && m_strings && m_colours &&
+           m_countries && m_tenant;
+}
+
+const wxString& ResourceStore::GetString(const wxString& key)
+{
+    static const wxString empty;
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    if (!m_strings)
+        return empty;
+    StringMap::const_iterator it = m_strings->find(key);
+    return it == m_strings->end() ? empty : it->second;
+}
+
+const wxColour& ResourceStore::GetColour(const wxString& name)
+{
+    static const wxColour none;
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    if (!m_colours)
+        return none;
+    ColorMap::const_iterator it = m_colours->find(name);
+    return it == m_colours->end() ? none : it->second;
+}
+
+wxBitmap* ResourceStore::GetBitmap(const wxString& name)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return FindBitmap(name);
+}
+
+wxBitmap* ResourceStore::FindBitmap(const wxString& name)
+{
+    if (wxBitmap* cached = m_bitmaps.Get(name))
+        return cached;
+    wxBitmap* bitmap = DecodeBitmap(name);
+    // A missing or undecodable picture is looked up only once.
+    if (!bitmap)
+        bitmap = BlankBitmap();
+    m_bitmaps.Put(name, bitmap);
+    return bitmap;
+}
+
+wxBitmap* ResourceStore::DecodeBitmap(const wxString& name)
+{
+    if (!m_images)
+        return nullptr;
+    StringMap::const_iterator it = m_images->find(name);
+    if (it == m_images->end() || it->second.empty())
+        return nullptr;
+    std::unique_ptr<wxInputStream> stream(OpenEntry(it->second));
+    if (!stream)
+        return nullptr;
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile(*stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
+        return nullptr;
+    return new wxBitmap(image);
+}
+
+wxBitmap* ResourceStore::BlankBitmap()
+{
+    if (!m_blankBitmap)
+        m_blankBitmap.reset(new wxBitmap(wxImage(kBlankBitmapSize, kBlankBitmapSize, true)));
+    return m_blankBitmap.get();
+}
+
+wxInputStream* ResourceStore::OpenStream(const wxString& entryName)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return OpenEntry(entryName);
+}
+
+wxIcon* ResourceStore::GetAppIcon(int index)
+{
+    if (index != 0)
+        return nullptr;
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    if (!m_appIcon) {
+        m_appIcon.reset(new wxIcon);
+        m_appIcon->CopyFromBitmap(*FindBitmap(kIconName));
+    }
+    return m_appIcon.get();
+}
+
+Mandant* ResourceStore::GetTenant()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_tenant.get();
+}
+
+ExportOptions* ResourceStore::GetExportOptions()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_exportOptions.get();
+}
+
+const wxString& ResourceStore::GetDefaultFontName()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_defaultFontName;
+}
+
+int ResourceStore::GetDefaultFontSize()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_defaultFontSize;
+}
+
+const wxString& ResourceStore::GetGuiFontName()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_guiFontName;
+}
+
+int ResourceStore::GetGuiFontSize()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_guiFontSize;
+}
+
+const wxArrayString& ResourceStore::GetCountryNames()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_countries ? m_countries->GetKeys() : NoNames();
+}
+
+Country* ResourceStore::FindCountry(const wxString& name)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_countries ? m_countries->Get(name) : nullptr;
+}
+
+const wxArrayString& ResourceStore::GetShapeNames()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_shapes ? m_shapes->GetKeys() : NoNames();
+}
+
+const ShapeDefinition* ResourceStore::FindShapeDefinition(const wxString& name)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_shapes ? m_shapes->Get(name) : nullptr;
+}
+
+const ShapeDefinition* ResourceStore::FindGraphicDefinition(const wxString& name)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_graphics ? m_graphics->Get(name) : nullptr;
+}

@@ -1,0 +1,115 @@
+// One print service's resource archive (a zip file) and what its resource
+// description names: texts, colours, skin bitmaps, shape and graphic
+// definitions, font settings, export options, countries and the tenant. The
+// archive is read on first use, once; an entry's bytes are read only when
+// asked for. A missing name never fails: it gives the empty text, the invalid
+// colour, a shared blank bitmap or null.
+//
+// Thread rules: the document loader's thread reads clip-art from the archive
+// while the GUI thread uses the store, so m_mutex guards the first load, the
+// open archive and its entry index, the bitmap cache, the blank bitmap and
+// the icon. The tables read from the description never change after the load;
+// the references handed out for them stay valid without the lock.
+#pragma once
+
+#include "catalogue/BitmapMap.h"
+#include "catalogue/ColorMap.h"
+#include "catalogue/ZipEntryMap.h"
+#include "foundation/StringMap.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <mutex>
+
+class Country;
+class CountryMap;
+class ExportOptions;
+class Mandant;
+class ShapeDefinition;
+class ShapeDefinitionMap;
+class wxBitmap;
+class wxIcon;
+class wxInputStream;
+class wxZipInputStream;
+
+class ResourceStore
+{
+public:
+    // The archive at databasePath; the origin file at originPath may replace
+    // the tenant's id and origin. Nothing is read before the first request.
+    ResourceStore(const wxString& databasePath, const wxString& originPath);
+    ~ResourceStore();
+    ResourceStore(const ResourceStore&) = delete;
+    ResourceStore& operator=(const ResourceStore&) = delete;
+
+    // Export options with at least one method, strings, colours, images,
+    // countries and a tenant were read. Shapes, graphics and fonts are optional.
+    bool IsComplete();
+
+    const wxString& GetString(const wxString& key);
+    const wxColour& GetColour(const wxString& name);
+    // Never null; the store keeps the bitmap. A missing or undecodable
+    // picture gives the blank 32 x 32 bitmap, also on every later request.
+    wxBitmap* GetBitmap(const wxString& name);
+    // A new in-memory copy of the whole entry, owned by the caller; null when
+    // the entry is unknown or cannot be read.
+    wxInputStream* OpenStream(const wxString& entryName);
+    // Index 0: the application icon made from the bitmap "APPICON"; any other
+    // index gives null.
+    wxIcon* GetAppIcon(int index);
+
+    Mandant* GetTenant();
+    ExportOptions* GetExportOptions();
+
+    const wxString& GetDefaultFontName();
+    int GetDefaultFontSize();
+    const wxString& GetGuiFontName();
+    int GetGuiFontSize();
+
+    // Country names in document order.
+    const wxArrayString& GetCountryNames();
+    Country* FindCountry(const wxString& name);
+
+    // Shape names in document order.
+    const wxArrayString& GetShapeNames();
+    const ShapeDefinition* FindShapeDefinition(const wxString& name);
+    const ShapeDefinition* FindGraphicDefinition(const wxString& name);
+
+private:
+    // Takes m_mutex and loads the archive when that was not tried yet.
+    std::unique_lock<std::mutex> LockLoaded();
+    // The following run with m_mutex held.
+    void EnsureLoaded();
+    void ReadEntryIndex();
+    void ReadDescription(wxInputStream& stream);
+    void ApplyOriginFile();
+    wxInputStream* OpenEntry(const wxString& entryName);
+    wxBitmap* FindBitmap(const wxString& name);
+    wxBitmap* DecodeBitmap(const wxString& name);
+    wxBitmap* BlankBitmap();
+
+    const wxString m_databasePath;
+    const wxString m_originPath;
+    std::mutex m_mutex;
+    bool m_loaded = false;
+    std::unique_ptr<wxZipInputStream> m_archive;
+    ZipEntryMap m_entries;
+    std::unique_ptr<StringMap> m_strings;
+    std::unique_ptr<ColorMap> m_colours;
+    std::unique_ptr<StringMap> m_images;
+    std::unique_ptr<ShapeDefinitionMap> m_shapes;
+    std::unique_ptr<ShapeDefinitionMap> m_graphics;
+    std::unique_ptr<ExportOptions> m_exportOptions;
+    std::unique_ptr<CountryMap> m_countries;
+    std::unique_ptr<Mandant> m_tenant;
+    wxString m_defaultFontName;
+    int m_defaultFontSize = 0;
+    wxString m_guiFontName;
+    int m_guiFontSize = 0;
+    // Not owning: a name that gave no picture shares the blank bitmap.
+    BitmapMap m_bitmaps;
+    std::unique_ptr<wxBitmap> m_blankBitmap;
+    std::unique_ptr<wxIcon> m_appIcon;
+};
