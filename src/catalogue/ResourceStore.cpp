@@ -162,7 +162,13 @@ void ResourceStore::ApplyOriginFile()
 wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
 {
     wxZipEntry* entry = m_entries.Get(entryName);
-    if (!entry || !m_archive->OpenEntry(*entry))
+    if (!entry)
+        return nullptr;
+    wxLogNull quiet;
+    // A damaged entry read before leaves the archive stream in its error
+    // state; every entry is opened afresh.
+    m_archive->Reset();
+    if (!m_archive->OpenEntry(*entry))
         return nullptr;
     wxMemoryOutputStream bytes;
     CopyStream(*m_archive, bytes);
