@@ -87,13 +87,13 @@ def collect_members(source, base):
         layout_text, _ = filled_description(layouts, base)
         members.append(("layout.xml", layout_text.encode("utf-8")))
     images, drawings = named_entries(root)
-    for entry in images:
-        check_entry_name(entry)
-        members.append((entry, picture_bytes(source, entry)))
+    # The drawings are checked before the pictures are drawn, so that a
+    # broken input fails at once.
     svgs = folder_members(source, "shapes", ".svg") + folder_members(source, "graphics", ".svg")
     missing = [entry for entry in drawings if entry not in svgs]
     if missing:
         raise PackError("resource.xml names drawings that are missing: %s" % ", ".join(missing))
+    drawing_members = []
     for entry in svgs:
         check_entry_name(entry)
         with open(os.path.join(source, entry), "rb") as drawing:
@@ -102,7 +102,11 @@ def collect_members(source, base):
             ElementTree.fromstring(data)
         except ElementTree.ParseError as error:
             raise PackError("%s: %s" % (entry, error))
-        members.append((entry, data))
+        drawing_members.append((entry, data))
+    for entry in images:
+        check_entry_name(entry)
+    members += [(entry, picture_bytes(source, entry)) for entry in images]
+    members += drawing_members
     return members
 
 
