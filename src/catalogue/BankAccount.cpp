@@ -1,6 +1,5 @@
 #include "catalogue/BankAccount.h"
 
-#include "foundation/XMLWriter.h"
 
 namespace {
 void DropLastFour(wxString& text)
@@ -12,14 +11,13 @@ void DropLastFour(wxString& text)
 
 bool BankAccount::WriteXML(XMLWriter& writer)
 {
-    writer.StartElement(L"BankAccount", nullptr, false);
-    writer.WriteElement(L"AccountOwner", nullptr, m_accountOwner.wc_str());
-    writer.WriteElement(L"AccountNo", nullptr, m_accountNumber.wc_str());
-    writer.WriteElement(L"BankNo", nullptr, m_bankCode.wc_str());
-    writer.WriteElement(L"BankName", nullptr, m_bankName.wc_str());
-    writer.WriteElement(L"IBAN", nullptr, m_iban.wc_str());
-    writer.WriteElement(L"BIC", nullptr, m_bic.wc_str());
-    writer.EndElement(L"BankAccount");
+    WriteTextChildren(writer, L"BankAccount", nullptr,
+                      {{L"AccountOwner", m_accountOwner},
+                       {L"AccountNo", m_accountNumber},
+                       {L"BankNo", m_bankCode},
+                       {L"BankName", m_bankName},
+                       {L"IBAN", m_iban},
+                       {L"BIC", m_bic}});
     return true;
 }
 

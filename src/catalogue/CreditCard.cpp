@@ -1,7 +1,6 @@
 #include "catalogue/CreditCard.h"
 
 #include "catalogue/CustomerTexts.h"
-#include "foundation/XMLWriter.h"
 
 namespace {
 const size_t kMinCardNumberLength = 12;
@@ -11,13 +10,12 @@ const size_t kCVV2Length = 3;
 bool CreditCard::WriteXML(XMLWriter& writer, CustomerDataForm form)
 {
     const bool withSecrets = form == CustomerDataForm::Order;
-    writer.StartElement(L"CreditCard", nullptr, false);
-    writer.WriteElement(L"CardType", nullptr, CardTypeName(m_cardType).wc_str());
-    writer.WriteElement(L"CardOwner", nullptr, m_cardOwner.wc_str());
-    writer.WriteElement(L"CardNo", nullptr, withSecrets ? m_cardNumber.wc_str() : L"");
-    writer.WriteElement(L"CVV2", nullptr, withSecrets ? m_cvv2.wc_str() : L"");
-    writer.WriteElement(L"ValidTo", nullptr, XMLExportable::FormatDate(m_validTo).wc_str());
-    writer.EndElement(L"CreditCard");
+    WriteTextChildren(writer, L"CreditCard", nullptr,
+                      {{L"CardType", CardTypeName(m_cardType)},
+                       {L"CardOwner", m_cardOwner},
+                       {L"CardNo", withSecrets ? m_cardNumber : wxString()},
+                       {L"CVV2", withSecrets ? m_cvv2 : wxString()},
+                       {L"ValidTo", XMLExportable::FormatDate(m_validTo)}});
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "catalogue/CustomerAddress.h"
 
 #include "catalogue/CustomerTexts.h"
-#include "foundation/XMLWriter.h"
 
 void CustomerAddress::Assign(const CustomerAddress& other)
 {
@@ -14,19 +13,18 @@ bool CustomerAddress::WriteXML(XMLWriter& writer)
 {
     const wxString type = AddressKindName(m_kind);
     const wchar_t* attributes[] = {L"type", type.wc_str(), nullptr};
-    writer.StartElement(L"Address", attributes, false);
-    writer.WriteElement(L"Company", nullptr, m_company.wc_str());
-    writer.WriteElement(L"Gender", nullptr, GenderName(m_gender).wc_str());
-    writer.WriteElement(L"Title", nullptr, m_title.wc_str());
-    writer.WriteElement(L"Firstname", nullptr, m_firstName.wc_str());
-    writer.WriteElement(L"Lastname", nullptr, m_lastName.wc_str());
-    writer.WriteElement(L"NameAddition", nullptr, m_nameAddition.wc_str());
-    writer.WriteElement(L"Street", nullptr, m_street.wc_str());
-    writer.WriteElement(L"HouseNo", nullptr, m_houseNumber.wc_str());
-    writer.WriteElement(L"Zip", nullptr, m_zip.wc_str());
-    writer.WriteElement(L"City", nullptr, m_city.wc_str());
-    writer.WriteElement(L"Country", nullptr, m_country.wc_str());
-    writer.EndElement(L"Address");
+    WriteTextChildren(writer, L"Address", attributes,
+                      {{L"Company", m_company},
+                       {L"Gender", GenderName(m_gender)},
+                       {L"Title", m_title},
+                       {L"Firstname", m_firstName},
+                       {L"Lastname", m_lastName},
+                       {L"NameAddition", m_nameAddition},
+                       {L"Street", m_street},
+                       {L"HouseNo", m_houseNumber},
+                       {L"Zip", m_zip},
+                       {L"City", m_city},
+                       {L"Country", m_country}});
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "catalogue/CustomerCommunication.h"
 
-#include "foundation/XMLWriter.h"
 
 #include <wx/regex.h>
 
@@ -18,11 +17,8 @@ bool IsEMailAddress(const wxString& text)
 
 bool CustomerCommunication::WriteXML(XMLWriter& writer)
 {
-    writer.StartElement(L"Communication", nullptr, false);
-    writer.WriteElement(L"Telephone", nullptr, m_telephone.wc_str());
-    writer.WriteElement(L"Mobile", nullptr, m_mobile.wc_str());
-    writer.WriteElement(L"EMail", nullptr, m_email.wc_str());
-    writer.EndElement(L"Communication");
+    WriteTextChildren(writer, L"Communication", nullptr,
+                      {{L"Telephone", m_telephone}, {L"Mobile", m_mobile}, {L"EMail", m_email}});
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class XMLWriter;
 
 // Which XML form of the customer data is written. The forms kept in the
@@ -24,6 +26,15 @@ public:
     virtual bool IsEmpty() const = 0;
 
 protected:
+    struct TextChild {
+        const wchar_t* name;
+        wxString text;
+    };
+    // Writes the element with one text child per entry, in order; an empty
+    // text gives an empty child element.
+    static void WriteTextChildren(XMLWriter& writer, const wchar_t* element, const wchar_t** attributes,
+                                  std::initializer_list<TextChild> children);
+
     // The text without leading and trailing white space.
     static wxString Trimmed(const wxString& text);
     // Only the characters "0" to "9" of the text.

@@ -128,19 +128,8 @@ void ResourceStore::ReadDescription(wxInputStream& stream)
     StatefulParser parser(&reader);
     if (!parser.Parse(stream))
         return;
-    m_strings.reset(reader.TakeStrings());
-    m_colours.reset(reader.TakeColours());
-    m_images.reset(reader.TakeImages());
-    m_shapes.reset(reader.TakeShapes());
-    m_graphics.reset(reader.TakeGraphics());
-    m_exportOptions.reset(reader.TakeExportOptions());
-    m_countries.reset(reader.TakeCountries());
-    m_tenant.reset(reader.TakeTenant());
-    m_defaultFontName = reader.GetDefaultFontName();
-    m_defaultFontSize = reader.GetDefaultFontSize();
-    m_guiFontName = reader.GetGuiFontName();
-    m_guiFontSize = reader.GetGuiFontSize();
-    if (m_tenant)
+    m_tables.TakeFrom(reader);
+    if (m_tables.tenant)
         ApplyOriginFile();
 }
 
@@ -152,11 +141,11 @@ void ResourceStore::ApplyOriginFile()
         return;
     if (id == 0 || origin.empty() || origin.length() > kMaxOriginLength)
         return;
-    const Mandant& old = *m_tenant;
+    const Mandant& old = *m_tables.tenant;
     Mandant* replacement = new Mandant(static_cast<int>(id), old.GetName(), origin, old.GetUpdateURL(),
                                        old.GetPriceURL(), old.GetCouponURL(), old.GetTemplateURL());
     replacement->SetDisplayName(old.GetDisplayName());
-    m_tenant.reset(replacement);
+    m_tables.tenant.reset(replacement);
 }
 
 wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
@@ -183,28 +172,29 @@ wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
 bool ResourceStore::IsComplete()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_exportOptions && m_exportOptions->GetMethodCount() > 0 && m_images && m_strings && m_colours &&
-           m_countries && m_tenant;
+    const ResourceTables& t = m_tables;
+    return t.exportOptions && t.exportOptions->GetMethodCount() > 0 && t.images && t.strings && t.colours &&
+           t.countries && t.tenant;
 }
 
 const wxString& ResourceStore::GetString(const wxString& key)
 {
     static const wxString empty;
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    if (!m_strings)
+    if (!m_tables.strings)
         return empty;
-    StringMap::const_iterator it = m_strings->find(key);
-    return it == m_strings->end() ? empty : it->second;
+    StringMap::const_iterator it = m_tables.strings->find(key);
+    return it == m_tables.strings->end() ? empty : it->second;
 }
 
 const wxColour& ResourceStore::GetColour(const wxString& name)
 {
     static const wxColour none;
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    if (!m_colours)
+    if (!m_tables.colours)
         return none;
-    ColorMap::const_iterator it = m_colours->find(name);
-    return it == m_colours->end() ? none : it->second;
+    ColorMap::const_iterator it = m_tables.colours->find(name);
+    return it == m_tables.colours->end() ? none : it->second;
 }
 
 wxBitmap* ResourceStore::GetBitmap(const wxString& name)
@@ -227,10 +217,10 @@ wxBitmap* ResourceStore::FindBitmap(const wxString& name)
 
 wxBitmap* ResourceStore::DecodeBitmap(const wxString& name)
 {
-    if (!m_images)
+    if (!m_tables.images)
         return nullptr;
-    StringMap::const_iterator it = m_images->find(name);
-    if (it == m_images->end() || it->second.empty())
+    StringMap::const_iterator it = m_tables.images->find(name);
+    if (it == m_tables.images->end() || it->second.empty())
         return nullptr;
     std::unique_ptr<wxInputStream> stream(OpenEntry(it->second));
     if (!stream)
@@ -270,65 +260,65 @@ wxIcon* ResourceStore::GetAppIcon(int index)
 Mandant* ResourceStore::GetTenant()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tenant.get();
+    return m_tables.tenant.get();
 }
 
 ExportOptions* ResourceStore::GetExportOptions()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_exportOptions.get();
+    return m_tables.exportOptions.get();
 }
 
 const wxString& ResourceStore::GetDefaultFontName()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_defaultFontName;
+    return m_tables.defaultFontName;
 }
 
 int ResourceStore::GetDefaultFontSize()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_defaultFontSize;
+    return m_tables.defaultFontSize;
 }
 
 const wxString& ResourceStore::GetGuiFontName()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_guiFontName;
+    return m_tables.guiFontName;
 }
 
 int ResourceStore::GetGuiFontSize()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_guiFontSize;
+    return m_tables.guiFontSize;
 }
 
 const wxArrayString& ResourceStore::GetCountryNames()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_countries ? m_countries->GetKeys() : NoNames();
+    return m_tables.countries ? m_tables.countries->GetKeys() : NoNames();
 }
 
 Country* ResourceStore::FindCountry(const wxString& name)
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_countries ? m_countries->Get(name) : nullptr;
+    return m_tables.countries ? m_tables.countries->Get(name) : nullptr;
 }
 
 const wxArrayString& ResourceStore::GetShapeNames()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_shapes ? m_shapes->GetKeys() : NoNames();
+    return m_tables.shapes ? m_tables.shapes->GetKeys() : NoNames();
 }
 
 const ShapeDefinition* ResourceStore::FindShapeDefinition(const wxString& name)
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_shapes ? m_shapes->Get(name) : nullptr;
+    return m_tables.shapes ? m_tables.shapes->Get(name) : nullptr;
 }
 
 const ShapeDefinition* ResourceStore::FindGraphicDefinition(const wxString& name)
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_graphics ? m_graphics->Get(name) : nullptr;
+    return m_tables.graphics ? m_tables.graphics->Get(name) : nullptr;
 }

@@ -14,8 +14,8 @@
 
 #include "catalogue/BitmapMap.h"
 #include "catalogue/ColorMap.h"
+#include "catalogue/ResourceTables.h"
 #include "catalogue/ZipEntryMap.h"
-#include "foundation/StringMap.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -24,11 +24,9 @@
 #include <mutex>
 
 class Country;
-class CountryMap;
 class ExportOptions;
 class Mandant;
 class ShapeDefinition;
-class ShapeDefinitionMap;
 class wxBitmap;
 class wxIcon;
 class wxInputStream;
@@ -96,18 +94,7 @@ private:
     bool m_loaded = false;
     std::unique_ptr<wxZipInputStream> m_archive;
     ZipEntryMap m_entries;
-    std::unique_ptr<StringMap> m_strings;
-    std::unique_ptr<ColorMap> m_colours;
-    std::unique_ptr<StringMap> m_images;
-    std::unique_ptr<ShapeDefinitionMap> m_shapes;
-    std::unique_ptr<ShapeDefinitionMap> m_graphics;
-    std::unique_ptr<ExportOptions> m_exportOptions;
-    std::unique_ptr<CountryMap> m_countries;
-    std::unique_ptr<Mandant> m_tenant;
-    wxString m_defaultFontName;
-    int m_defaultFontSize = 0;
-    wxString m_guiFontName;
-    int m_guiFontSize = 0;
+    ResourceTables m_tables;
     // Not owning: a name that gave no picture shares the blank bitmap.
     BitmapMap m_bitmaps;
     std::unique_ptr<wxBitmap> m_blankBitmap;

@@ -6,6 +6,7 @@
 #include "catalogue/Mandant.h"
 #include "catalogue/ResourceParser.h"
 #include "catalogue/ResourceStore.h"
+#include "catalogue/ResourceTables.h"
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLAttributes.h"
@@ -76,28 +77,16 @@ std::vector<std::string> FixedBitmaps()
 }
 
 // What resource.xml of an archive gives, read directly.
-struct Description {
-    std::unique_ptr<StringMap> strings;
-    std::unique_ptr<ColorMap> colours;
-    std::unique_ptr<StringMap> images;
-    std::unique_ptr<ShapeDefinitionMap> shapes;
-    std::unique_ptr<ShapeDefinitionMap> graphics;
-};
-
-Description ReadDescription(ResourceStore& store)
+ResourceTables ReadDescription(ResourceStore& store)
 {
     std::unique_ptr<wxInputStream> stream(store.OpenStream("resource.xml"));
-    Description description;
+    ResourceTables description;
     if (!stream)
         return description;
     ResourceParser reader;
     StatefulParser parser(&reader);
     EXPECT_TRUE(parser.Parse(*stream));
-    description.strings.reset(reader.TakeStrings());
-    description.colours.reset(reader.TakeColours());
-    description.images.reset(reader.TakeImages());
-    description.shapes.reset(reader.TakeShapes());
-    description.graphics.reset(reader.TakeGraphics());
+    description.TakeFrom(reader);
     return description;
 }
 
@@ -269,7 +258,7 @@ TEST_F(DemoResourcesTest, RemovingARequiredSectionMakesTheArchiveIncomplete)
 
 TEST_F(DemoResourcesTest, EveryFixedNameIsFound)
 {
-    Description description = ReadDescription(m_store);
+    ResourceTables description = ReadDescription(m_store);
     ASSERT_TRUE(description.strings && description.colours && description.images);
     for (const char* key : kFixedStrings)
         EXPECT_EQ(description.strings->count(key), 1u) << "text " << key;
@@ -289,7 +278,7 @@ TEST_F(DemoResourcesTest, EveryFixedNameIsFound)
 
 TEST_F(DemoResourcesTest, EveryNamedEntryIsInTheArchive)
 {
-    Description description = ReadDescription(m_store);
+    ResourceTables description = ReadDescription(m_store);
     ASSERT_TRUE(description.images && description.shapes && description.graphics);
     std::set<wxString> pictures;
     for (const auto& image : *description.images) {
@@ -324,7 +313,7 @@ TEST_F(DemoResourcesTest, LayoutAndCoverButtonsExist)
     LayoutNames names;
     StatefulParser parser(&names);
     ASSERT_TRUE(parser.Parse(*layouts));
-    Description description = ReadDescription(m_store);
+    ResourceTables description = ReadDescription(m_store);
     for (const std::string& name : names.names) {
         for (const std::string& prefix : {"button-", "button-act-"})
             EXPECT_EQ(description.images->count(prefix + name), 1u) << prefix + name;

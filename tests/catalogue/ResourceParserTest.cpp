@@ -5,6 +5,7 @@
 #include "catalogue/ExportOptions.h"
 #include "catalogue/Mandant.h"
 #include "catalogue/ResourceParser.h"
+#include "catalogue/ResourceTables.h"
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 
@@ -16,20 +17,8 @@
 
 namespace {
 // Everything one reading of a resource description gave.
-struct Resources {
+struct Resources : ResourceTables {
     bool parsed = false;
-    std::unique_ptr<StringMap> strings;
-    std::unique_ptr<ColorMap> colours;
-    std::unique_ptr<StringMap> images;
-    std::unique_ptr<ShapeDefinitionMap> shapes;
-    std::unique_ptr<ShapeDefinitionMap> graphics;
-    std::unique_ptr<ExportOptions> exportOptions;
-    std::unique_ptr<CountryMap> countries;
-    std::unique_ptr<Mandant> tenant;
-    wxString defaultFontName;
-    int defaultFontSize = 0;
-    wxString guiFontName;
-    int guiFontSize = 0;
 };
 
 Resources Read(const std::string& xml)
@@ -39,18 +28,7 @@ Resources Read(const std::string& xml)
     wxMemoryInputStream stream(xml.data(), xml.size());
     Resources result;
     result.parsed = parser.Parse(stream);
-    result.strings.reset(reader.TakeStrings());
-    result.colours.reset(reader.TakeColours());
-    result.images.reset(reader.TakeImages());
-    result.shapes.reset(reader.TakeShapes());
-    result.graphics.reset(reader.TakeGraphics());
-    result.exportOptions.reset(reader.TakeExportOptions());
-    result.countries.reset(reader.TakeCountries());
-    result.tenant.reset(reader.TakeTenant());
-    result.defaultFontName = reader.GetDefaultFontName();
-    result.defaultFontSize = reader.GetDefaultFontSize();
-    result.guiFontName = reader.GetGuiFontName();
-    result.guiFontSize = reader.GetGuiFontSize();
+    result.TakeFrom(reader);
     return result;
 }
 
