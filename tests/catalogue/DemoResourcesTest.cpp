@@ -22,6 +22,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>

@@ -9,12 +9,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
-#include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/icon.h>
+#include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <memory>
 #include <string>
 
 namespace {

@@ -13,6 +13,7 @@
 #include <wx/stream.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
