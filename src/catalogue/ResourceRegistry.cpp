@@ -2,24 +2,6 @@
 
 #include "catalogue/ResourceStore.h"
 
-namespace {
-// Indexed by DataFile; index 4 is not used.
-const wxString kDataFileNames[] = {
-    "resource.db",
-    "resource.xml",
-    "layout.xml",
-    "lorvanta.xml",
-    wxString(),
-    "lorvanta-cache7.xml",
-    "update.xml",
-    "../Resources/Fonts",
-    "origin.db",
-    "lorvanta-tcache.xml",
-    "lorvanta-templates.xml",
-    "Lorvanta-Vorlagen",
-};
-}
-
 ResourceStore& ResourceRegistry::GetStore()
 {
     // Made on first use (the language guards the construction against two
@@ -32,7 +14,22 @@ ResourceStore& ResourceRegistry::GetStore()
 
 const wxString& ResourceRegistry::DataFileName(DataFile index)
 {
-    return kDataFileNames[static_cast<int>(index)];
+    // Indexed by DataFile; index 4 is not used.
+    static const wxString names[] = {
+        "resource.db",
+        "resource.xml",
+        "layout.xml",
+        "lorvanta.xml",
+        wxString(),
+        "lorvanta-cache7.xml",
+        "update.xml",
+        "../Resources/Fonts",
+        "origin.db",
+        "lorvanta-tcache.xml",
+        "lorvanta-templates.xml",
+        "Lorvanta-Vorlagen",
+    };
+    return names[static_cast<int>(index)];
 }
 
 bool ResourceRegistry::IsComplete()

@@ -51,6 +51,7 @@ public:
     // The bare name of a data file or folder; does not load the archive.
     static const wxString& DataFileName(DataFile index);
 
+private:
     // The program-wide store behind these operations.
     static ResourceStore& GetStore();
 };
