@@ -11,10 +11,12 @@
 #include "catalogue/ResourceStore.h"
 #include "catalogue/ResourceTables.h"
 #include "catalogue/ShapeDefinitionMap.h"
+#include "foundation/FileUtils.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
 
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/init.h>
 #include <wx/mstream.h>
 
@@ -60,21 +62,24 @@ void ReadCustomerData(const uint8_t* data, size_t size)
 
 void ReadArchive(const uint8_t* data, size_t size)
 {
-    static const wxString path = wxString::Format("/tmp/lv-resource-fuzz-%d.db", int(getpid()));
+    static const wxString path = GetTempFolder() + wxString::Format("lv-resource-fuzz-%d.db", int(getpid()));
     {
         wxFFile file(path, "wb");
         if (!file.IsOpened() || file.Write(data, size) != size)
             return;
     }
-    ResourceStore store(path, path + ".origin");
-    store.IsComplete();
-    store.GetString("barcode");
-    store.GetColour("text");
-    for (const wxString& name : store.GetShapeNames())
-        store.FindShapeDefinition(name);
-    std::unique_ptr<wxInputStream> description(store.OpenStream("resource.xml"));
-    if (description && !description->IsOk())
-        std::abort();
+    {
+        ResourceStore store(path, path + ".origin");
+        store.IsComplete();
+        store.GetString("barcode");
+        store.GetColour("text");
+        for (const wxString& name : store.GetShapeNames())
+            store.FindShapeDefinition(name);
+        std::unique_ptr<wxInputStream> description(store.OpenStream("resource.xml"));
+        if (description && !description->IsOk())
+            std::abort();
+    }
+    wxRemoveFile(path);
 }
 }
 

@@ -198,8 +198,8 @@ void CustomerDataParser::Characters(int state, const wxString& text)
 
 void CustomerDataParser::EndElement(int state, const wxString& name)
 {
-    if (!m_data || state < kCompany || state == kCommunication || state == kBankAccount ||
-        state == kMarketing || state == kCreditCard)
+    // Containers have no value of their own; CardNo has one, never collected.
+    if (!m_data || (!CollectsText(state) && state != kCardNo))
         return;
     EndValue(state, m_text);
     m_text.clear();
