@@ -110,19 +110,19 @@ int ResourceParser::StartSection(const wxString& name, const wxArrayString& attr
 {
     // A section that comes again starts afresh; what the earlier one gave is dropped.
     if (name == "Strings") {
-        m_strings.reset(new StringMap);
+        m_tables.strings.reset(new StringMap);
         return kStrings;
     }
     if (name == "Colors") {
-        m_colours.reset(new ColorMap);
+        m_tables.colours.reset(new ColorMap);
         return kColors;
     }
     if (name == "Images") {
-        m_images.reset(new StringMap);
+        m_tables.images.reset(new StringMap);
         return kImages;
     }
     if (name == "Shapes" || name == "Graphics") {
-        std::unique_ptr<ShapeDefinitionMap>& map = name == "Shapes" ? m_shapes : m_graphics;
+        std::unique_ptr<ShapeDefinitionMap>& map = name == "Shapes" ? m_tables.shapes : m_tables.graphics;
         map.reset(new ShapeDefinitionMap);
         map->SetOwnsValues(true);
         return name == "Shapes" ? kShapes : kGraphics;
@@ -133,13 +133,13 @@ int ResourceParser::StartSection(const wxString& name, const wxArrayString& attr
     }
     if (name == "ExportOptions") {
         m_currentMethod = nullptr;
-        m_exportOptions.reset(new ExportOptions);
+        m_tables.exportOptions.reset(new ExportOptions);
         return kExportOptions;
     }
     if (name == "Countries") {
         m_currentCountry.reset();
-        m_countries.reset(new CountryMap);
-        m_countries->SetOwnsValues(true);
+        m_tables.countries.reset(new CountryMap);
+        m_tables.countries->SetOwnsValues(true);
         return kCountries;
     }
     if (name == "Mandant")
@@ -167,13 +167,13 @@ void ResourceParser::ReadFontSettings(const wxArrayString& attributes)
     wxString name;
     int size = ReadSize(attributes, "defaultSize");
     if (FindAttribute(attributes, "defaultName", &name) && size != 0) {
-        m_defaultFontName = name;
-        m_defaultFontSize = size;
+        m_tables.defaultFontName = name;
+        m_tables.defaultFontSize = size;
     }
     size = ReadSize(attributes, "guiSize");
     if (FindAttribute(attributes, "guiName", &name) && size != 0) {
-        m_guiFontName = name;
-        m_guiFontSize = size;
+        m_tables.guiFontName = name;
+        m_tables.guiFontSize = size;
     }
 }
 
@@ -187,7 +187,7 @@ int ResourceParser::StartMethod(const wxArrayString& attributes)
     wxString displayName;
     if (FindAttribute(attributes, "displayName", &displayName))
         method->SetDisplayName(displayName);
-    m_exportOptions->SetMethod(kind, method);
+    m_tables.exportOptions->SetMethod(kind, method);
     m_currentMethod = method;
     return kMethod;
 }
@@ -222,10 +222,10 @@ int ResourceParser::StartTenant(const wxArrayString& attributes)
         !FindAttribute(attributes, "couponURL", &coupon) || !FindAttribute(attributes, "templateURL", &templates))
         return kSkip;
     const int id = static_cast<int>(XMLExportable::ParseULong(GetAttribute(attributes, "id")));
-    m_tenant.reset(new Mandant(id, name, origin, update, price, coupon, templates));
+    m_tables.tenant.reset(new Mandant(id, name, origin, update, price, coupon, templates));
     wxString displayName;
     if (FindAttribute(attributes, "displayName", &displayName))
-        m_tenant->SetDisplayName(displayName);
+        m_tables.tenant->SetDisplayName(displayName);
     return kTenant;
 }
 
@@ -238,13 +238,13 @@ void ResourceParser::Characters(int state, const wxString& text)
 void ResourceParser::EndElement(int state, const wxString& name)
 {
     switch (state) {
-    case kString: (*m_strings)[m_currentName] = m_text; break;
-    case kColor: (*m_colours)[m_currentName] = HexToColour(m_text); break;
-    case kImage: (*m_images)[m_currentName] = m_text; break;
-    case kShape: EndShape(m_shapes.get(), false); break;
-    case kGraphic: EndShape(m_graphics.get(), true); break;
-    case kHeading: m_exportOptions->SetHeading(m_text); break;
-    case kDescription: m_exportOptions->SetDescription(m_text); break;
+    case kString: (*m_tables.strings)[m_currentName] = m_text; break;
+    case kColor: (*m_tables.colours)[m_currentName] = HexToColour(m_text); break;
+    case kImage: (*m_tables.images)[m_currentName] = m_text; break;
+    case kShape: EndShape(m_tables.shapes.get(), false); break;
+    case kGraphic: EndShape(m_tables.graphics.get(), true); break;
+    case kHeading: m_tables.exportOptions->SetHeading(m_text); break;
+    case kDescription: m_tables.exportOptions->SetDescription(m_text); break;
     case kParam: m_currentMethod->SetParameter(m_currentName, m_text); break;
     case kMethod: m_currentMethod = nullptr; break;
     case kCountry: EndCountry(); break;
@@ -265,46 +265,46 @@ void ResourceParser::EndShape(ShapeDefinitionMap* map, bool isGraphic)
 void ResourceParser::EndCountry()
 {
     Country* country = m_currentCountry.release();
-    m_countries->Put(country->GetName(), country);
+    m_tables.countries->Put(country->GetName(), country);
 }
 
 StringMap* ResourceParser::TakeStrings()
 {
-    return m_strings.release();
+    return m_tables.strings.release();
 }
 
 ColorMap* ResourceParser::TakeColours()
 {
-    return m_colours.release();
+    return m_tables.colours.release();
 }
 
 StringMap* ResourceParser::TakeImages()
 {
-    return m_images.release();
+    return m_tables.images.release();
 }
 
 ShapeDefinitionMap* ResourceParser::TakeShapes()
 {
-    return m_shapes.release();
+    return m_tables.shapes.release();
 }
 
 ShapeDefinitionMap* ResourceParser::TakeGraphics()
 {
-    return m_graphics.release();
+    return m_tables.graphics.release();
 }
 
 ExportOptions* ResourceParser::TakeExportOptions()
 {
     m_currentMethod = nullptr;
-    return m_exportOptions.release();
+    return m_tables.exportOptions.release();
 }
 
 CountryMap* ResourceParser::TakeCountries()
 {
-    return m_countries.release();
+    return m_tables.countries.release();
 }
 
 Mandant* ResourceParser::TakeTenant()
 {
-    return m_tenant.release();
+    return m_tables.tenant.release();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/ColorMap.h"
+#include "catalogue/ResourceTables.h"
 #include "foundation/ParserDelegate.h"
 #include "foundation/StringMap.h"
 
@@ -44,10 +45,10 @@ public:
     Mandant* TakeTenant();
 
     // The font settings of the Fonts section: empty and 0 when not given.
-    const wxString& GetDefaultFontName() const { return m_defaultFontName; }
-    int GetDefaultFontSize() const { return m_defaultFontSize; }
-    const wxString& GetGuiFontName() const { return m_guiFontName; }
-    int GetGuiFontSize() const { return m_guiFontSize; }
+    const wxString& GetDefaultFontName() const { return m_tables.defaultFontName; }
+    int GetDefaultFontSize() const { return m_tables.defaultFontSize; }
+    const wxString& GetGuiFontName() const { return m_tables.guiFontName; }
+    int GetGuiFontSize() const { return m_tables.guiFontSize; }
 
 private:
     int StartSection(const wxString& name, const wxArrayString& attributes);
@@ -63,21 +64,11 @@ private:
 
     wxString m_currentName;
     wxString m_text;
-    std::unique_ptr<StringMap> m_strings;
-    std::unique_ptr<ColorMap> m_colours;
-    std::unique_ptr<StringMap> m_images;
-    std::unique_ptr<ShapeDefinitionMap> m_shapes;
-    std::unique_ptr<ShapeDefinitionMap> m_graphics;
-    std::unique_ptr<ExportOptions> m_exportOptions;
+    // What was read so far; the take operations hand it out piece by piece.
+    ResourceTables m_tables;
     // Belongs to the export options once created.
     ExportMethod* m_currentMethod = nullptr;
-    std::unique_ptr<CountryMap> m_countries;
     std::unique_ptr<Country> m_currentCountry;
-    std::unique_ptr<Mandant> m_tenant;
-    wxString m_defaultFontName;
-    int m_defaultFontSize = 0;
-    wxString m_guiFontName;
-    int m_guiFontSize = 0;
     // A shape's or graphic's display name and interior, and its two flags.
     wxString m_displayName;
     wxString m_interior;
