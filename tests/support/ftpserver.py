@@ -3,6 +3,7 @@
 
 Listens on 127.0.0.1 on a port the system picks and writes "port=<n>" to
 --port-file once it accepts connections. One user with full rights in --root.
+Commands and replies are logged to --log.
 The server ends on SIGTERM, after --lifetime seconds, or when its parent dies.
 """
 
@@ -32,12 +33,13 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--port-file", required=True)
+    parser.add_argument("--log", required=True)
     parser.add_argument("--lifetime", type=float, default=600)
     args = parser.parse_args()
 
     threading.Thread(target=watch_lifetime, args=(args.lifetime, os.getppid()), daemon=True).start()
     signal.signal(signal.SIGTERM, lambda *unused: os._exit(0))
-    logging.basicConfig(level=logging.ERROR)
+    logging.basicConfig(filename=args.log, level=logging.DEBUG)
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
