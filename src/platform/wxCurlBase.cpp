@@ -10,9 +10,11 @@
 #include <algorithm>
 
 namespace {
-// Progress events are queued at most this often while the counts change, so
-// that a fast transfer leaves the GUI thread nearly idle; the value that
-// completes a transfer is always sent at once.
+// A progress event is queued when the transferred count moved, at most this
+// often, so that a fast transfer leaves the GUI thread nearly idle; the count
+// that completes a transfer is sent at once, and one held back is sent at the
+// next callback (libcurl calls about once a second even while nothing
+// arrives) or when the request ends.
 constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 // libcurl's receive buffer; larger than its default so that fast loopback and
 // LAN transfers need fewer callbacks and writes.
@@ -130,7 +132,7 @@ bool wxCurlBase::PrepareRequest(const wxString& relativeURL, bool upload)
     m_responseCode = 0;
     m_responseBody.clear();
     m_errorBuffer[0] = '\0';
-    m_total = m_done = m_sentTotal = m_sentDone = 0;
+    m_total = m_done = m_sentDone = 0;
     m_sentTime = {};
     ApplyKitSettings(upload);
     ApplyProtocolOptions();
@@ -198,9 +200,9 @@ bool wxCurlBase::Perform()
     SendPerformEvent(wxCURL_BEGIN_PERFORM_EVENT, false);
     const bool succeeded = !m_abort.load() && curl_easy_perform(m_handle) == CURLE_OK;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
-    // Counts held back by the event interval are sent now, so that the last
+    // A count held back by the event interval is sent now, so that the last
     // event always carries the final counts.
-    if (WantsEvents(wxCURL_SEND_PROGRESS_EVENTS) && (m_total != m_sentTotal || m_done != m_sentDone))
+    if (WantsEvents(wxCURL_SEND_PROGRESS_EVENTS) && m_done != m_sentDone)
         SendProgress();
     SendPerformEvent(wxCURL_END_PERFORM_EVENT, succeeded);
     return succeeded;
@@ -253,7 +255,7 @@ void wxCurlBase::OnProgress(curl_off_t total, curl_off_t done)
 {
     m_total = total;
     m_done = done;
-    if (!WantsEvents(wxCURL_SEND_PROGRESS_EVENTS) || (total == m_sentTotal && done == m_sentDone))
+    if (!WantsEvents(wxCURL_SEND_PROGRESS_EVENTS) || done == m_sentDone)
         return;
     const bool complete = total > 0 && done >= total;
     if (!complete && std::chrono::steady_clock::now() - m_sentTime < kProgressInterval)
@@ -263,7 +265,6 @@ void wxCurlBase::OnProgress(curl_off_t total, curl_off_t done)
 
 void wxCurlBase::SendProgress()
 {
-    m_sentTotal = m_total;
     m_sentDone = m_done;
     m_sentTime = std::chrono::steady_clock::now();
     const double total = static_cast<double>(m_total);

@@ -158,7 +158,6 @@ private:
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
     curl_off_t m_total = 0;
     curl_off_t m_done = 0;
-    curl_off_t m_sentTotal = 0;
     curl_off_t m_sentDone = 0;
     std::chrono::steady_clock::time_point m_sentTime;
 };
