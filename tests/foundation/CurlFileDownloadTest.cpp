@@ -42,14 +42,6 @@ protected:
     WebServer m_server;
     TempDir m_folder;
 };
-
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 }
 
 TEST_F(CurlFileDownloadTest, DownloadWritesTheFileAndSucceedsOnlyFor2xx)
@@ -142,11 +134,11 @@ TEST_F(CurlFileDownloadTest, ProxyTextSetsHostAndPort)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proxy);
-        const size_t before = CountOf(proxy.GetLog(), "/files/proxy.txt");
+        const size_t before = CountOccurrences(proxy.GetLog(), "/files/proxy.txt");
         CurlFileDownload download(m_server.Url("files/proxy.txt"), "", "");
         download.SetProxy(c.proxy);
         EXPECT_EQ(download.Download(m_folder.Path("ziel.txt")), c.ok);
-        EXPECT_EQ(CountOf(proxy.GetLog(), "/files/proxy.txt") > before, c.proxied);
+        EXPECT_EQ(CountOccurrences(proxy.GetLog(), "/files/proxy.txt") > before, c.proxied);
     }
     EXPECT_NE(m_server.GetLog().find("tinyproxy"), std::string::npos); // its Via header
 }

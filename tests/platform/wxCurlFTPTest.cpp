@@ -1,9 +1,10 @@
 #include "platform/wxCurlFTP.h"
 #include "platform/wxCurlUploadEvent.h"
 
+#include "KitTest.h"
+
 #include "support/FtpServer.h"
 #include "support/PendingEvents.h"
-#include "support/ScopedEnvironment.h"
 #include "support/WebServer.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,14 @@
 #include <vector>
 
 namespace {
-class wxCurlFTPTest : public testing::Test
+class wxCurlFTPTest : public KitTest<FtpServer>
 {
 protected:
-    void SetUp() override
-    {
-        m_environment.IsolateFromSystemProxy();
-        ASSERT_TRUE(wxCurlBase::Init());
-        ASSERT_TRUE(m_server.IsRunning());
-    }
-    void TearDown() override { wxCurlBase::Shutdown(); }
-
     bool Upload(wxCurlFTP& ftp, const std::string& content, const wxString& remoteName)
     {
         wxMemoryInputStream stream(content.data(), content.size());
         return ftp.Upload(stream, remoteName);
     }
-
-    ScopedEnvironment m_environment;
-    FtpServer m_server;
 };
 }
 

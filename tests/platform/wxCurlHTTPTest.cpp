@@ -4,8 +4,9 @@
 #include "platform/wxCurlPerformEvent.h"
 #include "platform/wxCurlUploadEvent.h"
 
+#include "KitTest.h"
+
 #include "support/PendingEvents.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 
@@ -24,14 +25,6 @@ std::string Written(const wxMemoryOutputStream& stream)
     std::string bytes(stream.GetSize(), '\0');
     stream.CopyTo(bytes.data(), bytes.size());
     return bytes;
-}
-
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 // Collects what the kit queued to its handler.
@@ -66,25 +59,12 @@ protected:
     }
 };
 
-class wxCurlHTTPTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_environment.IsolateFromSystemProxy();
-        ASSERT_TRUE(wxCurlBase::Init());
-    }
-    void TearDown() override { wxCurlBase::Shutdown(); }
-
-    ScopedEnvironment m_environment;
-};
+using wxCurlHTTPTest = KitTest<WebServer>;
 }
 
 TEST_F(wxCurlHTTPTest, GetWritesTheBodyAndSucceedsOnlyFor2xx)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    ASSERT_TRUE(server.WriteFile("hallo.txt", "Hallo Welt\n"));
+    ASSERT_TRUE(m_server.WriteFile("hallo.txt", "Hallo Welt\n"));
     struct Case
     {
         const char* path;
@@ -101,7 +81,7 @@ TEST_F(wxCurlHTTPTest, GetWritesTheBodyAndSucceedsOnlyFor2xx)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        wxCurlHTTP http(server.Url(c.path));
+        wxCurlHTTP http(m_server.Url(c.path));
         wxMemoryOutputStream body;
         EXPECT_EQ(http.Get(body), c.ok);
         EXPECT_EQ(http.GetResponseCode(), c.status);
@@ -111,9 +91,7 @@ TEST_F(wxCurlHTTPTest, GetWritesTheBodyAndSucceedsOnlyFor2xx)
 
 TEST_F(wxCurlHTTPTest, GetAppendsTheRelativeAddressAndStreamsLargeBodiesExactly)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    wxCurlHTTP http(server.Url("bytes/"));
+    wxCurlHTTP http(m_server.Url("bytes/"));
     wxMemoryOutputStream body;
     ASSERT_TRUE(http.Get(body, "3000017"));
     EXPECT_TRUE(Written(body) == WebServer::Pattern(3000017));
@@ -121,19 +99,15 @@ TEST_F(wxCurlHTTPTest, GetAppendsTheRelativeAddressAndStreamsLargeBodiesExactly)
 
 TEST_F(wxCurlHTTPTest, SendsTheAddressAsAsciiWithUnderscoresForOtherCharacters)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    ASSERT_TRUE(server.WriteFile("bild_.txt", "x"));
-    wxCurlHTTP http(server.Url(wxString::FromUTF8("files/bild\xC3\xA4.txt")));
+    ASSERT_TRUE(m_server.WriteFile("bild_.txt", "x"));
+    wxCurlHTTP http(m_server.Url(wxString::FromUTF8("files/bild\xC3\xA4.txt")));
     wxMemoryOutputStream body;
     EXPECT_TRUE(http.Get(body));
-    EXPECT_NE(server.GetLog().find("\"path\": \"/files/bild_.txt\""), std::string::npos);
+    EXPECT_NE(m_server.GetLog().find("\"path\": \"/files/bild_.txt\""), std::string::npos);
 }
 
 TEST_F(wxCurlHTTPTest, QueuesTheEventsTheFlagsAskFor)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
     struct Case
     {
         long flags;
@@ -145,7 +119,7 @@ TEST_F(wxCurlHTTPTest, QueuesTheEventsTheFlagsAskFor)
                          Case{wxCURL_SEND_PROGRESS_EVENTS | wxCURL_SEND_BEGINEND_EVENTS, true, true}}) {
         SCOPED_TRACE(c.flags);
         EventLog log;
-        wxCurlHTTP http(server.Url("bytes/500000"), "", "", &log.handler, 7, c.flags);
+        wxCurlHTTP http(m_server.Url("bytes/500000"), "", "", &log.handler, 7, c.flags);
         wxMemoryOutputStream body;
         ASSERT_TRUE(http.Get(body));
         // Queued, not handled on the transfer's thread.
@@ -165,17 +139,15 @@ TEST_F(wxCurlHTTPTest, QueuesTheEventsTheFlagsAskFor)
             EXPECT_TRUE(log.performs[1].IsSuccessful());
             EXPECT_EQ(log.performs[1].GetResponseCode(), 200);
             EXPECT_EQ(log.performs[1].GetId(), 7);
-            EXPECT_EQ(log.performs[1].GetURL(), server.Url("bytes/500000"));
+            EXPECT_EQ(log.performs[1].GetURL(), m_server.Url("bytes/500000"));
         }
     }
 }
 
 TEST_F(wxCurlHTTPTest, ProgressEventsOfAFastTransferAreSpacedOut)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
     EventLog log;
-    wxCurlHTTP http(server.Url("bytes/200000000"), "", "", &log.handler, wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
+    wxCurlHTTP http(m_server.Url("bytes/200000000"), "", "", &log.handler, wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
     wxFileOutputStream discard("/dev/null");
     wxStopWatch watch;
     ASSERT_TRUE(http.Get(discard));
@@ -188,8 +160,6 @@ TEST_F(wxCurlHTTPTest, ProgressEventsOfAFastTransferAreSpacedOut)
 
 TEST_F(wxCurlHTTPTest, SendsCredentialsWithTheAuthenticationMethods)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
     struct Case
     {
         const char* password;
@@ -205,27 +175,25 @@ TEST_F(wxCurlHTTPTest, SendsCredentialsWithTheAuthenticationMethods)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.password << " " << c.methods);
-        const size_t before = CountOf(server.GetLog(), "\"path\": \"/auth/kunde/geheim/\"");
-        wxCurlHTTP http(server.Url("auth/kunde/geheim/"), "kunde", c.password);
+        const size_t before = CountOccurrences(m_server.GetLog(), "\"path\": \"/auth/kunde/geheim/\"");
+        wxCurlHTTP http(m_server.Url("auth/kunde/geheim/"), "kunde", c.password);
         http.SetHttpAuth(c.methods);
         wxMemoryOutputStream body;
         EXPECT_EQ(http.Get(body), c.ok);
-        EXPECT_EQ(CountOf(server.GetLog(), "\"path\": \"/auth/kunde/geheim/\"") - before, c.requests);
+        EXPECT_EQ(CountOccurrences(m_server.GetLog(), "\"path\": \"/auth/kunde/geheim/\"") - before, c.requests);
     }
 }
 
 TEST_F(wxCurlHTTPTest, KeptOptionsApplyToEveryLaterRequestAndAreReplaced)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    wxCurlHTTP http(server.Url("bytes/10"));
+    wxCurlHTTP http(m_server.Url("bytes/10"));
     ASSERT_TRUE(http.SetOpt(CURLOPT_USERAGENT, "Erster/1"));
     ASSERT_TRUE(http.SetOpt(CURLOPT_USERAGENT, "Zweiter/2"));
     wxMemoryOutputStream first, second;
     ASSERT_TRUE(http.Get(first));
     ASSERT_TRUE(http.Get(second));
-    EXPECT_EQ(CountOf(server.GetLog(), "\"User-Agent\": \"Zweiter/2\""), 2u);
-    EXPECT_EQ(CountOf(server.GetLog(), "Erster/1"), 0u);
+    EXPECT_EQ(CountOccurrences(m_server.GetLog(), "\"User-Agent\": \"Zweiter/2\""), 2u);
+    EXPECT_EQ(CountOccurrences(m_server.GetLog(), "Erster/1"), 0u);
 
     // A curl_off_t option: a body larger than the limit fails the request.
     ASSERT_TRUE(http.SetOpt(CURLOPT_MAXFILESIZE_LARGE, 5));
@@ -236,15 +204,13 @@ TEST_F(wxCurlHTTPTest, KeptOptionsApplyToEveryLaterRequestAndAreReplaced)
 
 TEST_F(wxCurlHTTPTest, PutSendsTheStreamWithUploadEvents)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
     const std::string content = WebServer::Pattern(300000);
     EventLog log;
-    wxCurlHTTP http(server.Url("upload/"), "", "", &log.handler, wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
+    wxCurlHTTP http(m_server.Url("upload/"), "", "", &log.handler, wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
     wxMemoryInputStream stream(content.data(), content.size());
     ASSERT_TRUE(http.Put(stream, "daten.bin"));
     EXPECT_EQ(http.GetResponseCode(), 201);
-    EXPECT_TRUE(ReadWholeFile(server.UploadPath("daten.bin")) == content);
+    EXPECT_TRUE(ReadWholeFile(m_server.UploadPath("daten.bin")) == content);
     DispatchPendingEvents();
     ASSERT_FALSE(log.uploads.empty());
     EXPECT_EQ(log.uploads.back(), std::make_pair(300000.0, 300000.0));
@@ -253,25 +219,21 @@ TEST_F(wxCurlHTTPTest, PutSendsTheStreamWithUploadEvents)
 
 TEST_F(wxCurlHTTPTest, UploadOfAStreamOfUnknownSizeFailsWithoutARequest)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    wxCurlHTTP http(server.Url("upload/"));
+    wxCurlHTTP http(m_server.Url("upload/"));
     UnknownSizeStream stream;
     EXPECT_FALSE(http.Put(stream, "nichts.bin"));
-    EXPECT_EQ(server.GetLog(), "");
+    EXPECT_EQ(m_server.GetLog(), "");
 }
 
 TEST_F(wxCurlHTTPTest, PostSendsTheMultipartFormAndKeepsTheAnswer)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
     TempDir folder;
     const std::string content = WebServer::Pattern(70000);
     {
         wxFileOutputStream out(folder.Path("lokal.zip"));
         out.Write(content.data(), content.size());
     }
-    wxCurlHTTP http(server.Url("upload/"));
+    wxCurlHTTP http(m_server.Url("upload/"));
     curl_mimepart* part = curl_mime_addpart(http.GetForm());
     curl_mime_name(part, "file");
     curl_mime_filedata(part, folder.Path("lokal.zip").fn_str());
@@ -279,7 +241,7 @@ TEST_F(wxCurlHTTPTest, PostSendsTheMultipartFormAndKeepsTheAnswer)
     curl_mime_type(part, "application/octet-stream");
     ASSERT_TRUE(http.Post());
     EXPECT_EQ(http.GetResponseBody(), "field=file filename=bestellung.zip size=70000 type=application/octet-stream\n");
-    EXPECT_TRUE(ReadWholeFile(server.UploadPath("bestellung.zip")) == content);
+    EXPECT_TRUE(ReadWholeFile(m_server.UploadPath("bestellung.zip")) == content);
 
     http.ResetForm();
     ASSERT_TRUE(http.Post());
@@ -288,14 +250,12 @@ TEST_F(wxCurlHTTPTest, PostSendsTheMultipartFormAndKeepsTheAnswer)
 
 TEST_F(wxCurlHTTPTest, AbortFlagEndsTheRequestAtTheNextProgressCallback)
 {
-    WebServer server;
-    ASSERT_TRUE(server.IsRunning());
-    wxCurlHTTP http(server.Url("stall?seconds=30"));
+    wxCurlHTTP http(m_server.Url("stall?seconds=30"));
 
     http.SetAbort(true);
     wxMemoryOutputStream before;
     EXPECT_FALSE(http.Get(before));
-    EXPECT_EQ(server.GetLog(), ""); // set before the request: no traffic at all
+    EXPECT_EQ(m_server.GetLog(), ""); // set before the request: no traffic at all
     http.SetAbort(false);
 
     std::thread aborter([&http] {
@@ -308,15 +268,15 @@ TEST_F(wxCurlHTTPTest, AbortFlagEndsTheRequestAtTheNextProgressCallback)
     aborter.join();
     // libcurl calls the progress callback about once a second while nothing arrives.
     EXPECT_LT(watch.Time(), 5000);
-    EXPECT_NE(server.GetLog(), "");
+    EXPECT_NE(m_server.GetLog(), "");
 }
 
 TEST_F(wxCurlHTTPTest, HttpsVerifiesThePeerAgainstTheSystemStoreAndTheExtraCAFile)
 {
-    WebServer server(true);
-    ASSERT_TRUE(server.IsRunning());
-    ASSERT_FALSE(server.GetCAFile().empty());
-    ASSERT_TRUE(server.WriteFile("geheim.txt", "sicher\n"));
+    WebServer secure(true);
+    ASSERT_TRUE(secure.IsRunning());
+    ASSERT_FALSE(secure.GetCAFile().empty());
+    ASSERT_TRUE(secure.WriteFile("geheim.txt", "sicher\n"));
     struct Case
     {
         bool withCA;
@@ -326,8 +286,8 @@ TEST_F(wxCurlHTTPTest, HttpsVerifiesThePeerAgainstTheSystemStoreAndTheExtraCAFil
     for (const Case c : {Case{false, "127.0.0.1", false}, Case{true, "127.0.0.1", true},
                          Case{true, "localhost", true}, Case{false, "localhost", false}}) {
         SCOPED_TRACE(testing::Message() << c.withCA << " " << c.host);
-        SetNetworkCAFile(c.withCA ? server.GetCAFile() : wxString());
-        wxCurlHTTP http(server.HttpsUrl("files/geheim.txt", c.host));
+        SetNetworkCAFile(c.withCA ? secure.GetCAFile() : wxString());
+        wxCurlHTTP http(secure.HttpsUrl("files/geheim.txt", c.host));
         wxMemoryOutputStream body;
         EXPECT_EQ(http.Get(body), c.ok) << http.GetErrorString();
         EXPECT_EQ(Written(body), c.ok ? "sicher\n" : "");

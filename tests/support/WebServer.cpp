@@ -76,3 +76,11 @@ std::string ReadWholeFile(const wxString& path)
     content << in.rdbuf();
     return content.str();
 }
+
+size_t CountOccurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}

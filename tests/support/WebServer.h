@@ -43,3 +43,5 @@ private:
 
 // The whole content of a file; empty when it cannot be read.
 std::string ReadWholeFile(const wxString& path);
+// How often part occurs in text (a server's log, for one).
+size_t CountOccurrences(const std::string& text, const std::string& part);

@@ -109,6 +109,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def start_octets(self, length=None):
+        """Status 200 and the headers of a binary answer; chunked without a length."""
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        if length is None:
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(length))
+        self.end_headers()
+
     def serve_file(self, relative, query):
         root = os.path.realpath(self.server.root)
         target = os.path.realpath(os.path.join(root, relative))
@@ -116,11 +126,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(404, ("Datei nicht gefunden: %s\n" % relative).encode())
             return
         with open(target, "rb") as source:
-            size = os.fstat(source.fileno()).st_size
-            self.send_response(200)
-            self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(size))
-            self.end_headers()
+            self.start_octets(os.fstat(source.fileno()).st_size)
             if self.command != "HEAD":
                 self.wfile.flush()
                 self.connection.sendfile(source)
@@ -138,19 +144,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except ValueError:
             self.answer(400, b"Keine Zahl\n")
             return
-        self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(size))
-        self.end_headers()
+        self.start_octets(size)
         if self.command != "HEAD":
             self.send_pattern(size, self.wfile.write)
 
     def serve_chunked(self, name, query):
         size = int(query.get("size", "100000"))
-        self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Transfer-Encoding", "chunked")
-        self.end_headers()
+        self.start_octets()
 
         def write_chunk(data):
             self.wfile.write(b"%x\r\n" % len(data) + bytes(data) + b"\r\n")
@@ -166,10 +166,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def serve_slow(self, name, query):
         pause = float(query.get("pause", "0.3"))
-        self.send_response(200)
-        self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", "1000")
-        self.end_headers()
+        self.start_octets(1000)
         self.wfile.flush()
         for piece in range(4):
             if piece:
