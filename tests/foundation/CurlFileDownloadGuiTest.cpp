@@ -4,6 +4,7 @@
 #include "foundation/URL.h"
 
 #include "support/ScopedEnvironment.h"
+#include "support/SilentListener.h"
 #include "support/TempDir.h"
 #include "support/WaitForEvents.h"
 #include "support/WebServer.h"
@@ -184,15 +185,30 @@ TEST_F(CurlFileDownloadGuiTest, ErrorStatusFinishesWithZeroAndKeepsTheBody)
 
 TEST_F(CurlFileDownloadGuiTest, CancelReturnsPromptlyAndTheFinishCarriesZero)
 {
-    auto download = Create("stall?seconds=30");
-    ASSERT_TRUE(Start(*download));
-    WaitForEvents([] { return false; }, 300);
-    wxStopWatch watch;
-    EXPECT_TRUE(download->Cancel());
-    // libcurl's progress callback comes about once a second while nothing arrives.
-    EXPECT_LT(watch.Time(), 3000);
-    ASSERT_TRUE(m_recorder.WaitForFinishes(1));
-    EXPECT_EQ(m_recorder.events, std::vector<Received>{Finish(0)});
+    SilentListener listener;
+    ASSERT_NE(listener.GetPort(), 0);
+    struct Case
+    {
+        const char* phase;
+        wxString address;
+    };
+    const Case cases[] = {
+        {"nothing arrives", m_server.Url("stall?seconds=30")},
+        {"connecting", wxString::Format("http://127.0.0.1:%d/datei", listener.GetPort())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        m_recorder.events.clear();
+        std::unique_ptr<FileDownload> download(CreateFileDownload(URL(c.address), "", ""));
+        ASSERT_TRUE(Start(*download));
+        WaitForEvents([] { return false; }, 300);
+        wxStopWatch watch;
+        EXPECT_TRUE(download->Cancel());
+        // libcurl's progress callback comes about once a second while nothing happens.
+        EXPECT_LT(watch.Time(), 3000);
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        EXPECT_EQ(m_recorder.events, std::vector<Received>{Finish(0)});
+    }
 
     // Cancelled transfers leave no abort behind: the object downloads again.
     ASSERT_TRUE(m_server.WriteFile("danach.txt", "danach"));
@@ -219,13 +235,20 @@ TEST_F(CurlFileDownloadGuiTest, CancelFromAProgressHandlerDoesNotBlockTheGuiThre
     EXPECT_EQ(m_recorder.events, (std::vector<Received>{Progress(25), Finish(0)}));
 }
 
-TEST_F(CurlFileDownloadGuiTest, TimeoutFinishesAStalledDownloadWithZero)
+TEST_F(CurlFileDownloadGuiTest, TimeoutFinishesAStuckDownloadWithZero)
 {
-    auto download = Create("stall?seconds=30");
-    download->SetTimeout(1);
-    ASSERT_TRUE(Start(*download));
-    ASSERT_TRUE(m_recorder.WaitForFinishes(1, 10000));
-    EXPECT_EQ(m_recorder.events, std::vector<Received>{Finish(0)});
+    SilentListener listener;
+    ASSERT_NE(listener.GetPort(), 0);
+    for (const wxString& address : {m_server.Url("stall?seconds=30"),
+                                    wxString::Format("http://127.0.0.1:%d/datei", listener.GetPort())}) {
+        SCOPED_TRACE(address);
+        m_recorder.events.clear();
+        std::unique_ptr<FileDownload> download(CreateFileDownload(URL(address), "", ""));
+        download->SetTimeout(1);
+        ASSERT_TRUE(Start(*download));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1, 10000));
+        EXPECT_EQ(m_recorder.events, std::vector<Received>{Finish(0)});
+    }
 }
 
 TEST_F(CurlFileDownloadGuiTest, StartingAgainLetsTheRunningDownloadFinishFirst)
