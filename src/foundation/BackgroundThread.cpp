@@ -1,0 +1,104 @@
+#include "foundation/BackgroundThread.h"
+
+#include "foundation/ProgressMonitor.h"
+#include "foundation/WorkItem.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+// On the toolkit's scale of 0 to 100, where 50 is the default.
+constexpr unsigned kWorkerPriority = 25;
+}
+
+BackgroundThread::BackgroundThread() : wxThreadHelper(wxTHREAD_JOINABLE)
+{
+}
+
+BackgroundThread::~BackgroundThread()
+{
+    if (!m_started) {
+        ClearItems();
+        return;
+    }
+    if (!m_stopping) {
+        ClearItems();
+        m_stopping = true;
+        m_pending.Post();
+    }
+    GetThread()->Wait();
+    // Items queued from a running item while stopping began are dropped too.
+    ClearItems();
+}
+
+bool BackgroundThread::Start()
+{
+    if (m_started)
+        return true;
+    // The thread is made here rather than in the constructor: the toolkit
+    // creates the system thread at once, and one that never runs could not be
+    // ended cleanly.
+    if (CreateThread(wxTHREAD_JOINABLE) != wxTHREAD_NO_ERROR)
+        return false;
+    if (GetThread()->Run() != wxTHREAD_NO_ERROR)
+        return false;
+    m_started = true;
+    // Set once the thread runs: the toolkit ignores a priority given to a
+    // thread that exists but has not been started (it maps 25 to SCHED_BATCH).
+    GetThread()->SetPriority(kWorkerPriority);
+    return true;
+}
+
+bool BackgroundThread::AddItem(WorkItem* item)
+{
+    if (!item || m_stopping)
+        return false;
+    wxMutexLocker lock(m_queueLock);
+    m_queue.Append(item);
+    m_pending.Post();
+    return true;
+}
+
+void BackgroundThread::ClearItems()
+{
+    wxMutexLocker lock(m_queueLock);
+    while (WorkItemList::compatibility_iterator node = m_queue.GetFirst()) {
+        m_pending.TryWait();
+        delete node->GetData();
+        m_queue.Erase(node);
+    }
+}
+
+WorkItem* BackgroundThread::TakeItem()
+{
+    for (;;) {
+        m_pending.Wait();
+        if (m_stopping)
+            return nullptr;
+        wxMutexLocker lock(m_queueLock);
+        // The count can run ahead of the queue when ClearItems emptied it
+        // while this thread was waking up: then wait for the next item.
+        if (WorkItemList::compatibility_iterator node = m_queue.GetFirst()) {
+            WorkItem* item = node->GetData();
+            m_queue.Erase(node);
+            return item;
+        }
+    }
+}
+
+void* BackgroundThread::Entry()
+{
+    while (WorkItem* next = TakeItem()) {
+        std::unique_ptr<WorkItem> item(next);
+        try {
+            item->Run();
+        } catch (const std::exception&) {
+            // A failed item must not end the worker; the next one still runs.
+        }
+        if (m_monitor)
+            m_monitor->SetPosition(0);
+    }
+    if (m_monitor)
+        m_monitor->SetPosition(1);
+    return nullptr;
+}

@@ -1,0 +1,55 @@
+// Runs queued work items one after another on one worker thread and tells a
+// progress monitor after each one.
+//
+// Threads: the GUI thread constructs, adds items, starts and destroys; the
+// worker runs Entry. The queue is touched only under m_queueLock; the
+// semaphore counts the queued items (plus one wake-up when stopping), so the
+// worker sleeps without polling. Items run with no lock held.
+#pragma once
+
+#include "foundation/WorkItemList.h"
+
+#include <wx/thread.h>
+
+#include <atomic>
+
+class ProgressMonitor;
+class WorkItem;
+
+class BackgroundThread : public wxThreadHelper
+{
+public:
+    BackgroundThread();
+    // A started worker drops the items still queued, finishes the one that is
+    // running and is waited for; a worker never started deletes its items
+    // without running them.
+    ~BackgroundThread() override;
+
+    // Set before Start; not owned. Receives SetPosition(0) after every item
+    // and SetPosition(1) when the worker ends.
+    void SetMonitor(ProgressMonitor* monitor) { m_monitor = monitor; }
+
+    // Starts the worker at a low priority; later calls do nothing. False when
+    // the thread could not be started.
+    bool Start();
+    // Queues item; the queue owns it from then on. False for a null item or
+    // once the worker is stopping (the caller keeps the item then).
+    bool AddItem(WorkItem* item);
+    // Deletes every item still queued, without running it.
+    void ClearItems();
+
+protected:
+    void* Entry() override;
+
+private:
+    // The next item, or null once the worker is stopping.
+    WorkItem* TakeItem();
+
+    ProgressMonitor* m_monitor = nullptr;
+    bool m_started = false;
+    // Written by the GUI thread, read by the worker.
+    std::atomic<bool> m_stopping{false};
+    WorkItemList m_queue;
+    wxMutex m_queueLock;
+    wxSemaphore m_pending{0, 0};
+};

@@ -1,0 +1,50 @@
+// Event-driven XML parser over expat. Every text expat delivers arrives as a
+// wide string through the virtual operations below, which do nothing here.
+// External entities are never loaded.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxInputStream;
+struct XML_ParserStruct;
+
+class SAXParser
+{
+public:
+    SAXParser();
+    virtual ~SAXParser();
+    SAXParser(const SAXParser&) = delete;
+    SAXParser& operator=(const SAXParser&) = delete;
+
+    virtual void OnStartCData() {}
+    virtual void OnEndCData() {}
+    // Everything that no other operation receives (the declaration, white
+    // space outside the document element, a document type declaration).
+    virtual void OnDefault(const wxString& text) {}
+    // attributes: name, value, name, value, ... in document order.
+    virtual void OnStartElement(const wxString& name, const wxArrayString& attributes) {}
+    virtual void OnEndElement(const wxString& name) {}
+    virtual void OnCharacters(const wxString& text) {}
+    virtual void OnProcessingInstruction(const wxString& target, const wxString& data) {}
+    virtual void OnComment(const wxString& text) {}
+
+    // Reads the stream to its end or to the first error; true when it held
+    // one well-formed document. The document's declaration chooses the
+    // encoding, UTF-8 when there is none.
+    bool Parse(wxInputStream& stream);
+
+    // What went wrong first, with its line and column; empty after success.
+    const wxString& GetErrorMessage() const { return m_errorMessage; }
+
+private:
+    friend class SAXCallbacks;
+
+    bool Fail();
+
+    XML_ParserStruct* m_parser;
+    wxString m_errorMessage;
+    // Set when an operation threw: the parse stops with this message.
+    bool m_aborted = false;
+    wxString m_abortMessage;
+};

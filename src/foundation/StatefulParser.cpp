@@ -1,0 +1,74 @@
+#include "foundation/StatefulParser.h"
+
+#include "foundation/ParserDelegate.h"
+#include "foundation/ParserStack.h"
+
+StatefulParser::StatefulParser(ParserDelegate* root) : m_stack(new ParserStack)
+{
+    m_stack->DeleteContents(true);
+    Push(0, root);
+}
+
+StatefulParser::~StatefulParser()
+{
+    delete m_stack;
+}
+
+void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& attributes)
+{
+    if (m_skipDepth > 0) {
+        ++m_skipDepth;
+        return;
+    }
+    const ParserStackEntry* top = m_stack->GetLast()->GetData();
+    ParserDelegate* delegate = top->delegate;
+    ParserDelegate* sub = nullptr;
+    const int state = delegate->StartElement(top->state, name, attributes, &sub);
+    if (state == 0) {
+        m_skipDepth = 1;
+        return;
+    }
+    Push(state, delegate);
+    // A delegate that names itself keeps the element: there is nothing to hand over.
+    if (!sub || sub == delegate)
+        return;
+    ParserDelegate* ignored = nullptr;
+    Push(sub->StartElement(0, name, attributes, &ignored), sub);
+}
+
+void StatefulParser::OnEndElement(const wxString& name)
+{
+    if (m_skipDepth > 0) {
+        --m_skipDepth;
+        return;
+    }
+    const ParserStackEntry top = *m_stack->GetLast()->GetData();
+    top.delegate->EndElement(top.state, name);
+    Pop();
+    // An element handed over has a second entry, of the delegate that handed
+    // it out: that delegate hears the end after the sub-delegate.
+    const ParserStackEntry* below = m_stack->GetLast()->GetData();
+    if (below->delegate == top.delegate)
+        return;
+    below->delegate->EndElement(below->state, name);
+    Pop();
+}
+
+void StatefulParser::OnCharacters(const wxString& text)
+{
+    if (m_skipDepth > 0)
+        return;
+    const ParserStackEntry* top = m_stack->GetLast()->GetData();
+    top->delegate->Characters(top->state, text);
+}
+
+void StatefulParser::Push(int state, ParserDelegate* delegate)
+{
+    m_stack->Append(new ParserStackEntry{state, delegate});
+}
+
+void StatefulParser::Pop()
+{
+    if (m_stack->GetCount() > 1)
+        m_stack->DeleteNode(m_stack->GetLast());
+}

@@ -1,0 +1,5 @@
+#include "foundation/WorkItemList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(WorkItemList);

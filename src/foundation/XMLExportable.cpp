@@ -1,0 +1,96 @@
+#include "foundation/XMLExportable.h"
+
+#include <climits>
+
+namespace {
+bool IsSpace(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads an optional sign and the decimal digits after leading white space,
+// independent of the locale. magnitude stays within limit; false when the
+// text starts with no number or the number exceeds limit.
+bool ParseDecimal(const wxString& text, unsigned long limit, bool& negative, unsigned long& magnitude)
+{
+    wxString::const_iterator it = text.begin();
+    const wxString::const_iterator end = text.end();
+    while (it != end && IsSpace(*it))
+        ++it;
+    negative = false;
+    if (it != end && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    if (it == end || *it < '0' || *it > '9')
+        return false;
+    magnitude = 0;
+    for (; it != end && *it >= '0' && *it <= '9'; ++it) {
+        const unsigned long digit = static_cast<unsigned long>(*it - '0');
+        if (magnitude > (limit - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    return true;
+}
+}
+
+bool XMLExportable::ParseBool(const wxString& text)
+{
+    return text == "1" || text == "true" || text == "yes";
+}
+
+wxString XMLExportable::FormatBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+long XMLExportable::ParseLong(const wxString& text)
+{
+    bool negative = false;
+    unsigned long magnitude = 0;
+    // One more than LONG_MAX is allowed for LONG_MIN.
+    if (!ParseDecimal(text, static_cast<unsigned long>(LONG_MAX) + 1, negative, magnitude))
+        return 0;
+    if (!negative)
+        return magnitude > static_cast<unsigned long>(LONG_MAX) ? 0 : static_cast<long>(magnitude);
+    return magnitude == static_cast<unsigned long>(LONG_MAX) + 1 ? LONG_MIN : -static_cast<long>(magnitude);
+}
+
+unsigned long XMLExportable::ParseULong(const wxString& text)
+{
+    bool negative = false;
+    unsigned long magnitude = 0;
+    if (!ParseDecimal(text, ULONG_MAX, negative, magnitude) || negative)
+        return 0;
+    return magnitude;
+}
+
+wxString XMLExportable::FormatInt(int value)
+{
+    return wxString::Format("%i", value);
+}
+
+wxString XMLExportable::FormatUInt(unsigned value)
+{
+    return wxString::Format("%u", value);
+}
+
+wxDateTime XMLExportable::ParseDate(const wxString& text)
+{
+    wxDateTime date;
+    wxString::const_iterator end;
+    if (!date.ParseFormat(text, "%Y-%m-%d", wxDefaultDateTime, &end))
+        return wxInvalidDateTime;
+    return date;
+}
+
+wxString XMLExportable::FormatDate(const wxDateTime& value)
+{
+    return value.IsValid() ? value.Format("%Y-%m-%d") : wxString();
+}
+
+wxString XMLExportable::FormatDateTime(const wxDateTime& value)
+{
+    return value.IsValid() ? value.Format("%Y-%m-%dT%H:%M:%S") : wxString();
+}

@@ -1,0 +1,80 @@
+// Streaming writer of the program's XML files: UTF-8 without indentation, the
+// XML declaration once before the first tag, escaped attribute values and
+// element text in CDATA sections.
+//
+// Attribute lists are arrays of wide texts: name, value, name, value, ...,
+// ended by a null name; a null array means no attributes.
+//
+// Bytes are collected in a buffer and handed to the stream whenever the
+// outermost element is complete (and in large blocks in between), so a caller
+// may close the stream as soon as the root object has written itself.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class wxDateTime;
+class wxOutputStream;
+
+class XMLWriter
+{
+public:
+    explicit XMLWriter(wxOutputStream* stream);
+    // Hands any buffered bytes to the stream; closes neither an open CDATA
+    // section nor the stream.
+    ~XMLWriter();
+    XMLWriter(const XMLWriter&) = delete;
+    XMLWriter& operator=(const XMLWriter&) = delete;
+
+    // A start tag, or a whole empty element when empty is true.
+    void StartElement(const wchar_t* name, const wchar_t** attributes, bool empty);
+    void EndElement(const wchar_t* name);
+    // Element text inside a CDATA section; consecutive texts share one section.
+    void WriteCData(const wchar_t* text);
+    // An element with text; an empty or null text gives an empty element.
+    void WriteElement(const wchar_t* name, const wchar_t** attributes, const wchar_t* text);
+    // As WriteElement, but nothing at all for an empty or null text.
+    void WriteOptionalElement(const wchar_t* name, const wchar_t** attributes, const wchar_t* text);
+    // An element whose text is written neither escaped nor in CDATA.
+    void WriteRawElement(const wchar_t* name, const wxString& text, const wchar_t** attributes = nullptr);
+    void WriteLongElement(const wchar_t* name, long value, const wchar_t** attributes = nullptr);
+    // Text "%Y-%m-%d" in local time.
+    void WriteDateElement(const wchar_t* name, const wxDateTime& value, const wchar_t** attributes = nullptr);
+    // Text "%Y-%m-%dT%H:%M:%S" in local time.
+    void WriteDateTimeElement(const wchar_t* name, const wxDateTime& value,
+                              const wchar_t** attributes = nullptr);
+    // Writes text unchanged as UTF-8, up to its first NUL character.
+    void Write(const wxString& text);
+
+    // Hands the buffered bytes to the stream now.
+    void Flush();
+
+private:
+    enum class Mode { Plain, Attribute, CData };
+
+    void CloseCData();
+    void WriteDeclaration();
+    void WriteTextElement(const wchar_t* name, const wchar_t** attributes, const wxString& text);
+    // Appends text as UTF-8 in the given mode, dropping the characters XML
+    // does not allow. A text holding a character that has no UTF-8 form is
+    // left out whole.
+    void Append(const wchar_t* text, size_t length, Mode mode);
+    void Append(const wchar_t* text, Mode mode);
+    void AppendAscii(const char* text);
+    // Room for n more bytes at the end of the buffer.
+    char* Reserve(size_t n);
+    // Flushes when the outermost element is complete or the buffer is large.
+    void FlushIfDue();
+
+    wxOutputStream* m_stream;
+    bool m_declarationWritten = false;
+    bool m_cdataOpen = false;
+    // Open elements; the buffer goes to the stream when this returns to 0.
+    int m_depth = 0;
+    // How many "]" the open CDATA section ends with (at most 2), so that a
+    // following ">" never completes a "]]>" inside the section.
+    int m_cdataBrackets = 0;
+    std::vector<char> m_buffer;
+    size_t m_used = 0;
+};

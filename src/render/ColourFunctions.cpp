@@ -1,0 +1,49 @@
+#include "render/ColourFunctions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cwchar>
+
+wxString ColourToHex(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return wxString();
+    return wxString::Format("%02x%02x%02x", colour.Red(), colour.Green(), colour.Blue());
+}
+
+wxColour HexToColour(const wxString& text)
+{
+    if (text.empty())
+        return wxNullColour;
+    const wxWCharBuffer wide = text.wc_str();
+    wchar_t* end = nullptr;
+    errno = 0;
+    unsigned long value = std::wcstoul(wide.data(), &end, 16);
+    if (end == wide.data() || errno == ERANGE)
+        value = 0;
+    return wxColour((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, wxALPHA_OPAQUE);
+}
+
+int ColourBrightness(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return 0;
+    return (299 * colour.Red() + 587 * colour.Green() + 114 * colour.Blue() + 500) / 1000;
+}
+
+namespace {
+
+unsigned char BlendChannel(int channel, int percent, int otherChannel)
+{
+    const int numerator = channel * (100 - percent) + otherChannel * percent;
+    return static_cast<unsigned char>(std::lround(numerator / 100.0));
+}
+
+}
+
+wxColour BlendColours(const wxColour& colour, int percent, const wxColour& other)
+{
+    return wxColour(BlendChannel(colour.Red(), percent, other.Red()),
+                    BlendChannel(colour.Green(), percent, other.Green()),
+                    BlendChannel(colour.Blue(), percent, other.Blue()), wxALPHA_OPAQUE);
+}

@@ -1,0 +1,5 @@
+#include "render/PointList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(PointList);

@@ -1,0 +1,5 @@
+#include "render/RealPointList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(RealPointList);

@@ -1,0 +1,261 @@
+#include "foundation/XMLWriter.h"
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/datetime.h>
+#include <wx/file.h>
+#include <wx/mstream.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string StreamBytes(const wxMemoryOutputStream& stream)
+{
+    std::string bytes(stream.GetLength(), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The bytes a writer produces for body, once the writer is gone.
+std::string Written(const std::function<void(XMLWriter&)>& body)
+{
+    wxMemoryOutputStream stream;
+    {
+        XMLWriter writer(&stream);
+        body(writer);
+    }
+    return StreamBytes(stream);
+}
+
+// A document <r> with one <t> element carrying text, as the writer writes it.
+std::string DocumentWithText(const wchar_t* text)
+{
+    return Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", nullptr, false);
+        writer.WriteElement(L"t", nullptr, text);
+        writer.EndElement(L"r");
+    });
+}
+
+struct Lint {
+    int status;
+    std::string output;
+};
+
+// Asks xmllint (libxml2) to evaluate an XPath string expression on bytes;
+// status 0 only when the bytes are a well-formed document.
+Lint Xmllint(const std::string& bytes, const std::string& xpath)
+{
+    TempDir folder;
+    const wxString path = folder.Path("doc.xml");
+    wxFile file(path, wxFile::write);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+    Lint result;
+    result.status = RunTool({"xmllint", "--noout", "--xpath", xpath, path.utf8_string()}, {}, &result.output);
+    // xmllint ends what it prints with a line feed of its own.
+    if (!result.output.empty() && result.output.back() == '\n')
+        result.output.pop_back();
+    return result;
+}
+}
+
+TEST(XMLWriterTest, WritesDocumentByteForByte)
+{
+    const wchar_t* bookAttributes[] = {L"version", L"2", L"hash", L"ab", nullptr};
+    const std::string bytes = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"Book", bookAttributes, false);
+        writer.WriteElement(L"Title", nullptr, L"Urlaub <2020> & mehr");
+        writer.WriteElement(L"Empty", nullptr, L"");
+        writer.WriteElement(L"Null", nullptr, nullptr);
+        writer.WriteOptionalElement(L"Skipped", nullptr, L"");
+        writer.WriteOptionalElement(L"SkippedNull", nullptr, nullptr);
+        writer.WriteOptionalElement(L"Note", nullptr, L"da");
+        writer.WriteRawElement(L"Amount", "1250");
+        writer.WriteLongElement(L"count", -42);
+        writer.WriteDateElement(L"date", wxDateTime(1, wxDateTime::Mar, 2020));
+        writer.WriteDateTimeElement(L"created", wxDateTime(1, wxDateTime::Mar, 2020, 14, 5, 9));
+        writer.StartElement(L"Pages", nullptr, true);
+        writer.EndElement(L"Book");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<Book version=\"2\" hash=\"ab\"><Title><![CDATA[Urlaub <2020> & mehr]]></Title>\n"
+                                    "<Empty/>\n"
+                                    "<Null/>\n"
+                                    "<Note><![CDATA[da]]></Note>\n"
+                                    "<Amount>1250</Amount>\n"
+                                    "<count>-42</count>\n"
+                                    "<date>2020-03-01</date>\n"
+                                    "<created>2020-03-01T14:05:09</created>\n"
+                                    "<Pages/>\n"
+                                    "</Book>\n");
+}
+
+TEST(XMLWriterTest, EachWriterWritesItsOwnDeclarationOnce)
+{
+    auto twoElements = [](XMLWriter& writer) {
+        writer.StartElement(L"a", nullptr, false);
+        writer.StartElement(L"b", nullptr, true);
+        writer.EndElement(L"a");
+    };
+    const std::string expected = kDeclaration + "<a><b/>\n</a>\n";
+    EXPECT_EQ(Written(twoElements), expected);
+    EXPECT_EQ(Written(twoElements), expected);
+}
+
+TEST(XMLWriterTest, EscapesAttributeValuesOnly)
+{
+    const wchar_t* attributes[] = {L"a", L"&<\">'", L"b", L"&amp;", nullptr};
+    const std::string bytes = Written([&](XMLWriter& writer) { writer.StartElement(L"e", attributes, true); });
+    EXPECT_EQ(bytes, kDeclaration + "<e a=\"&amp;&lt;&quot;&gt;&apos;\" b=\"&amp;amp;\"/>\n");
+    EXPECT_EQ(Xmllint(bytes, "string(/e/@a)").output, "&<\">'");
+}
+
+TEST(XMLWriterTest, ConsecutiveTextsShareOneSectionUntilTheNextTag)
+{
+    const std::string bytes = Written([](XMLWriter& writer) {
+        writer.StartElement(L"t", nullptr, false);
+        writer.WriteCData(L"a<");
+        writer.WriteCData(L"&b");
+        writer.StartElement(L"u", nullptr, true);
+        writer.WriteCData(L"c");
+        writer.EndElement(L"t");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<t><![CDATA[a<&b]]><u/>\n<![CDATA[c]]></t>\n");
+}
+
+// "]]>" inside a text would end the CDATA section early; the section is split
+// between "]]" and ">", also when the three characters come from separate
+// texts or a dropped character stands between them.
+TEST(XMLWriterTest, SplitsCDataSectionAtEveryClosingSequence)
+{
+    struct Case {
+        std::vector<const wchar_t*> texts;
+        std::string section;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {{L"a]]>b"}, "<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
+        {{L"]]>]]>"}, "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>", "]]>]]>"},
+        {{L"]]]>"}, "<![CDATA[]]]]]><![CDATA[>]]>", "]]]>"},
+        {{L"]>]>"}, "<![CDATA[]>]>]]>", "]>]>"},
+        {{L"a]]", L">b"}, "<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
+        {{L"a]", L"]", L">"}, "<![CDATA[a]]]]><![CDATA[>]]>", "a]]>"},
+        {{L"]]\x01>"}, "<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {{L"]]x>"}, "<![CDATA[]]x>]]>", "]]x>"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = Written([&](XMLWriter& writer) {
+            writer.StartElement(L"t", nullptr, false);
+            for (const wchar_t* text : c.texts)
+                writer.WriteCData(text);
+            writer.EndElement(L"t");
+        });
+        EXPECT_EQ(bytes, kDeclaration + "<t>" + c.section + "</t>\n") << c.readBack;
+        const Lint lint = Xmllint(bytes, "string(/t)");
+        EXPECT_EQ(lint.status, 0) << c.readBack;
+        EXPECT_EQ(lint.output, c.readBack);
+    }
+}
+
+// XML 1.0 allows tab, line feed and carriage return of the C0 controls, and
+// neither U+FFFE nor U+FFFF: the others are dropped wherever text is written.
+TEST(XMLWriterTest, DropsCharactersThatXmlDoesNotAllow)
+{
+    const wchar_t* text = L"a\x01" L"b\x08" L"c\x0B" L"d\x0C" L"e\x1F" L"f\x7F" L"g\uFFFEh\uFFFFi\t\n\r";
+    const std::string kept = "abcdef\x7Fghi\t\n\r";
+    const wchar_t* attributes[] = {L"v", text, nullptr};
+    const std::string bytes = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", attributes, false);
+        writer.WriteElement(L"t", nullptr, text);
+        writer.WriteRawElement(L"raw", text);
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<r v=\"" + kept + "\"><t><![CDATA[" + kept + "]]></t>\n<raw>" + kept +
+                         "</raw>\n</r>\n");
+    const Lint lint = Xmllint(bytes, "string(/r/t)");
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.output, "abcdef\x7Fghi\t\n\n") << "the parser turns CR into LF";
+}
+
+// A text with a code point that has no UTF-8 form (a lone surrogate, a value
+// beyond U+10FFFF) is left out; the tags and attributes around it stay.
+TEST(XMLWriterTest, UnconvertibleTextLosesOnlyItself)
+{
+    const wchar_t surrogate[] = {L'x', static_cast<wchar_t>(0xD800), L'y', 0};
+    const wchar_t beyond[] = {L'x', static_cast<wchar_t>(0x110000), 0};
+    const wchar_t* attributes[] = {L"a", L"ok", L"b", surrogate, L"c", L"fine", nullptr};
+    const std::string bytes = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", attributes, false);
+        writer.WriteElement(L"t", nullptr, beyond);
+        writer.StartElement(L"u", nullptr, false);
+        writer.WriteCData(L"vorher");
+        writer.WriteCData(surrogate);
+        writer.WriteCData(L"]");
+        writer.WriteCData(L"nachher");
+        writer.EndElement(L"u");
+        writer.WriteRawElement(L"raw", wxString(surrogate));
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<r a=\"ok\" b=\"\" c=\"fine\"><t><![CDATA[]]></t>\n"
+                                    "<u><![CDATA[vorher]nachher]]></u>\n"
+                                    "<raw></raw>\n"
+                                    "</r>\n");
+    EXPECT_EQ(Xmllint(bytes, "string(/r/@c)").status, 0);
+}
+
+// Well-formed text comes out as its exact UTF-8 bytes (hand-encoded here).
+TEST(XMLWriterTest, KeepsExactBytesOfWellFormedText)
+{
+    struct Case {
+        const wchar_t* text;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {L"Gr\u00FC\u00DFe", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {L"\u20AC 5", "\xE2\x82\xAC 5"},
+        {L"\U0001F600", "\xF0\x9F\x98\x80"},
+        {L"\u00A0\u07FF\u0800", "\xC2\xA0\xDF\xBF\xE0\xA0\x80"},
+        {L"\uD7FF\uE000\uFFFD", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD"},
+        {L"\U00010000\U0010FFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+        {L"zwei\r\nZeilen\t ", "zwei\r\nZeilen\t "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DocumentWithText(c.text), kDeclaration + "<r><t><![CDATA[" + c.utf8 + "]]></t>\n</r>\n");
+        const wchar_t* attributes[] = {L"v", c.text, nullptr};
+        EXPECT_EQ(Written([&](XMLWriter& writer) { writer.StartElement(L"e", attributes, true); }),
+                  kDeclaration + "<e v=\"" + c.utf8 + "\"/>\n");
+    }
+}
+
+TEST(XMLWriterTest, WriteStopsAtTheFirstNul)
+{
+    const std::string bytes = Written([](XMLWriter& writer) {
+        writer.StartElement(L"r", nullptr, false);
+        writer.Write(wxString(L"ab\0cd", 5));
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<r>ab</r>\n");
+}
+
+// The stream holds the whole document once the root element has ended, while
+// the writer still exists: callers close the stream before the writer goes.
+TEST(XMLWriterTest, StreamHoldsTheDocumentWhenTheRootEnds)
+{
+    wxMemoryOutputStream stream;
+    XMLWriter writer(&stream);
+    writer.StartElement(L"r", nullptr, false);
+    std::string expected = kDeclaration + "<r>";
+    const std::wstring text(100, L'x');
+    for (int i = 0; i < 5000; ++i) {
+        writer.WriteElement(L"t", nullptr, text.c_str());
+        expected += "<t><![CDATA[" + std::string(100, 'x') + "]]></t>\n";
+    }
+    EXPECT_GT(stream.GetLength(), 0u) << "large documents go out in blocks";
+    writer.EndElement(L"r");
+    expected += "</r>\n";
+    EXPECT_EQ(StreamBytes(stream), expected);
+}
