@@ -13,6 +13,7 @@
 
 #include "platform/wxCurlDownloadEvent.h"
 
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 
@@ -25,11 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 wxDEFINE_EVENT(BenchFinishEvent, wxCommandEvent);
@@ -99,17 +96,10 @@ Threaded RunThreaded(const wxString& url, const wxString& target)
 
 double RunCurl(const wxString& url, const wxString& target)
 {
-    const std::string address = url.utf8_string();
-    const std::string output = target.utf8_string();
-    const char* argv[] = {"curl", "-s", "-f", "-o", output.c_str(), address.c_str(), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "curl", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = RunTool({"curl", "-s", "-f", "-o", target.utf8_string(), url.utf8_string()});
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    return status == 0 ? seconds : -1;
 }
 
 bool StrictlyGrowing(const std::vector<int>& values)

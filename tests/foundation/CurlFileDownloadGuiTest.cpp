@@ -3,7 +3,7 @@
 #include "foundation/Network.h"
 #include "foundation/URL.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/NoSystemProxy.h"
 #include "support/SilentListener.h"
 #include "support/TempDir.h"
 #include "support/WaitForEvents.h"
@@ -88,7 +88,6 @@ class CurlFileDownloadGuiTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_environment.IsolateFromSystemProxy();
         InitNetwork();
         ASSERT_TRUE(m_server.IsRunning());
     }
@@ -104,7 +103,7 @@ protected:
         return download.StartDownload(m_local, &m_recorder, finishType, progressType, scale);
     }
 
-    ScopedEnvironment m_environment;
+    NoSystemProxy m_noSystemProxy;
     WebServer m_server;
     TempDir m_folder;
     wxString m_local = m_folder.Path("ziel.dat");

@@ -5,7 +5,8 @@
 
 #include "platform/NetworkCAFile.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/FreshProcess.h"
+#include "support/NoSystemProxy.h"
 #include "support/TempDir.h"
 #include "support/TinyProxy.h"
 #include "support/WebServer.h"
@@ -14,7 +15,6 @@
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -23,7 +23,6 @@ class CurlFileDownloadTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_environment.IsolateFromSystemProxy();
         InitNetwork();
         ASSERT_TRUE(m_server.IsRunning());
     }
@@ -38,7 +37,21 @@ protected:
         return std::unique_ptr<FileDownload>(CreateFileDownload(URL(address), "", ""));
     }
 
-    ScopedEnvironment m_environment;
+    // With tinyproxy as the system's proxy, a download made by
+    // CreateFileDownload arrives and shows in the proxy's log.
+    bool DownloadsThroughTheSystemProxy()
+    {
+        TinyProxy proxy;
+        ScopedEnvironmentVariable variable("http_proxy", "http://" + proxy.GetAddress().utf8_string() + "/");
+        if (!proxy.IsRunning() || !m_server.WriteFile("system.txt", "ueber den Systemproxy"))
+            return false;
+        auto download = Create(m_server.Url("files/system.txt"));
+        return download->Download(m_folder.Path("system.txt"))
+               && ReadWholeFile(m_folder.Path("system.txt")) == "ueber den Systemproxy"
+               && proxy.GetLog().find("/files/system.txt") != std::string::npos;
+    }
+
+    NoSystemProxy m_noSystemProxy;
     WebServer m_server;
     TempDir m_folder;
 };
@@ -143,20 +156,8 @@ TEST_F(CurlFileDownloadTest, ProxyTextSetsHostAndPort)
     EXPECT_NE(m_server.GetLog().find("tinyproxy"), std::string::npos); // its Via header
 }
 
+// The system proxy is looked up once per process: this runs in a fresh one.
 TEST_F(CurlFileDownloadTest, CreateFileDownloadGoesThroughTheSystemProxy)
 {
-    // The system proxy is looked up once per process: this runs in a fresh one.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            TinyProxy proxy;
-            ASSERT_TRUE(proxy.IsRunning());
-            m_environment.Set("http_proxy", "http://" + proxy.GetAddress().utf8_string() + "/");
-            ASSERT_TRUE(m_server.WriteFile("system.txt", "ueber den Systemproxy"));
-            auto download = Create(m_server.Url("files/system.txt"));
-            const bool ok = download->Download(m_folder.Path("system.txt"))
-                            && proxy.GetLog().find("/files/system.txt") != std::string::npos;
-            std::exit(ok ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_IN_FRESH_PROCESS(DownloadsThroughTheSystemProxy());
 }

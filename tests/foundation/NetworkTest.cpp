@@ -2,12 +2,11 @@
 
 #include "platform/SystemHttpProxy.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/FreshProcess.h"
+#include "support/NoSystemProxy.h"
 
 #include <gtest/gtest.h>
 #include <wx/socket.h>
-
-#include <cstdlib>
 
 TEST(NetworkTest, StartsAndEndsTheToolkitSocketLayerAroundTheTransferLibrary)
 {
@@ -18,33 +17,22 @@ TEST(NetworkTest, StartsAndEndsTheToolkitSocketLayerAroundTheTransferLibrary)
     EXPECT_FALSE(wxSocketBase::IsInitialized());
 }
 
-// The proxy is looked up once per process, so each case runs in a process of
-// its own (a death test that re-runs this test in a fresh executable).
+namespace {
+// The first lookup's answer, a proxy or none, stays for the run even after
+// the setting changed.
+bool KeepsTheFirstAnswer(const char* first, const char* later, const char* expected)
+{
+    NoSystemProxy noSystemProxy;
+    ScopedEnvironmentVariable before("http_proxy", std::string(first));
+    const bool firstSeen = GetSystemHttpProxy() == expected;
+    ScopedEnvironmentVariable after("http_proxy", std::string(later));
+    return firstSeen && GetSystemHttpProxy() == expected && LookUpSystemHttpProxy() != expected;
+}
+}
+
+// The proxy is looked up once per process, so each case runs in a fresh one.
 TEST(NetworkTest, SystemProxyIsLookedUpOnceForTheWholeRun)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct Case
-    {
-        const char* first;
-        const char* later;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"http://proxyhost:8080/", "", "proxyhost:8080"}, // switched off afterwards: still seen
-        {"", "http://proxyhost:8080/", ""},               // none at first: none for the run
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
-        EXPECT_EXIT(
-            {
-                ScopedEnvironment environment;
-                environment.IsolateFromSystemProxy();
-                environment.Set("http_proxy", c.first);
-                const bool first = GetSystemHttpProxy() == c.expected;
-                environment.Set("http_proxy", c.later);
-                const bool later = GetSystemHttpProxy() == c.expected && LookUpSystemHttpProxy() != c.expected;
-                std::exit(first && later ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "");
-    }
+    EXPECT_IN_FRESH_PROCESS(KeepsTheFirstAnswer("http://proxyhost:8080/", "", "proxyhost:8080"));
+    EXPECT_IN_FRESH_PROCESS(KeepsTheFirstAnswer("", "http://proxyhost:8080/", ""));
 }

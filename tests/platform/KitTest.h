@@ -4,7 +4,7 @@
 
 #include "platform/wxCurlBase.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/NoSystemProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,11 @@ class KitTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_environment.IsolateFromSystemProxy();
         ASSERT_TRUE(wxCurlBase::Init());
         ASSERT_TRUE(m_server.IsRunning());
     }
     void TearDown() override { wxCurlBase::Shutdown(); }
 
-    ScopedEnvironment m_environment;
+    NoSystemProxy m_noSystemProxy;
     Server m_server;
 };

@@ -1,6 +1,6 @@
 #include "platform/SystemHttpProxy.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/NoSystemProxy.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,6 @@ namespace {
 class SystemHttpProxyTest : public testing::Test
 {
 protected:
-    // GSettings in memory: every test process starts from the schema defaults.
-    void SetUp() override { m_environment.IsolateFromSystemProxy(); }
-
     static bool HasGnomeProxySchema()
     {
         GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -22,7 +19,8 @@ protected:
         return schema != nullptr;
     }
 
-    ScopedEnvironment m_environment;
+    // GSettings in memory: every test process starts from the schema defaults.
+    NoSystemProxy m_noSystemProxy;
 };
 }
 
@@ -44,14 +42,12 @@ TEST_F(SystemHttpProxyTest, ReadsTheEnvironmentVariable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        ScopedEnvironment variable;
-        variable.Set(c.name, c.value);
+        ScopedEnvironmentVariable variable(c.name, std::string(c.value));
         EXPECT_EQ(LookUpSystemHttpProxy(), c.proxy);
     }
     // The lower-case variable comes first.
-    ScopedEnvironment both;
-    both.Set("http_proxy", "klein:1");
-    both.Set("HTTP_PROXY", "gross:2");
+    ScopedEnvironmentVariable lower("http_proxy", "klein:1");
+    ScopedEnvironmentVariable upper("HTTP_PROXY", "gross:2");
     EXPECT_EQ(LookUpSystemHttpProxy(), "klein:1");
 }
 
@@ -64,7 +60,7 @@ TEST_F(SystemHttpProxyTest, GnomeManualProxyComesBeforeTheEnvironment)
 {
     if (!HasGnomeProxySchema())
         GTEST_SKIP() << "GNOME proxy schema not installed";
-    m_environment.Set("http_proxy", "umgebung:1");
+    ScopedEnvironmentVariable variable("http_proxy", "umgebung:1");
     GSettings* proxy = g_settings_new("org.gnome.system.proxy");
     GSettings* http = g_settings_new("org.gnome.system.proxy.http");
     struct Case
