@@ -33,8 +33,7 @@ void TransferThread::End(std::unique_ptr<TransferThread> thread, bool abort)
         thread->m_transfer.SetAbort(true);
     thread->Wait();
     thread->m_transfer.SetAbort(false);
-    // Counts still queued are of no use to anyone now; the finish event is.
-    thread->DeletePendingEvents();
+    // Counts still queued go with the object; the finish event must not.
     thread->PostFinish(thread->m_ok);
 }
 
