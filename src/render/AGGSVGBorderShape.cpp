@@ -9,6 +9,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(AGGSVGBorderShape, Shape);
 
 void AGGSVGBorderShape::ApplyMask(wxImage& image, const wxRect& rect) const
 {
+    if (!image.IsOk())
+        return;
     m_interior->RenderMask(PrepareMaskAlpha(image), image.GetWidth(), image.GetHeight(), rect,
                            agg::trans_affine());
 }
@@ -16,6 +18,8 @@ void AGGSVGBorderShape::ApplyMask(wxImage& image, const wxRect& rect) const
 void AGGSVGBorderShape::Draw(wxImage& image, const wxRect& rect, const wxColour& penColour, unsigned char alpha,
                              double, const agg::trans_affine& matrix) const
 {
+    if (!image.IsOk())
+        return;
     if (m_colored) {
         m_frame->RenderOwnColours(image.GetData(), image.GetWidth(), image.GetHeight(), rect, matrix,
                                   alpha / 255.0);
@@ -28,6 +32,8 @@ void AGGSVGBorderShape::Draw(wxImage& image, const wxRect& rect, const wxColour&
 void AGGSVGBorderShape::DrawColoured(wxImage& image, const wxRect& rect, const wxColour& penColour,
                                      unsigned char alpha, double penWidth, const agg::trans_affine& matrix) const
 {
+    if (!image.IsOk())
+        return;
     m_frame->RenderOutline(image.GetData(), image.GetWidth(), image.GetHeight(), rect,
                            PackRGBA(penColour, alpha), penWidth, matrix);
 }

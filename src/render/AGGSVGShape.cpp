@@ -9,6 +9,8 @@ wxIMPLEMENT_ABSTRACT_CLASS(AGGSVGShape, Shape);
 
 void AGGSVGShape::ApplyMask(wxImage& image, const wxRect& rect) const
 {
+    if (!image.IsOk())
+        return;
     m_graphic->RenderMask(PrepareMaskAlpha(image), image.GetWidth(), image.GetHeight(), rect,
                           agg::trans_affine());
 }
@@ -22,6 +24,8 @@ void AGGSVGShape::Draw(wxImage& image, const wxRect& rect, const wxColour& penCo
 void AGGSVGShape::DrawColoured(wxImage& image, const wxRect& rect, const wxColour& penColour, unsigned char alpha,
                                double penWidth, const agg::trans_affine& matrix) const
 {
+    if (!image.IsOk())
+        return;
     m_graphic->RenderOutline(image.GetData(), image.GetWidth(), image.GetHeight(), rect,
                              PackRGBA(penColour, alpha), penWidth, matrix);
 }
