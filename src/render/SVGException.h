@@ -13,7 +13,6 @@ class exception : public std::runtime_error
 {
 public:
     explicit exception(const std::string& message) : std::runtime_error(message) {}
-    const char* msg() const { return what(); }
 };
 
 }

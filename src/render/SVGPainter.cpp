@@ -27,14 +27,15 @@ const double kMaxDeviceCoordinate = 1e7;
 // grow with the width).
 const double kMaxDeviceStrokeWidth = 1e5;
 
-// Reads one path of the vertex storage in place. Unlike the storage's own
-// iteration it keeps its position itself, so the graphic is never written.
+// Reads the vertex storage in place from the index given to rewind (a path's
+// start index) to the path's end. Unlike the storage's own iteration it keeps
+// its position itself, so the graphic is never written.
 class PathReader
 {
 public:
-    PathReader(const agg::path_storage& storage, unsigned start) : m_storage(storage), m_start(start) {}
+    explicit PathReader(const agg::path_storage& storage) : m_storage(storage) {}
 
-    void rewind(unsigned) { m_index = m_start; }
+    void rewind(unsigned start) { m_index = start; }
     unsigned vertex(double* x, double* y)
     {
         if (m_index >= m_storage.total_vertices())
@@ -44,7 +45,6 @@ public:
 
 private:
     const agg::path_storage& m_storage;
-    unsigned m_start;
     unsigned m_index = 0;
 };
 
@@ -145,26 +145,35 @@ void SVGPainter::Paint(PixelFormat& pixels, const agg::trans_affine& mapping, Ma
     rasteriser.gamma(agg::gamma_none());
     rasteriser.clip_box(0, 0, pixels.width(), pixels.height());
 
+    // One pipeline for the call, set up again for every path; each path is
+    // read from its start index through the path id of the rewind.
+    using Curve = agg::conv_curve<PathReader>;
+    using Stroke = agg::conv_stroke<Curve>;
     const agg::path_storage& storage = m_graphic.GetStorage();
+    PathReader reader(storage);
+    Curve curve(reader);
+    Stroke stroke(curve);
+    agg::trans_affine matrix;
+    agg::conv_transform<Curve> fillPath(curve, matrix);
+    agg::conv_transform<Stroke> strokePath(stroke, matrix);
+    ClampedSource<agg::conv_transform<Curve>> fillSource(fillPath);
+    ClampedSource<agg::conv_transform<Stroke>> strokeSource(strokePath);
+    stroke.inner_join(agg::inner_round);
+
     const bool outline = m_mode == Mode::Outline;
     for (const PathAttributes& path : m_graphic.GetPaths()) {
-        agg::trans_affine matrix = path.transform;
+        matrix = path.transform;
         matrix *= mapping;
         const double scale = matrix.scale();
         if (!FitsDevice(storage, path.startIndex, matrix, scale))
             continue;
-
-        PathReader reader(storage, path.startIndex);
-        agg::conv_curve<PathReader> curve(reader);
         curve.approximation_scale(scale);
 
         if (path.fill && !outline) {
             curve.angle_tolerance(0.0);
-            agg::conv_transform<agg::conv_curve<PathReader>> transformed(curve, matrix);
-            ClampedSource<decltype(transformed)> clamped(transformed);
             rasteriser.reset();
             rasteriser.filling_rule(path.evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
-            rasteriser.add_path(clamped);
+            rasteriser.add_path(fillSource, path.startIndex);
             solid.color(makeColour(PaintColour(path.fillColour)));
             agg::render_scanlines(rasteriser, scanline, solid);
         }
@@ -175,18 +184,14 @@ void SVGPainter::Paint(PixelFormat& pixels, const agg::trans_affine& mapping, Ma
         if (!(std::fabs(deviceWidth) <= kMaxDeviceStrokeWidth))
             continue;
         curve.angle_tolerance(deviceWidth > 1.0 ? 0.2 : 0.0);
-        agg::conv_stroke<agg::conv_curve<PathReader>> stroke(curve);
         stroke.line_join(static_cast<agg::line_join_e>(path.lineJoin));
         stroke.line_cap(static_cast<agg::line_cap_e>(path.lineCap));
         stroke.miter_limit(path.miterLimit);
-        stroke.inner_join(agg::inner_round);
         stroke.approximation_scale(scale);
         stroke.width(outline ? m_penWidth / scale : path.strokeWidth);
-        agg::conv_transform<agg::conv_stroke<agg::conv_curve<PathReader>>> transformed(stroke, matrix);
-        ClampedSource<decltype(transformed)> clamped(transformed);
         rasteriser.reset();
         rasteriser.filling_rule(agg::fill_non_zero);
-        rasteriser.add_path(clamped);
+        rasteriser.add_path(strokeSource, path.startIndex);
         solid.color(makeColour(PaintColour(path.strokeColour)));
         agg::render_scanlines(rasteriser, scanline, solid);
     }

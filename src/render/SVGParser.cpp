@@ -7,6 +7,7 @@
 #include "render/SVGNumber.h"
 #include "render/SVGTransform.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -188,23 +189,24 @@ void SVGParser::ReadPath(const char** attributes)
     m_graphic.EndPath();
 }
 
-void SVGParser::ReadRect(const char** attributes)
+std::array<double, 4> SVGParser::ReadGeometry(const char** attributes, const std::array<const char*, 4>& names)
 {
-    m_graphic.BeginPath();
-    double x = 0, y = 0, width = 0, height = 0;
+    std::array<double, 4> values = {0, 0, 0, 0};
     for (const char** a = attributes; *a; a += 2) {
         if (ApplyAttribute(a[0], a[1]))
             continue;
-        const std::string name = a[0];
-        if (name == "x")
-            x = Number(a[1]);
-        else if (name == "y")
-            y = Number(a[1]);
-        else if (name == "width")
-            width = Number(a[1]);
-        else if (name == "height")
-            height = Number(a[1]);
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (std::strcmp(a[0], names[i]) == 0)
+                values[i] = Number(a[1]);
+        }
     }
+    return values;
+}
+
+void SVGParser::ReadRect(const char** attributes)
+{
+    m_graphic.BeginPath();
+    const auto [x, y, width, height] = ReadGeometry(attributes, {"x", "y", "width", "height"});
     if (width != 0 && height != 0) {
         if (width < 0)
             throw agg::svg::exception("parse_rect: Invalid width: " + std::to_string(width));
@@ -222,20 +224,7 @@ void SVGParser::ReadRect(const char** attributes)
 void SVGParser::ReadLine(const char** attributes)
 {
     m_graphic.BeginPath();
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    for (const char** a = attributes; *a; a += 2) {
-        if (ApplyAttribute(a[0], a[1]))
-            continue;
-        const std::string name = a[0];
-        if (name == "x1")
-            x1 = Number(a[1]);
-        else if (name == "y1")
-            y1 = Number(a[1]);
-        else if (name == "x2")
-            x2 = Number(a[1]);
-        else if (name == "y2")
-            y2 = Number(a[1]);
-    }
+    const auto [x1, y1, x2, y2] = ReadGeometry(attributes, {"x1", "y1", "x2", "y2"});
     m_graphic.MoveTo(x1, y1, false);
     m_graphic.LineTo(x2, y2, false);
     m_graphic.EndPath();

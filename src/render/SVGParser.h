@@ -7,11 +7,11 @@
 
 #include <expat.h>
 
+#include <array>
 #include <exception>
 #include <string>
 
 class AGGPathRenderer;
-class PathTokenizer;
 
 class SVGParser
 {
@@ -36,6 +36,9 @@ private:
     void ReadRect(const char** attributes);
     void ReadLine(const char** attributes);
     void ReadPoly(const char** attributes, bool close);
+    // Applies the painting attributes and reads the four named numbers (0
+    // when absent).
+    std::array<double, 4> ReadGeometry(const char** attributes, const std::array<const char*, 4>& names);
 
     // Applies a painting attribute; false when name is none.
     bool ApplyAttribute(const std::string& name, const std::string& value, bool inStyle = false);

@@ -20,20 +20,27 @@ void Shape::DrawColoured(wxImage&, const wxRect&, const wxColour&, unsigned char
 {
 }
 
+namespace {
+
+// A new owning list of type List filled with the shape's outline by a Sink.
+template <class List, class Sink>
+List* CollectOutline(const Shape& shape, const wxRect& rect)
+{
+    List* points = new List;
+    points->DeleteContents(true);
+    Sink sink(points);
+    shape.EmitOutline(sink, rect);
+    return points;
+}
+
+}
+
 PointList* Shape::CreateOutline(const wxRect& rect) const
 {
-    PointList* points = new PointList;
-    points->DeleteContents(true);
-    PointSink sink(points);
-    EmitOutline(sink, rect);
-    return points;
+    return CollectOutline<PointList, PointSink>(*this, rect);
 }
 
 RealPointList* Shape::CreateRealOutline(const wxRect& rect) const
 {
-    RealPointList* points = new RealPointList;
-    points->DeleteContents(true);
-    RealPointSink sink(points);
-    EmitOutline(sink, rect);
-    return points;
+    return CollectOutline<RealPointList, RealPointSink>(*this, rect);
 }

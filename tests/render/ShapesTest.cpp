@@ -1,3 +1,4 @@
+#include "RecordingSink.h"
 #include "render/EllipseShape.h"
 #include "render/FlowerShape.h"
 #include "render/HeartShape.h"
@@ -6,7 +7,6 @@
 #include "render/RealPointList.h"
 #include "render/RectangleShape.h"
 #include "render/StarShape.h"
-#include "render/VertexSink.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +16,7 @@
 
 namespace {
 
-struct Vertex {
-    unsigned command;
-    double x, y;
-};
-
-class RecordingSink : public VertexSink
-{
-public:
-    void AddVertex(unsigned command, double x, double y) override { vertices.push_back({command, x, y}); }
-    bool Passes(double x, double y) const
-    {
-        for (const Vertex& v : vertices) {
-            if (v.x == x && v.y == y)
-                return true;
-        }
-        return false;
-    }
-    int Count(double x, double y) const
-    {
-        int count = 0;
-        for (const Vertex& v : vertices)
-            count += v.x == x && v.y == y;
-        return count;
-    }
-    std::vector<Vertex> vertices;
-};
+using Vertex = RecordedVertex;
 
 std::vector<Vertex> Outline(const Shape& shape, const wxRect& rect)
 {
