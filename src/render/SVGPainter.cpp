@@ -121,7 +121,9 @@ agg::rgba8 WithAlpha(const agg::rgba8& colour, double fraction)
 
 unsigned char SVGPainter::AlphaFrom(double fraction)
 {
-    return static_cast<unsigned char>(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5);
+    if (!(fraction > 0.0))
+        return 0;
+    return static_cast<unsigned char>(std::min(fraction, 1.0) * 255 + 0.5);
 }
 
 agg::rgba8 SVGPainter::PaintColour(const agg::rgba8& own) const
@@ -161,7 +163,13 @@ void SVGPainter::Paint(PixelFormat& pixels, const agg::trans_affine& mapping, Ma
     stroke.inner_join(agg::inner_round);
 
     const bool outline = m_mode == Mode::Outline;
-    for (const PathAttributes& path : m_graphic.GetPaths()) {
+    const std::vector<PathAttributes>& paths = m_graphic.GetPaths();
+    for (size_t p = 0; p < paths.size(); ++p) {
+        const PathAttributes& path = paths[p];
+        // An element without vertices (a rect of width 0) starts where the
+        // next path starts; it must not paint that path in its own colours.
+        if (p + 1 < paths.size() && paths[p + 1].startIndex == path.startIndex)
+            continue;
         matrix = path.transform;
         matrix *= mapping;
         const double scale = matrix.scale();

@@ -218,3 +218,17 @@ TEST(SVGRenderTest, ThreadsMayDrawOneGraphicAtOnce)
     for (const auto& result : results)
         EXPECT_EQ(result, expected);
 }
+
+TEST(SVGRenderTest, EmptyElementsPaintNothingOfTheNextPath)
+{
+    auto graphic = Load("<svg viewBox=\"0 0 10 10\"><rect width=\"0\" height=\"5\" fill=\"red\" stroke=\"lime\"/>"
+                        "<rect width=\"10\" height=\"10\" fill=\"blue\" fill-opacity=\"0.5\"/></svg>");
+    ASSERT_TRUE(graphic);
+    ASSERT_EQ(graphic->GetPaths().size(), 2u);
+    Canvas rgb(10, 10, 3, 255);
+    graphic->RenderOwnColours(rgb.pixels.data(), 10, 10, wxRect(0, 0, 10, 10), kIdentity, 1.0);
+    EXPECT_NEAR(rgb.At(5, 5, 0), 127, 1);
+    EXPECT_NEAR(rgb.At(5, 5, 1), 127, 1);
+    EXPECT_EQ(rgb.At(5, 5, 2), 255);
+    EXPECT_NEAR(rgb.At(0, 5, 1), 127, 1);
+}
