@@ -7,6 +7,7 @@
 #include "render/SVGNumber.h"
 #include "render/SVGTransform.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -48,11 +49,6 @@ int Keyword(const std::string& value, std::initializer_list<std::pair<const char
             return entry.second;
     }
     return -1;
-}
-
-bool IsViewBoxCharacter(char c)
-{
-    return c != 0 && std::strchr("0123456789+-.eE", c) != nullptr;
 }
 
 // The first number of a path command and the further ones it asks for.
@@ -150,20 +146,9 @@ void SVGParser::ReadViewBox(const char** attributes)
     for (const char** a = attributes; *a; a += 2) {
         if (std::strcmp(a[0], "viewBox") != 0)
             continue;
-        size_t count = 0;
-        for (const char* p = a[1]; *p;) {
-            if (!IsViewBoxCharacter(*p)) {
-                ++p;
-                continue;
-            }
-            const char* end = p;
-            while (IsViewBoxCharacter(*end))
-                ++end;
-            if (count == 4)
-                throw agg::svg::exception("parse_transform_args: Too many arguments");
-            m_viewBox[count++] = Number(std::string(p, end));
-            p = end;
-        }
+        std::vector<double> numbers;
+        ReadNumberRuns(a[1], a[1] + std::strlen(a[1]), 4, numbers);
+        std::copy(numbers.begin(), numbers.end(), m_viewBox);
     }
 }
 

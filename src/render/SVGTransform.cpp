@@ -5,43 +5,24 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
-
-bool IsNumberCharacter(char c)
-{
-    return c != 0 && std::strchr("0123456789+-.eE", c) != nullptr;
-}
 
 double Radians(double degrees)
 {
     return degrees * M_PI / 180.0;
 }
 
-// The numbers between the first "(" after start and the first ")" after it:
-// each run of number characters is one number (a sign inside a run does not
-// start a new one). Answers the length up to and including the ")".
+// The numbers between the first "(" after start and the first ")" after it.
+// Answers the length up to and including the ")".
 size_t ReadArguments(const char* start, size_t maxCount, std::vector<double>& args)
 {
     const char* open = std::strchr(start, '(');
     const char* close = open ? std::strchr(open, ')') : nullptr;
     if (!close)
         throw agg::svg::exception("parse_transform_args: Invalid syntax");
-    for (const char* p = open + 1; p < close;) {
-        if (!IsNumberCharacter(*p)) {
-            ++p;
-            continue;
-        }
-        const char* end = p;
-        while (end < close && IsNumberCharacter(*end))
-            ++end;
-        if (args.size() == maxCount)
-            throw agg::svg::exception("parse_transform_args: Too many arguments");
-        args.push_back(ParseSVGNumber(std::string(p, end).c_str()));
-        p = end;
-    }
+    ReadNumberRuns(open + 1, close, maxCount, args);
     return close + 1 - start;
 }
 
