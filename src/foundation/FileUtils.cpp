@@ -1,0 +1,120 @@
+#include "foundation/FileUtils.h"
+
+#include "platform/FontDirectories.h"
+#include "platform/MountTable.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace {
+constexpr int kWriteProtectedVolume = 2;
+constexpr int kWritableVolume = 3;
+
+wxString FindTempFolder()
+{
+    wxString folder;
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"}) {
+        if (wxGetEnv(name, &folder) && !folder.empty())
+            break;
+        folder.clear();
+    }
+    if (folder.empty())
+        folder = wxFileName::GetTempDir();
+    if (!folder.EndsWith("/"))
+        folder += "/";
+    return folder;
+}
+
+std::filesystem::path ToPath(const wxString& path)
+{
+    return std::filesystem::u8path(path.utf8_string());
+}
+}
+
+wxString GetTempFolder()
+{
+    static std::once_flag once;
+    static wxString folder;
+    std::call_once(once, [] { folder = FindTempFolder(); });
+    return folder;
+}
+
+unsigned GetTempFolderFreeSpace()
+{
+    wxLogNull quiet;
+    wxDiskspaceSize_t free = 0;
+    if (!wxGetDiskSpace(GetTempFolder(), nullptr, &free))
+        return 0;
+    const wxLongLong megabytes = free >> 20;
+    return static_cast<unsigned>(std::min<wxLongLong_t>(megabytes.GetValue(), UINT_MAX));
+}
+
+const wxArrayString& GetFontFolders()
+{
+    static std::once_flag once;
+    static wxArrayString folders;
+    std::call_once(once, [] { folders = ListFontDirectories(); });
+    return folders;
+}
+
+void ListVolumes(wxArrayString& paths, wxArrayString& names, wxArrayInt& kinds)
+{
+    for (const MountedVolume& volume : MountTable::ReadCurrent().ListVolumes()) {
+        paths.Add(volume.path);
+        names.Add(volume.name);
+        kinds.Add(volume.writeProtected ? kWriteProtectedVolume : kWritableVolume);
+    }
+}
+
+bool DeleteFolder(const wxString& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = ToPath(path);
+    const fs::file_status status = fs::symlink_status(folder, error);
+    // A link to a folder goes as a link; what it points to stays untouched.
+    if (fs::is_symlink(status))
+        return fs::is_directory(fs::status(folder, error)) && fs::remove(folder, error);
+    if (!fs::is_directory(status))
+        return false;
+    // remove_all never follows symbolic links and stops at the first failed removal.
+    fs::remove_all(folder, error);
+    return !error;
+}
+
+void OnFolderCreated(const wxString&)
+{
+}
+
+wxString MakeAbsolutePath(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    return name.GetFullPath();
+}
+
+wxString ResolvePath(const wxString& base, const wxString& path)
+{
+    wxFileName name(path);
+    const int everythingButCase = wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE
+                                  | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT;
+    name.Normalize(everythingButCase, MakeAbsolutePath(base));
+    return name.GetFullPath();
+}
+
+bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
+{
+    wxLogNull quiet;
+    if (!wxCopyFile(from, to, true))
+        return false;
+    wxFileName(to).SetPermissions(executable ? 0755 : 0644);
+    return true;
+}

@@ -1,0 +1,40 @@
+// File-system helpers: the temporary folder and its free space, the system
+// font folders, the mounted volumes, deleting folder trees, normalising paths
+// and copying files. Failures show only in the results; callers word messages.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/dynarray.h>
+#include <wx/string.h>
+
+// TMPDIR, TMP or TEMP (the first that is set and not empty), else the system's
+// temporary folder, always ending in "/". Computed once per process; safe to
+// call from any thread.
+wxString GetTempFolder();
+// Free space on the temporary folder's volume in whole MB (bytes >> 20); 0 when unknown.
+unsigned GetTempFolderFreeSpace();
+// The folders that hold the system's installed fonts. Computed once per
+// process; safe to call from any thread.
+const wxArrayString& GetFontFolders();
+
+// Appends each mounted volume's root path, display name and kind: 2 when the
+// volume is write-protected, 3 when files can be written to it.
+void ListVolumes(wxArrayString& paths, wxArrayString& names, wxArrayInt& kinds);
+
+// Deletes the folder with everything in it. A symbolic link inside the tree is
+// removed as a link; the folder it points to is never entered. False when the
+// folder does not exist or as soon as one removal fails (what was removed
+// stays removed).
+bool DeleteFolder(const wxString& path);
+// Called after a document's picture folder was created; nothing to do here.
+void OnFolderCreated(const wxString& path);
+
+// The path with ".", ".." and "~" resolved, made absolute against the current folder.
+wxString MakeAbsolutePath(const wxString& path);
+// path resolved against base (itself made absolute first), with environment
+// variables, dots and "~" expanded and links resolved; letter case is kept.
+wxString ResolvePath(const wxString& base, const wxString& path);
+
+// Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
+// False when the copy fails; a failed mode change is ignored.
+bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable);

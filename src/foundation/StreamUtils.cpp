@@ -1,0 +1,55 @@
+#include "foundation/StreamUtils.h"
+
+#include <wx/archive.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <memory>
+
+namespace {
+constexpr size_t kCopyChunk = 65536;
+}
+
+std::uint64_t CopyStream(wxInputStream& in, wxOutputStream& out)
+{
+    std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
+    std::uint64_t total = 0;
+    while (in.IsOk() && out.IsOk()) {
+        const size_t read = in.Read(buffer.get(), kCopyChunk).LastRead();
+        if (read == 0)
+            break;
+        const size_t written = WriteFully(out, buffer.get(), read);
+        total += written;
+        if (written < read)
+            break;
+    }
+    return total;
+}
+
+size_t WriteFully(wxOutputStream& out, const void* data, size_t n)
+{
+    const char* bytes = static_cast<const char*>(data);
+    size_t written = 0;
+    while (written < n && out.IsOk()) {
+        const size_t last = out.Write(bytes + written, n - written).LastWrite();
+        if (last == 0)
+            break;
+        written += last;
+    }
+    return written;
+}
+
+bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path)
+{
+    wxLogNull quiet;
+    wxFileInputStream file(path);
+    if (!file.IsOk())
+        return false;
+    if (!archive.PutNextEntry(name, wxFileName(path).GetModificationTime()))
+        return false;
+    const std::uint64_t copied = CopyStream(file, archive);
+    const bool closed = archive.CloseEntry();
+    const wxFileOffset length = file.GetLength();
+    return closed && length != wxInvalidOffset && copied == static_cast<std::uint64_t>(length);
+}

@@ -1,0 +1,20 @@
+// Copying between toolkit streams and adding files to archives.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class wxArchiveOutputStream;
+class wxInputStream;
+class wxOutputStream;
+
+// Copies in 64 KB pieces while both streams are usable and answers the number
+// of bytes written; stops early when the output takes less than was read.
+std::uint64_t CopyStream(wxInputStream& in, wxOutputStream& out);
+// Writes until all n bytes went out or the stream fails; answers the bytes written.
+size_t WriteFully(wxOutputStream& out, const void* data, size_t n);
+// Adds the file at path as the archive's next entry `name`, dated with the
+// file's modification time. True when the entry holds all of the file's bytes.
+bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path);

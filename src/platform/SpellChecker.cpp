@@ -1,0 +1,3 @@
+#include "platform/SpellChecker.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(SpellChecker, wxObject);

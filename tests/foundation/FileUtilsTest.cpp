@@ -1,0 +1,259 @@
+#include "foundation/FileUtils.h"
+
+#include "platform/FontDirectories.h"
+
+#include "support/RunTool.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/FreshProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Sets the three variables (nullptr unsets), asks for the temporary folder
+// and compares; run in a fresh process so that the cache starts empty.
+bool TempFolderIs(const char* tmpdir, const char* tmp, const char* temp, const wxString& expected)
+{
+    const char* names[] = {"TMPDIR", "TMP", "TEMP"};
+    const char* values[] = {tmpdir, tmp, temp};
+    for (int i = 0; i < 3; ++i) {
+        if (values[i])
+            ::setenv(names[i], values[i], 1);
+        else
+            ::unsetenv(names[i]);
+    }
+    const wxString folder = GetTempFolder();
+    if (folder != expected)
+        std::cerr << "temporary folder: " << folder << ", expected " << expected << "\n";
+    return folder == expected;
+}
+
+bool TempFolderStaysAfterVariablesChange()
+{
+    ::setenv("TMPDIR", "/tmp", 1);
+    const wxString first = GetTempFolder();
+    ::setenv("TMPDIR", "/var/tmp", 1);
+    return first == "/tmp/" && GetTempFolder() == "/tmp/";
+}
+
+// Many threads ask at the same moment on first use; all must get the same answer.
+template <typename Ask> bool ThreadsAgreeOnFirstUse(Ask ask)
+{
+    std::vector<std::thread> threads;
+    std::vector<wxString> answers(8);
+    for (size_t i = 0; i < answers.size(); ++i)
+        threads.emplace_back([&, i] { answers[i] = ask(); });
+    for (auto& thread : threads)
+        thread.join();
+    for (const wxString& answer : answers) {
+        if (answer != answers[0] || answer.empty())
+            return false;
+    }
+    return true;
+}
+
+wxString JoinedFontFolders()
+{
+    const wxArrayString& folders = GetFontFolders();
+    wxString joined;
+    for (const wxString& folder : folders)
+        joined << folder << "\n";
+    return joined;
+}
+
+void WriteFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream(path) << content;
+}
+
+mode_t FileMode(const wxString& path)
+{
+    struct stat info;
+    return ::stat(path.utf8_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+}
+
+TEST(FileUtilsTest, TempFolderComesFromFirstNonEmptyVariable)
+{
+    EXPECT_IN_FRESH_PROCESS(TempFolderIs("/tmp", nullptr, nullptr, "/tmp/"));
+    EXPECT_IN_FRESH_PROCESS(TempFolderIs("", "/var/tmp/", nullptr, "/var/tmp/"));
+    EXPECT_IN_FRESH_PROCESS(TempFolderIs(nullptr, "", "/srv/temp", "/srv/temp/"));
+    EXPECT_IN_FRESH_PROCESS(TempFolderIs(nullptr, nullptr, nullptr, "/tmp/"));
+}
+
+TEST(FileUtilsTest, TempFolderIsComputedOnceForTheProcess)
+{
+    EXPECT_IN_FRESH_PROCESS(TempFolderStaysAfterVariablesChange());
+    EXPECT_IN_FRESH_PROCESS(ThreadsAgreeOnFirstUse([] { return GetTempFolder(); }));
+}
+
+TEST(FileUtilsTest, TempFolderFreeSpaceMatchesDf)
+{
+    const std::string folder = GetTempFolder().utf8_string();
+    std::string df;
+    ASSERT_EQ(RunTool({"df", "-B1", "--output=avail", folder}, {}, &df), 0);
+    const long long expected = std::atoll(df.substr(df.find('\n') + 1).c_str()) >> 20;
+    ASSERT_GT(expected, 0) << df;
+    // Other programs write to the same disk meanwhile.
+    EXPECT_NEAR(double(GetTempFolderFreeSpace()), double(expected), 256.0);
+}
+
+TEST(FileUtilsTest, FontFoldersHoldEveryFontThatFontconfigLists)
+{
+    const wxArrayString& folders = GetFontFolders();
+    EXPECT_EQ(&folders, &GetFontFolders());
+    std::string list;
+    ASSERT_EQ(RunTool({"fc-list", "--format", "%{file}\n"}, {}, &list), 0);
+    std::istringstream files(list);
+    std::set<std::string> fontFolders;
+    for (std::string file; std::getline(files, file);)
+        fontFolders.insert(fs::path(file).parent_path().string());
+    ASSERT_FALSE(fontFolders.empty());
+    for (const std::string& folder : fontFolders)
+        EXPECT_NE(folders.Index(wxString::FromUTF8(folder)), wxNOT_FOUND) << folder;
+}
+
+TEST(FileUtilsTest, FontFoldersAreComputedOnceForTheProcess)
+{
+    EXPECT_IN_FRESH_PROCESS(ThreadsAgreeOnFirstUse(JoinedFontFolders));
+}
+
+TEST(FileUtilsTest, VolumesAreMountPointsWithRootWritable)
+{
+    wxArrayString paths, names;
+    wxArrayInt kinds;
+    paths.Add("kept");
+    names.Add("kept");
+    kinds.Add(0);
+    ListVolumes(paths, names, kinds);
+    ASSERT_EQ(paths.size(), names.size());
+    ASSERT_EQ(paths.size(), kinds.size());
+    EXPECT_EQ(paths[0], "kept");
+    const int root = paths.Index("/");
+    ASSERT_NE(root, wxNOT_FOUND);
+    EXPECT_EQ(kinds[root], ::access("/", W_OK) == 0 ? 3 : 2);
+    for (size_t i = 1; i < paths.size(); ++i) {
+        EXPECT_EQ(RunTool({"mountpoint", "-q", paths[i].utf8_string()}), 0) << paths[i];
+        EXPECT_FALSE(names[i].empty()) << paths[i];
+        EXPECT_TRUE(kinds[i] == 2 || kinds[i] == 3) << paths[i];
+    }
+}
+
+TEST(FileUtilsTest, DeleteFolderRemovesTheWholeTree)
+{
+    TempDir temp;
+    const fs::path root = fs::u8path(temp.Path("tree").utf8_string());
+    fs::create_directories(root / "a" / "b" / "c");
+    fs::create_directories(root / "empty");
+    WriteFile(root / "top.txt", "1");
+    WriteFile(root / "a" / "b" / "deep.txt", "2");
+    WriteFile(root / "a" / "b" / "c" / ".hidden", "3");
+    EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_FALSE(DeleteFolder(temp.Path("tree")));
+    WriteFile(root, "a file, not a folder");
+    EXPECT_FALSE(DeleteFolder(temp.Path("tree")));
+    EXPECT_TRUE(fs::exists(root));
+}
+
+TEST(FileUtilsTest, DeleteFolderRemovesLinksWithoutEnteringTheirTargets)
+{
+    TempDir temp;
+    const fs::path outside = fs::u8path(temp.Path("outside").utf8_string());
+    const fs::path tree = fs::u8path(temp.Path("tree").utf8_string());
+    fs::create_directories(outside / "sub");
+    WriteFile(outside / "precious.txt", "keep");
+    WriteFile(outside / "sub" / "also.txt", "keep");
+    fs::create_directories(tree / "inner");
+    fs::create_directory_symlink(outside, tree / "link");
+    fs::create_directory_symlink(outside, tree / "inner" / "deeper-link");
+    fs::create_symlink(outside / "precious.txt", tree / "file-link");
+    fs::create_symlink(tree / "missing", tree / "dangling");
+
+    EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+    EXPECT_TRUE(fs::exists(outside / "sub" / "also.txt"));
+
+    // Asked to delete a link to a folder: the link goes, the folder stays whole.
+    fs::create_directory_symlink(outside, tree);
+    EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tree)));
+    EXPECT_TRUE(fs::exists(outside / "sub" / "also.txt"));
+}
+
+// A file that cannot be removed: in a read-only folder, or (for root, who
+// may remove files from read-only folders) marked immutable.
+TEST(FileUtilsTest, DeleteFolderStopsAtTheFirstFailedRemoval)
+{
+    TempDir temp;
+    const fs::path tree = fs::u8path(temp.Path("tree").utf8_string());
+    const fs::path locked = tree / "locked";
+    fs::create_directories(locked);
+    WriteFile(locked / "file.txt", "x");
+    const std::string file = (locked / "file.txt").string();
+    int status = 0;
+    if (::geteuid() == 0)
+        status = RunTool({"chattr", "+i", file});
+    else
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (status != 0)
+        GTEST_SKIP() << "cannot make a file undeletable here";
+
+    EXPECT_FALSE(DeleteFolder(temp.Path("tree")));
+    EXPECT_TRUE(fs::exists(locked / "file.txt"));
+    EXPECT_TRUE(fs::exists(tree));
+
+    if (::geteuid() == 0)
+        RunTool({"chattr", "-i", file});
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_TRUE(DeleteFolder(temp.Path("tree")));
+}
+
+TEST(FileUtilsTest, PathsAreNormalisedAndMadeAbsolute)
+{
+    const wxString cwd = wxGetCwd();
+    const wxString home = wxGetHomeDir();
+    EXPECT_EQ(MakeAbsolutePath("a/../b/./c.txt"), cwd + "/b/c.txt");
+    EXPECT_EQ(MakeAbsolutePath("~/Bilder/x.jpg"), home + "/Bilder/x.jpg");
+    EXPECT_EQ(MakeAbsolutePath("/srv/x/../Y.JPG"), "/srv/Y.JPG");
+
+    EXPECT_EQ(ResolvePath("/opt/lorvanta/bin/..", "lib/../Fonts/A.ttf"), "/opt/lorvanta/Fonts/A.ttf");
+    EXPECT_EQ(ResolvePath("/opt", "/etc/Lorvanta.conf"), "/etc/Lorvanta.conf");
+    EXPECT_EQ(ResolvePath("rel", "File.TXT"), cwd + "/rel/File.TXT");
+    const ScopedEnvironmentVariable variable("LV_RESOLVE_TEST", std::string("/data/Set"));
+    EXPECT_EQ(ResolvePath("/opt", "$LV_RESOLVE_TEST/x"), "/data/Set/x");
+}
+
+TEST(FileUtilsTest, CopyFileWithModeOverwritesAndSetsMode)
+{
+    TempDir temp;
+    WriteFile(fs::u8path(temp.Path("from").utf8_string()), "updater");
+    WriteFile(fs::u8path(temp.Path("to").utf8_string()), "an older and longer file");
+    ASSERT_TRUE(CopyFileWithMode(temp.Path("from"), temp.Path("to"), true));
+    std::string copied;
+    RunTool({"cat", temp.Path("to").utf8_string()}, {}, &copied);
+    EXPECT_EQ(copied, "updater");
+    EXPECT_EQ(FileMode(temp.Path("to")), mode_t(0755));
+    ASSERT_TRUE(CopyFileWithMode(temp.Path("from"), temp.Path("plain"), false));
+    EXPECT_EQ(FileMode(temp.Path("plain")), mode_t(0644));
+    EXPECT_FALSE(CopyFileWithMode(temp.Path("missing"), temp.Path("other"), false));
+    EXPECT_FALSE(wxFileExists(temp.Path("other")));
+}

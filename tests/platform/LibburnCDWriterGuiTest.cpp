@@ -1,0 +1,238 @@
+#include "platform/LibburnCDWriter.h"
+
+#include "support/RunTool.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/event.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+const char kDriveVariable[] = "LORVANTA_BURN_DRIVE";
+wxDEFINE_EVENT(kBurnFinished, wxCommandEvent);
+
+std::string StdioDrive(const wxString& path)
+{
+    return "stdio:" + path.utf8_string();
+}
+
+std::string RandomBytes(size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string data(size, '\0');
+    for (char& byte : data)
+        byte = static_cast<char>(random() & 0xff);
+    return data;
+}
+
+void WriteFile(const wxString& path, const std::string& data)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_EQ(file.Write(data.data(), data.size()), data.size());
+}
+
+std::string ReadFile(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string data;
+    if (!file.IsOpened())
+        return data;
+    data.resize(static_cast<size_t>(file.Length()));
+    file.Read(data.data(), data.size());
+    return data;
+}
+
+// Collects the burn events that reach the GUI thread.
+class BurnListener : public wxEvtHandler
+{
+public:
+    BurnListener() { Bind(kBurnFinished, &BurnListener::OnFinished, this); }
+
+    // Runs the event loop until the burn's event arrived, at most a minute.
+    std::optional<int> Wait()
+    {
+        wxStopWatch watch;
+        while (!m_result && watch.Time() < 60000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return m_result;
+    }
+
+    int count = 0;
+    int id = -1;
+
+private:
+    void OnFinished(wxCommandEvent& event)
+    {
+        EXPECT_TRUE(wxThread::IsMain());
+        ++count;
+        id = event.GetId();
+        m_result = event.GetInt();
+    }
+
+    std::optional<int> m_result;
+};
+
+// xorriso reading the image through one of its trees: "norock" takes the
+// Joliet tree (the image has no Rock Ridge), "ecma119" the ISO 9660 tree.
+std::string Xorriso(const std::string& image, const std::string& tree, const std::vector<std::string>& commands)
+{
+    std::vector<std::string> arguments{"xorriso", "-report_about", "SORRY", "-read_fs", tree, "-indev", image};
+    arguments.insert(arguments.end(), commands.begin(), commands.end());
+    std::string output;
+    EXPECT_EQ(RunTool(arguments, {}, &output), 0);
+    return output;
+}
+
+// The names in the image's root folder, as xorriso lists them ('name' lines).
+std::set<std::string> RootNames(const std::string& image, const std::string& tree)
+{
+    std::set<std::string> names;
+    std::istringstream lines(Xorriso(image, tree, {"-ls", "/"}));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'')
+            names.insert(line.substr(1, line.size() - 2));
+    }
+    return names;
+}
+
+bool IsIsoName(const std::string& name)
+{
+    return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.;") == std::string::npos;
+}
+}
+
+// The order files land on the disc under their names, in the ISO 9660 tree
+// and with their full names in the Joliet tree, byte for byte, on a volume of
+// the given name.
+TEST(LibburnCDWriterGuiTest, BurnsFilesIntoIsoImageWithJolietNames)
+{
+    TempDir dir;
+    struct Entry
+    {
+        const char* source;
+        const char* name;
+        std::string data;
+    };
+    const Entry entries[] = {
+        {"a.xml", "bestellung.xml", "<?xml version=\"1.0\"?><Order id=\"4711\"/>\n"},
+        {"b.bin", "Fotobuch Übersicht für Jörg.zip", RandomBytes(1500 * 1000 + 17, 1)},
+        {"c.txt", "LORVANTA", ""},
+    };
+    ASSERT_TRUE(wxFileName::Mkdir(dir.Path("out")));
+    for (const Entry& entry : entries)
+        WriteFile(dir.Path(entry.source), entry.data);
+
+    const wxString image = dir.Path("disc.iso");
+    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(image));
+    BurnListener listener;
+    {
+        LibburnCDWriter writer;
+        writer.SetVolumeName("LORVANTA20");
+        for (const Entry& entry : entries)
+            ASSERT_TRUE(writer.AddFile(dir.Path(entry.source), wxString::FromUTF8(entry.name)));
+        ASSERT_EQ(writer.GetMediaState(), CDWriter::kMediaReady);
+        ASSERT_EQ(writer.Burn(&listener, kBurnFinished), 0);
+        EXPECT_EQ(listener.Wait(), std::optional<int>(CDWriter::kBurnDone));
+    }
+    EXPECT_EQ(listener.count, 1);
+    EXPECT_EQ(listener.id, 0);
+
+    const std::string img = image.utf8_string();
+    EXPECT_NE(Xorriso(img, "norock", {"-pvd_info"}).find("Volume Id    : LORVANTA20"), std::string::npos);
+    std::set<std::string> names;
+    for (const Entry& entry : entries)
+        names.insert(entry.name);
+    EXPECT_EQ(RootNames(img, "norock"), names);
+    const std::set<std::string> isoNames = RootNames(img, "ecma119");
+    EXPECT_EQ(isoNames.size(), names.size());
+    for (const std::string& name : isoNames)
+        EXPECT_TRUE(IsIsoName(name)) << name;
+
+    Xorriso(img, "norock", {"-osirrox", "on", "-extract", "/", dir.Path("out").utf8_string()});
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(ReadFile(dir.Path("out/") + wxString::FromUTF8(entry.name)) == entry.data);
+    }
+}
+
+// An order file that is gone when the disc is written must not leave a disc
+// that looks complete: the burn reports failure.
+TEST(LibburnCDWriterGuiTest, FileGoneBeforeBurnFailsTheBurn)
+{
+    TempDir dir;
+    WriteFile(dir.Path("order.xml"), "<Order/>");
+    WriteFile(dir.Path("book.zip"), RandomBytes(100000, 2));
+    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(dir.Path("disc.iso")));
+    BurnListener listener;
+    LibburnCDWriter writer;
+    ASSERT_TRUE(writer.AddFile(dir.Path("order.xml"), "order.xml"));
+    ASSERT_TRUE(writer.AddFile(dir.Path("book.zip"), "book.zip"));
+    ASSERT_TRUE(wxRemoveFile(dir.Path("book.zip")));
+    ASSERT_EQ(writer.GetMediaState(), CDWriter::kMediaReady);
+    ASSERT_EQ(writer.Burn(&listener, kBurnFinished), 0);
+    EXPECT_EQ(listener.Wait(), std::optional<int>(CDWriter::kBurnFailed));
+    EXPECT_EQ(listener.id, 0);
+}
+
+// The writer goes away while its burn runs (before the drive writes, and
+// while it writes): the burn is cancelled, the thread has ended when the
+// destructor returns, nothing is posted any more, and the drive is free.
+TEST(LibburnCDWriterGuiTest, DeletingWriterCancelsRunningBurnAndReleasesDrive)
+{
+    const uintmax_t kBookSize = 256u << 20;
+    for (const bool whileWriting : {false, true}) {
+        SCOPED_TRACE(whileWriting ? "while writing" : "before writing");
+        TempDir dir;
+        // A sparse file: large enough that the burn cannot end before the
+        // writer is deleted, yet made in no time.
+        WriteFile(dir.Path("book.zip"), "");
+        std::filesystem::resize_file(dir.Path("book.zip").utf8_string(), kBookSize);
+        const std::string image = dir.Path("disc.iso").utf8_string();
+        ScopedEnvironmentVariable drive(kDriveVariable, "stdio:" + image);
+        BurnListener listener;
+
+        auto writer = std::make_unique<LibburnCDWriter>();
+        ASSERT_TRUE(writer->AddFile(dir.Path("book.zip"), "book.zip"));
+        ASSERT_EQ(writer->GetMediaState(), CDWriter::kMediaReady);
+        ASSERT_EQ(writer->Burn(&listener, kBurnFinished), 0);
+        if (whileWriting) {
+            wxStopWatch watch;
+            std::error_code error;
+            while (std::filesystem::file_size(image, error) == 0 || error) {
+                ASSERT_LT(watch.Time(), 30000);
+                wxMilliSleep(1);
+            }
+            // The drive and the file tree belong to the running burn.
+            EXPECT_EQ(writer->Burn(&listener, kBurnFinished), 1);
+            EXPECT_EQ(writer->GetMediaState(), CDWriter::kNoUsableMedia);
+            EXPECT_FALSE(writer->Eject());
+            EXPECT_FALSE(writer->AddFile(dir.Path("book.zip"), "late.zip"));
+        }
+        writer.reset();
+
+        std::error_code error;
+        const uintmax_t written = std::filesystem::file_size(image, error);
+        EXPECT_LT(error ? 0 : written, kBookSize);
+        wxStopWatch watch;
+        while (watch.Time() < 200)
+            wxYield();
+        EXPECT_EQ(listener.count, 0);
+        LibburnCDWriter next;
+        EXPECT_EQ(next.GetMediaState(), CDWriter::kMediaReady);
+    }
+}
