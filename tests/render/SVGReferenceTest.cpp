@@ -2,6 +2,7 @@
 // renderer and with librsvg's rsvg-convert at the same size, and compares the
 // pictures.
 #include "SVGTestSupport.h"
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 #include "render/SVGColours.h"
@@ -9,7 +10,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/utils.h>
+#include <wx/mstream.h>
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,22 @@
 namespace {
 
 // Runs rsvg-convert on svgPath at width × height (white background when
-// asked) and reads the PNG it writes.
-wxImage RenderWithRsvg(const wxString& svgPath, int width, int height, bool whiteBackground, const TempDir& dir)
+// asked) and reads the PNG it writes to its standard output.
+wxImage RenderWithRsvg(const wxString& svgPath, int width, int height, bool whiteBackground)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    const wxString output = dir.Path("rsvg.png");
-    if (wxFileExists(output))
-        wxRemoveFile(output);
-    const wxString w = wxString::Format("%d", width);
-    const wxString h = wxString::Format("%d", height);
-    std::vector<wxString> args = {"rsvg-convert", "-w", w, "-h", h, "-o", output};
+    std::vector<std::string> argv = {"rsvg-convert", "-w", std::to_string(width), "-h", std::to_string(height)};
     if (whiteBackground) {
-        args.push_back("-b");
-        args.push_back("white");
+        argv.push_back("-b");
+        argv.push_back("white");
     }
-    args.push_back(svgPath);
-    std::vector<const wchar_t*> argv;
-    for (const wxString& a : args)
-        argv.push_back(a.wc_str());
-    argv.push_back(nullptr);
-    const long code = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NODISABLE);
-    if (code != 0)
+    argv.push_back(svgPath.utf8_string());
+    std::string png;
+    if (RunTool(argv, {}, &png) != 0)
         return wxImage();
-    return wxImage(output, wxBITMAP_TYPE_PNG);
+    wxMemoryInputStream stream(png.data(), png.size());
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
 }
 
 std::string ReadFile(const wxString& path)
@@ -87,7 +80,6 @@ const double kScale = 2.0;
 
 TEST(SVGReferenceTest, DemoGraphicsMatchLibrsvg)
 {
-    TempDir dir;
     for (const char* file : kDemoFiles) {
         const wxString path = SourcePath(file);
         const std::string bytes = ReadFile(path);
@@ -99,7 +91,7 @@ TEST(SVGReferenceTest, DemoGraphicsMatchLibrsvg)
         Canvas ours(width, height, 3, 255);
         graphic->RenderOwnColours(ours.pixels.data(), width, height, wxRect(0, 0, width, height), agg::trans_affine(),
                                   1.0);
-        const wxImage reference = RenderWithRsvg(path, width, height, true, dir);
+        const wxImage reference = RenderWithRsvg(path, width, height, true);
         ASSERT_TRUE(reference.IsOk()) << "rsvg-convert failed on " << file;
         ASSERT_EQ(reference.GetSize(), wxSize(width, height)) << file;
 
@@ -119,7 +111,6 @@ TEST(SVGReferenceTest, DemoGraphicsMatchLibrsvg)
 
 TEST(SVGReferenceTest, ShapeMasksMatchLibrsvgCoverage)
 {
-    TempDir dir;
     for (const char* file : {"data/demo/shapes/welle.svg", "data/demo/shapes/rahmen-gold-innen.svg"}) {
         const wxString path = SourcePath(file);
         auto graphic = Load(ReadFile(path));
@@ -128,7 +119,7 @@ TEST(SVGReferenceTest, ShapeMasksMatchLibrsvgCoverage)
         const int height = 225;
         Canvas mask(width, height, 1, 0);
         graphic->RenderMask(mask.pixels.data(), width, height, wxRect(0, 0, width, height), agg::trans_affine());
-        const wxImage reference = RenderWithRsvg(path, width, height, false, dir);
+        const wxImage reference = RenderWithRsvg(path, width, height, false);
         ASSERT_TRUE(reference.IsOk() && reference.HasAlpha()) << file;
         EXPECT_LT(MeanDifference(mask.pixels.data(), reference.GetAlpha(), mask.pixels.size()), 1.0) << file;
     }
@@ -148,7 +139,7 @@ TEST(SVGReferenceTest, ColourKeywordsMatchLibrsvg)
     TempDir dir;
     const wxString path = dir.Path("colours.svg");
     wxFFile(path, "wb").Write(svg.data(), svg.size());
-    const wxImage reference = RenderWithRsvg(path, count * 4, 4, true, dir);
+    const wxImage reference = RenderWithRsvg(path, count * 4, 4, true);
     ASSERT_TRUE(reference.IsOk());
     for (size_t i = 0; i < count; ++i) {
         agg::rgba8 colour;
