@@ -91,6 +91,12 @@ TEST_F(CurlFileDownloadTest, AFileThatCannotBeWrittenFailsWithoutAnyRequest)
     EXPECT_EQ(m_server.GetLog(), "");
 }
 
+TEST_F(CurlFileDownloadTest, AFullDiskFailsTheDownload)
+{
+    auto download = Create(m_server.Url("bytes/300000"));
+    EXPECT_FALSE(download->Download("/dev/full")); // every write ends with "no space left"
+}
+
 TEST_F(CurlFileDownloadTest, TheAddressIsSentEscaped)
 {
     ASSERT_TRUE(m_server.WriteFile(wxString::FromUTF8("Bild 1\xC3\xA4.txt"), "Inhalt"));
