@@ -22,7 +22,8 @@ void ReplaceHandler(wxBitmapType type)
 
 void InstallImageHandlers()
 {
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
     ReplaceHandler<JpegImageHandler>(wxBITMAP_TYPE_JPEG);
     ReplaceHandler<TiffImageHandler>(wxBITMAP_TYPE_TIFF);
 }
