@@ -5,7 +5,6 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
 
 #include <cstdlib>
 
@@ -31,16 +30,6 @@ protected:
 
     TempDir m_dir;
 };
-
-// What libjpeg-turbo's own djpeg decodes at scale/8, as a picture.
-wxImage DecodeWithDjpeg(const wxString& path, unsigned scale)
-{
-    const std::string pnm = PictureFixtures::Output({"djpeg", "-scale", wxString::Format("%u/8", scale), "-pnm", path});
-    wxMemoryInputStream stream(pnm.data(), pnm.size());
-    wxImage picture;
-    picture.LoadFile(stream, wxBITMAP_TYPE_PNM);
-    return picture;
-}
 
 int MeanDifference(const wxImage& a, const wxImage& b)
 {
@@ -111,7 +100,7 @@ TEST_F(JpegReaderTest, ReducedDecodingMatchesDjpegAtTheSameScale)
         JpegReader reader;
         reader.SetMinimumSize(c.minimum);
         ASSERT_TRUE(Read(reader, PictureFixtures::ReadBytes(c.path))) << c.path;
-        const wxImage expected = DecodeWithDjpeg(c.path, c.scale);
+        const wxImage expected = PictureFixtures::DecodeWithDjpeg(c.path, c.scale);
         ASSERT_TRUE(expected.IsOk()) << c.path;
         EXPECT_TRUE(SamePixels(reader.GetImage(), expected)) << c.path << " at " << c.scale << "/8";
     }

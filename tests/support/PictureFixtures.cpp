@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include <wx/mstream.h>
+
 
 #include <cmath>
 #include <fcntl.h>
@@ -108,6 +110,15 @@ bool PictureFixtures::SaveJpeg(const wxImage& picture, const wxString& path, int
 bool PictureFixtures::SavePng(const wxImage& picture, const wxString& path)
 {
     return picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+wxImage PictureFixtures::DecodeWithDjpeg(const wxString& path, unsigned scale)
+{
+    const std::string pnm = Output({"djpeg", "-scale", wxString::Format("%u/8", scale), "-pnm", path});
+    wxMemoryInputStream stream(pnm.data(), pnm.size());
+    wxImage picture;
+    picture.LoadFile(stream, wxBITMAP_TYPE_PNM);
+    return picture;
 }
 
 bool PictureFixtures::WriteBytes(const wxString& path, const std::string& bytes)

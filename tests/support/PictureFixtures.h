@@ -25,6 +25,8 @@ public:
     // Writes picture as a baseline JPEG (4:2:0) of the given quality.
     static bool SaveJpeg(const wxImage& picture, const wxString& path, int quality = 90);
     static bool SavePng(const wxImage& picture, const wxString& path);
+    // What libjpeg-turbo's djpeg decodes from a JPEG file at scale/8.
+    static wxImage DecodeWithDjpeg(const wxString& path, unsigned scale);
 
     static bool WriteBytes(const wxString& path, const std::string& bytes);
     static std::string ReadBytes(const wxString& path);
