@@ -126,14 +126,10 @@ void FileImageProxy::Release(unsigned flags)
     ImageProxy::Release(flags);
     if (!m_fullImage)
         return;
-    if (flags & kReleaseLarge) {
-        if (IsLargeImage(m_fullImage->GetSize()))
-            DropFullImage();
-    } else if (flags & kReleaseAll) {
+    // A deep release alone forgets only a failed read's placeholder.
+    const bool deepOnly = (flags & (kReleaseLarge | kReleaseAll)) == 0 && (flags & kReleaseDeep) != 0;
+    if (IsReleased(m_fullImage->GetSize(), flags) || (deepOnly && !m_loaded))
         DropFullImage();
-    } else if ((flags & kReleaseDeep) && !m_loaded) {
-        DropFullImage();
-    }
 }
 
 void FileImageProxy::OnExit()

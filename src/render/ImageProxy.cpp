@@ -149,17 +149,19 @@ wxSize ImageProxy::GetCachedBitmapSize()
 void ImageProxy::Release(unsigned flags)
 {
     auto lock = Lock();
-    if (flags & kReleaseLarge) {
-        if (m_image && IsLargeImage(m_image->GetSize()))
-            DropPicture(m_image);
-        if (m_bitmap && IsLargeImage(m_bitmapSize))
-            DropBitmap();
-        if (m_scaledImage && IsLargeImage(m_scaledImage->GetSize()))
-            DropScaledImage();
-        return;
-    }
-    if (flags & kReleaseAll)
-        DropCachedItems();
+    if (m_image && IsReleased(m_image->GetSize(), flags))
+        DropPicture(m_image);
+    if (m_bitmap && IsReleased(m_bitmapSize, flags))
+        DropBitmap();
+    if (m_scaledImage && IsReleased(m_scaledImage->GetSize(), flags))
+        DropScaledImage();
+}
+
+bool ImageProxy::IsReleased(const wxSize& size, unsigned flags)
+{
+    if (flags & kReleaseLarge)
+        return IsLargeImage(size);
+    return (flags & kReleaseAll) != 0;
 }
 
 void ImageProxy::OnExit()

@@ -102,6 +102,9 @@ protected:
     void ShareLock(const ImageProxy& other);
     // Drops the three cached items with their pixel counts.
     void DropCachedItems();
+    // Whether Release(flags) drops a kept picture of this size: with
+    // kReleaseLarge only a large one, otherwise with kReleaseAll any.
+    static bool IsReleased(const wxSize& size, unsigned flags);
     // Deletes a picture after taking its pixels out of the counters.
     static void DropPicture(wxImage*& picture);
     // Deletes a bitmap now on the GUI thread, later there from elsewhere.

@@ -90,14 +90,8 @@ void PreshrinkImageProxy::Release(unsigned flags)
 {
     auto lock = Lock();
     FileImageProxy::Release(flags);
-    if (!m_preshrunkImage)
-        return;
-    if (flags & kReleaseLarge) {
-        if (IsLargeImage(m_preshrunkImage->GetSize()))
-            DropPicture(m_preshrunkImage);
-    } else if (flags & kReleaseAll) {
+    if (m_preshrunkImage && IsReleased(m_preshrunkImage->GetSize(), flags))
         DropPicture(m_preshrunkImage);
-    }
 }
 
 wxSize PreshrinkImageProxy::GetPreshrunkSize()

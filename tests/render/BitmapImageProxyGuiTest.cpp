@@ -10,10 +10,8 @@
 
 namespace {
 
-class BitmapImageProxyGuiTest : public ::testing::Test
+class BitmapImageProxyGuiTest : public ImageCacheFixture
 {
-protected:
-    CacheSettings m_settings;
 };
 
 wxBitmap* MakeBitmap(const wxSize& size)

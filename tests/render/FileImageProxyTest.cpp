@@ -1,10 +1,7 @@
 #include "render/FileImageProxy.h"
-#include "render/ImageHandlers.h"
 #include "render/PreshrinkImageProxy.h"
 #include "render/PreshrinkImageProxyFactory.h"
 
-#include "support/PictureFixtures.h"
-#include "support/TempDir.h"
 #include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +12,9 @@
 
 namespace {
 
-class FileImageProxyTest : public ::testing::Test
+class FileImageProxyTest : public PictureFileFixture
 {
 protected:
-    void SetUp() override { InstallImageHandlers(); }
-
-    wxString MakeJpeg(const wxString& name, const wxSize& size, unsigned seed = 1)
-    {
-        const wxString path = m_dir.Path(name);
-        EXPECT_TRUE(PictureFixtures::SaveJpeg(PictureFixtures::Pattern(size, seed), path, 80));
-        return path;
-    }
-
     static uint64_t Counted() { return GetLargeCachedPixels() + GetSmallCachedPixels(); }
 
     // Sets a file's modification time, to the nanosecond.
@@ -37,9 +25,6 @@ protected:
         const auto file = std::filesystem::file_time_type::clock::now() + (system - system_clock::now());
         std::filesystem::last_write_time(std::filesystem::path(path.utf8_string()), file);
     }
-
-    CacheSettings m_settings;
-    TempDir m_dir;
 };
 
 bool IsBlack(const wxImage& picture)

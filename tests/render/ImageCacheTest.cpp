@@ -6,10 +6,8 @@
 
 namespace {
 
-class ImageCacheTest : public ::testing::Test
+class ImageCacheTest : public ImageCacheFixture
 {
-protected:
-    CacheSettings m_settings;
 };
 
 }

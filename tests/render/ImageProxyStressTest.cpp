@@ -3,11 +3,8 @@
 // thread and the document loader do the same. Each file is one flat colour,
 // so every picture a thread reads can be checked. Run it in the
 // ThreadSanitizer build as well (-DLORVANTA_TSAN=ON).
-#include "render/ImageHandlers.h"
 #include "render/PreshrinkImageProxyFactory.h"
 
-#include "support/PictureFixtures.h"
-#include "support/TempDir.h"
 #include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +23,12 @@ struct Picture {
     bool readable;
 };
 
-class ImageProxyStressTest : public ::testing::Test
+class ImageProxyStressTest : public PictureFileFixture
 {
 protected:
     void SetUp() override
     {
-        InstallImageHandlers();
+        PictureFileFixture::SetUp();
         for (int i = 0; i < 6; ++i) {
             const wxColour colour(40 * i, 250 - 30 * i, 90 + 25 * i);
             const wxSize size(60 + 50 * i, 40 + 35 * i);
@@ -48,8 +45,6 @@ protected:
         m_pictures.push_back({m_dir.Path("missing.jpg"), *wxBLACK, false});
     }
 
-    CacheSettings m_settings;
-    TempDir m_dir;
     std::vector<Picture> m_pictures;
 };
 

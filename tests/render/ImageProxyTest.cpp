@@ -4,10 +4,8 @@
 
 namespace {
 
-class ImageProxyTest : public ::testing::Test
+class ImageProxyTest : public ImageCacheFixture
 {
-protected:
-    CacheSettings m_settings;
 };
 
 }

@@ -1,8 +1,6 @@
-#include "render/ImageHandlers.h"
 #include "render/JpegReader.h"
 
-#include "support/PictureFixtures.h"
-#include "support/TempDir.h"
+#include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +8,13 @@
 
 namespace {
 
-class JpegReaderTest : public ::testing::Test
+class JpegReaderTest : public PictureFileFixture
 {
 protected:
-    void SetUp() override { InstallImageHandlers(); }
-
-    // A JPEG of the test pattern written by the toolkit.
-    wxString MakeJpeg(const wxString& name, const wxSize& size, unsigned seed = 1)
-    {
-        const wxString path = m_dir.Path(name);
-        EXPECT_TRUE(PictureFixtures::SaveJpeg(PictureFixtures::Pattern(size, seed), path, 85));
-        return path;
-    }
-
     bool Read(JpegReader& reader, const std::string& bytes)
     {
         return reader.Read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     }
-
-    TempDir m_dir;
 };
 
 int MeanDifference(const wxImage& a, const wxImage& b)

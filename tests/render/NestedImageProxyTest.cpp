@@ -4,10 +4,8 @@
 
 namespace {
 
-class NestedImageProxyTest : public ::testing::Test
+class NestedImageProxyTest : public ImageCacheFixture
 {
-protected:
-    CacheSettings m_settings;
 };
 
 }

@@ -1,12 +1,18 @@
-// Proxies and settings for the image proxy and cache tests: a proxy whose
+// Proxies, settings and fixtures for the image proxy and cache tests: a proxy whose
 // whole picture is made in memory, a nested proxy that presents its inner
-// picture unchanged, and the cache settings put back after each test.
+// picture unchanged, the cache settings put back after each test, and a
+// folder for picture files.
 #pragma once
 
 #include "render/ImageCache.h"
+#include "render/ImageHandlers.h"
 #include "render/ImageProxy.h"
 #include "render/NestedImageProxy.h"
 
+#include "support/PictureFixtures.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
 #include <wx/image.h>
 
 #include <atomic>
@@ -37,6 +43,30 @@ private:
     size_t m_large;
     size_t m_small;
     int m_quality;
+};
+
+// Tests that change the cache's settings.
+class ImageCacheFixture : public ::testing::Test
+{
+protected:
+    CacheSettings m_settings;
+};
+
+// Tests that read picture files from a fresh folder.
+class PictureFileFixture : public ImageCacheFixture
+{
+protected:
+    void SetUp() override { InstallImageHandlers(); }
+
+    // The test pattern as a JPEG file in the folder.
+    wxString MakeJpeg(const wxString& name, const wxSize& size, unsigned seed = 1)
+    {
+        const wxString path = m_dir.Path(name);
+        EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, size, seed));
+        return path;
+    }
+
+    TempDir m_dir;
 };
 
 // Column x of the picture has red x % 256 and green x / 256, row y blue y % 256.

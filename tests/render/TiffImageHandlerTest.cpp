@@ -1,21 +1,10 @@
-#include "render/ImageHandlers.h"
-
-#include "support/PictureFixtures.h"
-#include "support/TempDir.h"
 #include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class TiffImageHandlerTest : public ::testing::Test
+class TiffImageHandlerTest : public PictureFileFixture
 {
-protected:
-    void SetUp() override { InstallImageHandlers(); }
-    TempDir m_dir;
 };
-
-}
 
 TEST_F(TiffImageHandlerTest, PixelsStayAsStoredAndTheOrientationIsReported)
 {

@@ -107,6 +107,11 @@ bool PictureFixtures::SaveJpeg(const wxImage& picture, const wxString& path, int
     return copy.SaveFile(path, wxBITMAP_TYPE_JPEG);
 }
 
+bool PictureFixtures::SavePatternJpeg(const wxString& path, const wxSize& size, unsigned seed, int quality)
+{
+    return SaveJpeg(Pattern(size, seed), path, quality);
+}
+
 bool PictureFixtures::SavePng(const wxImage& picture, const wxString& path)
 {
     return picture.SaveFile(path, wxBITMAP_TYPE_PNG);

@@ -24,6 +24,8 @@ public:
     static wxImage Pattern(const wxSize& size, unsigned seed = 1);
     // Writes picture as a baseline JPEG (4:2:0) of the given quality.
     static bool SaveJpeg(const wxImage& picture, const wxString& path, int quality = 90);
+    // The test pattern of that size and seed as a JPEG file.
+    static bool SavePatternJpeg(const wxString& path, const wxSize& size, unsigned seed = 1, int quality = 85);
     static bool SavePng(const wxImage& picture, const wxString& path);
     // What libjpeg-turbo's djpeg decodes from a JPEG file at scale/8.
     static wxImage DecodeWithDjpeg(const wxString& path, unsigned scale);
