@@ -25,7 +25,8 @@ ExifReader ExifReader::ForMemory(const unsigned char* data, size_t size)
     return ExifReader([data, size](uint64_t offset, unsigned char* buffer, size_t count) {
         if (offset > size || count > size - offset)
             return false;
-        std::memcpy(buffer, data + offset, count);
+        if (count > 0)
+            std::memcpy(buffer, data + offset, count);
         return true;
     });
 }
@@ -56,7 +57,7 @@ int ExifReader::ReadOrientation(int index)
 {
     uint32_t offset = 0;
     uint16_t count = 0;
-    if (!FindDirectory(index, &offset) || !ReadEntryCount(offset, &count))
+    if (!FindDirectory(index, &offset) || !ReadEntryCount(offset, &count) || count == 0)
         return 0;
     std::vector<unsigned char> entries(count * kEntrySize);
     if (!m_readAt(uint64_t(offset) + 2, entries.data(), entries.size()))

@@ -127,6 +127,8 @@ TEST(ExifReaderTest, BrokenStructuresGiveNoOrientation)
     inHeader[4] = 4;
     std::string wrongMagic = bytes;
     wrongMagic[2] = 43;
+    std::string noEntries = bytes;
+    noEntries[8] = 0;
 
     const std::string cases[] = {
         "",
@@ -137,6 +139,7 @@ TEST(ExifReaderTest, BrokenStructuresGiveNoOrientation)
         tooManyEntries,
         inHeader,
         wrongMagic,
+        noEntries,
         "XX" + bytes.substr(2),
     };
     for (const std::string& c : cases)
