@@ -39,13 +39,14 @@ Cache& TheCache()
 }
 
 // Cache references taken off the recent list, given back once the cache's
-// locks are left (a proxy that ends there may need its own lock).
+// locks are left and the thread holds no proxy's lock (a proxy that ends
+// takes its own lock).
 using Released = std::vector<ImageProxy*>;
 
 void GiveBack(const Released& released)
 {
     for (ImageProxy* proxy : released)
-        proxy->DecRef();
+        ImageProxy::ReleaseWhenUnlocked(proxy);
 }
 
 uint64_t PixelCount(const wxSize& size)

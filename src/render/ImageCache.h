@@ -13,8 +13,9 @@
 // caching factory's lock comes before all three, and a proxy's own lock
 // (ImageProxy::Lock) before the recent-list lock; the cache itself only ever
 // tries a proxy's lock and passes over a proxy that another thread is using.
-// Cache references are given back only after the locks are left, so that a
-// proxy that ends there can take its own lock. The counters, budgets,
+// Cache references are given back only after the locks are left, and after
+// the thread has left its proxy locks too, so that a proxy that ends there
+// can take its own lock. The counters, budgets,
 // threshold and resize quality are atomics.
 #pragma once
 

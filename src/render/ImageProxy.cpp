@@ -22,6 +22,11 @@ struct PendingBitmaps {
     std::atomic<bool> queued{false};
 };
 
+// How many proxy locks this thread holds, and the references it gives back
+// when it holds none.
+thread_local int t_lockDepth = 0;
+thread_local std::vector<ImageProxy*> t_unlockedReleases;
+
 PendingBitmaps& Pending()
 {
     // Never destroyed: proxies may still end during static destruction.
@@ -67,9 +72,40 @@ void ImageProxy::OnLastRelease()
     delete this;
 }
 
-std::unique_lock<std::recursive_mutex> ImageProxy::Lock() const
+ImageProxy::Locker::Locker(std::recursive_mutex& mutex, bool tryOnly) : m_mutex(mutex), m_owns(true)
 {
-    return std::unique_lock<std::recursive_mutex>(*m_mutex);
+    if (tryOnly)
+        m_owns = m_mutex.try_lock();
+    else
+        m_mutex.lock();
+    if (m_owns)
+        ++t_lockDepth;
+}
+
+ImageProxy::Locker::~Locker()
+{
+    if (!m_owns)
+        return;
+    m_mutex.unlock();
+    if (--t_lockDepth > 0 || t_unlockedReleases.empty())
+        return;
+    std::vector<ImageProxy*> releases;
+    releases.swap(t_unlockedReleases);
+    for (ImageProxy* proxy : releases)
+        proxy->DecRef();
+}
+
+ImageProxy::Locker ImageProxy::Lock() const
+{
+    return Locker(*m_mutex, false);
+}
+
+void ImageProxy::ReleaseWhenUnlocked(ImageProxy* proxy)
+{
+    if (t_lockDepth > 0)
+        t_unlockedReleases.push_back(proxy);
+    else
+        proxy->DecRef();
 }
 
 void ImageProxy::ShareLock(const ImageProxy& other)
@@ -79,8 +115,8 @@ void ImageProxy::ShareLock(const ImageProxy& other)
 
 bool ImageProxy::ReleaseIfUnused(unsigned flags)
 {
-    std::unique_lock<std::recursive_mutex> lock(*m_mutex, std::try_to_lock);
-    if (!lock.owns_lock())
+    Locker lock(*m_mutex, true);
+    if (!lock.OwnsLock())
         return false;
     Release(flags);
     return true;

@@ -85,9 +85,26 @@ public:
     wxImage* GetScaledImage(const wxRect& source, const wxSize& size);
     wxBitmap* GetBitmap(const wxSize& size);
 
+    // Holds a proxy's lock for its scope. When a thread leaves its outermost
+    // proxy lock, it gives back the cache references that the cache let go
+    // of meanwhile (see ReleaseWhenUnlocked).
+    class Locker
+    {
+    public:
+        Locker(std::recursive_mutex& mutex, bool tryOnly);
+        ~Locker();
+        Locker(const Locker&) = delete;
+        Locker& operator=(const Locker&) = delete;
+        bool OwnsLock() const { return m_owns; }
+
+    private:
+        std::recursive_mutex& m_mutex;
+        bool m_owns;
+    };
+
     // The proxy's lock, held by a thread for as long as it reads a picture
     // that a getter returned.
-    std::unique_lock<std::recursive_mutex> Lock() const;
+    Locker Lock() const;
 
     // For the image cache: Release(flags) unless another thread holds the
     // proxy's lock right now; answers whether it released.
@@ -96,6 +113,13 @@ public:
     // Deletes the bitmaps that other threads dropped; runs on the GUI thread
     // (queued there by itself when a bitmap is dropped elsewhere).
     static void DeletePendingBitmaps();
+
+    // Gives back a reference now when the thread holds no proxy's lock, and
+    // otherwise when it leaves its outermost one: a proxy that ends takes
+    // its own lock (a nested one its inner proxy's), and waiting for it
+    // while holding another proxy's lock could deadlock against a thread
+    // that holds them the other way round.
+    static void ReleaseWhenUnlocked(ImageProxy* proxy);
 
 protected:
     // A proxy that works on another's pictures shares that proxy's lock.

@@ -8,6 +8,7 @@
 #include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -29,6 +30,11 @@ protected:
     void SetUp() override
     {
         PictureFileFixture::SetUp();
+        // Workers silence the toolkit's logging per thread; the toolkit makes
+        // the list of its per-thread states on first use, behind a guard that
+        // ThreadSanitizer cannot see in the uninstrumented library. Making it
+        // once before the workers start keeps that false report away.
+        std::thread([] { wxLogNull quiet; }).join();
         for (int i = 0; i < 6; ++i) {
             const wxColour colour(40 * i, 250 - 30 * i, 90 + 25 * i);
             const wxSize size(60 + 50 * i, 40 + 35 * i);
