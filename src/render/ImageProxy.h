@@ -14,8 +14,11 @@
 // picture data is shared through a plain, unlocked count. Lock order: a
 // caching factory's lock, then a proxy's lock, then the image cache's locks;
 // a proxy that draws other proxies (a page) takes its own lock before
-// theirs. Bitmaps are made, drawn and deleted on the GUI thread only: a
-// bitmap dropped on another thread is handed to the GUI thread to delete.
+// theirs. A reference that the cache lets go of is given back when the
+// thread leaves its outermost proxy lock, so that a proxy ending there never
+// waits for its lock while the thread holds another's. Bitmaps are made,
+// drawn and deleted on the GUI thread only: a bitmap dropped on another
+// thread is handed to the GUI thread to delete.
 //
 // A kind's own operations begin with `auto lock = Lock();`.
 #pragma once
