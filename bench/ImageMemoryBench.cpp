@@ -110,14 +110,16 @@ int main(int argc, char** argv)
 
     const uint64_t budgets = (uint64_t(largeBudget) + smallBudget) * 4;
     const uint64_t bound = base + budgets + kAllowance;
-    const uint64_t unbounded = uint64_t(count) * 2 * uint64_t(preview.x) * preview.y * 3;
+    // Each proxy keeps its preshrunk picture and the preview cut from it.
+    const uint64_t unbounded = uint64_t(count) * 2 * uint64_t(preview.x) * preview.y;
     std::printf("%d pictures of %d x %d at preview size %d x %d, memory figure %u MB, display width %d\n", count, kPhoto.x, kPhoto.y,
         preview.x, preview.y, figure, displayWidth);
     std::printf("budgets: large %zu + small %zu pixels (%.0f MiB at 4 bytes a pixel), threshold %d pixels\n", largeBudget, smallBudget,
         MiB(budgets), quarter * quarter);
     std::printf("counted at the end: large %llu, small %llu pixels\n", static_cast<unsigned long long>(GetLargeCachedPixels()),
         static_cast<unsigned long long>(GetSmallCachedPixels()));
-    std::printf("every picture kept would take %.0f MiB\n", MiB(unbounded));
+    std::printf("counted had nothing been released: %llu pixels (%.1f times the small budget)\n",
+        static_cast<unsigned long long>(unbounded), double(unbounded) / smallBudget);
     std::printf("resident before %.0f MiB, peak %.0f MiB%s, bound %.0f MiB (base + budgets + %.0f MiB allowance)\n", MiB(base), MiB(peak),
         peakReset ? "" : " (peak since start)", MiB(bound), MiB(kAllowance));
     std::printf("%.1f ms per picture\n", seconds * 1e3 / count);
