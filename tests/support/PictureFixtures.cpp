@@ -1,51 +1,21 @@
 #include "PictureFixtures.h"
 
+#include "RunTool.h"
+
 #include <wx/mstream.h>
 
-
 #include <cmath>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-// Starts the program with stdout on fd (or /dev/null when fd is -1).
-pid_t Spawn(const std::vector<wxString>& arguments, int fd)
+std::vector<std::string> Utf8(const std::vector<wxString>& arguments)
 {
     std::vector<std::string> texts;
     for (const wxString& argument : arguments)
         texts.push_back(argument.utf8_string());
-    std::vector<char*> argv;
-    for (std::string& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (fd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int Wait(pid_t pid)
-{
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return texts;
 }
 
 unsigned char Clamp(double value)
@@ -57,23 +27,14 @@ unsigned char Clamp(double value)
 
 int PictureFixtures::Run(const std::vector<wxString>& arguments)
 {
-    return Wait(Spawn(arguments, -1));
+    std::string ignored;
+    return RunTool(Utf8(arguments), {}, &ignored);
 }
 
 std::string PictureFixtures::Output(const std::vector<wxString>& arguments)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return std::string();
-    const pid_t pid = Spawn(arguments, pipeEnds[1]);
-    close(pipeEnds[1]);
     std::string output;
-    char buffer[65536];
-    ssize_t count;
-    while ((count = read(pipeEnds[0], buffer, sizeof(buffer))) > 0)
-        output.append(buffer, static_cast<size_t>(count));
-    close(pipeEnds[0]);
-    Wait(pid);
+    RunTool(Utf8(arguments), {}, &output);
     return output;
 }
 
