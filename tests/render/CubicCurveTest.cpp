@@ -1,5 +1,5 @@
+#include "RecordingSink.h"
 #include "render/CubicCurve.h"
-#include "render/VertexSink.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,7 @@
 
 namespace {
 
-struct Vertex {
-    unsigned command;
-    double x, y;
-};
-
-class RecordingSink : public VertexSink
-{
-public:
-    void AddVertex(unsigned command, double x, double y) override { vertices.push_back({command, x, y}); }
-    std::vector<Vertex> vertices;
-};
+using Vertex = RecordedVertex;
 
 // Distance from a point to the curve, by dense sampling of the Bernstein form.
 double DistanceToCurve(const CubicCurve& c, double x, double y)

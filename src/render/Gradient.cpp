@@ -1,0 +1,3 @@
+#include "render/Gradient.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(Gradient, NamedObject);

@@ -1,0 +1,3 @@
+#include "render/Graphic.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(Graphic, NamedObject);
