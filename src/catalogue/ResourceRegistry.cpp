@@ -1,6 +1,9 @@
 #include "catalogue/ResourceRegistry.h"
 
 #include "catalogue/ResourceStore.h"
+#include "foundation/ObjectDirectory.h"
+#include "render/Graphic.h"
+#include "render/Shape.h"
 
 ResourceStore& ResourceRegistry::GetStore()
 {
@@ -105,4 +108,24 @@ Country* ResourceRegistry::FindCountry(const wxString& name)
 const wxArrayString& ResourceRegistry::GetShapeNames()
 {
     return GetStore().GetShapeNames();
+}
+
+Shape* ResourceRegistry::CreateShape(const wxString& name)
+{
+    return GetStore().CreateShape(name);
+}
+
+Graphic* ResourceRegistry::CreateGraphic(const wxString& name)
+{
+    return GetStore().CreateGraphic(name);
+}
+
+void ResourceRegistry::RegisterResourceShapes()
+{
+    const wxArrayString names = GetShapeNames();
+    for (const wxString& name : names) {
+        // A name whose drawing cannot be read is left out without a message.
+        if (Shape* shape = CreateShape(name))
+            ObjectDirectory::Register("shape", shape->GetName(), shape);
+    }
 }

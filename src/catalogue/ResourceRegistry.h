@@ -13,8 +13,10 @@
 
 class Country;
 class ExportOptions;
+class Graphic;
 class Mandant;
 class ResourceStore;
+class Shape;
 class wxBitmap;
 class wxColour;
 class wxIcon;
@@ -47,6 +49,14 @@ public:
     static const wxArrayString& GetCountryNames();
     static Country* FindCountry(const wxString& name);
     static const wxArrayString& GetShapeNames();
+    // A new shape or clip-art graphic made from its SVG drawing, owned by the
+    // caller; null when the name is unknown or its drawing unreadable.
+    static Shape* CreateShape(const wxString& name);
+    static Graphic* CreateGraphic(const wxString& name);
+    // Start-up step: registers every resource shape that can be made under
+    // "shape" and its name in the object directory, after the built-in
+    // shapes, so that a resource shape replaces a built-in one of its name.
+    static void RegisterResourceShapes();
 
     // The bare name of a data file or folder; does not load the archive.
     static const wxString& DataFileName(DataFile index);

@@ -8,6 +8,10 @@
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/StreamUtils.h"
+#include "render/AGGSVGBorderShape.h"
+#include "render/AGGSVGGraphic.h"
+#include "render/AGGSVGShape.h"
+#include "render/LoadSVG.h"
 
 #include <wx/bitmap.h>
 #include <wx/convauto.h>
@@ -19,6 +23,8 @@
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
+
+#include <limits>
 
 namespace {
 const wxString kDescriptionEntry = "resource.xml";
@@ -47,6 +53,16 @@ unsigned long LeadingNumber(const wxString& word)
             return 0xFFFFFFFFul;
     }
     return static_cast<unsigned long>(value);
+}
+
+// The drawing in an entry's bytes, or null when they are no readable SVG.
+AGGPathRenderer* ParseDrawing(const wxMemoryOutputStream& bytes)
+{
+    const wxFileOffset length = bytes.GetLength();
+    if (length <= 0 || length > std::numeric_limits<int>::max())
+        return nullptr;
+    const wxStreamBuffer* buffer = bytes.GetOutputStreamBuffer();
+    return LoadSVG(static_cast<const char*>(buffer->GetBufferStart()), static_cast<int>(length));
 }
 
 // The tenant id and origin of the origin file: two words separated by
@@ -148,23 +164,28 @@ void ResourceStore::ApplyOriginFile()
     m_tables.tenant.reset(replacement);
 }
 
-wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
+bool ResourceStore::ReadEntry(const wxString& entryName, wxMemoryOutputStream& bytes)
 {
     wxZipEntry* entry = m_entries.Get(entryName);
     if (!entry)
-        return nullptr;
+        return false;
     wxLogNull quiet;
     // A damaged entry read before leaves the archive stream in its error
     // state; every entry is opened afresh.
     m_archive->Reset();
     if (!m_archive->OpenEntry(*entry))
-        return nullptr;
-    wxMemoryOutputStream bytes;
+        return false;
     CopyStream(*m_archive, bytes);
     // A damaged entry (bad data or checksum) ends in a read error, not at its end.
     const bool complete = m_archive->GetLastError() == wxSTREAM_EOF;
     m_archive->CloseEntry();
-    if (!complete)
+    return complete;
+}
+
+wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
+{
+    wxMemoryOutputStream bytes;
+    if (!ReadEntry(entryName, bytes))
         return nullptr;
     return new wxMemoryInputStream(bytes);
 }
@@ -321,4 +342,62 @@ const ShapeDefinition* ResourceStore::FindGraphicDefinition(const wxString& name
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
     return m_tables.graphics ? m_tables.graphics->Get(name) : nullptr;
+}
+
+struct ResourceStore::DrawingSource {
+    wxString displayName;
+    bool colored = false;
+    bool onTop = false;
+    wxMemoryOutputStream drawing;
+    wxMemoryOutputStream interior;
+    bool hasInterior = false;
+};
+
+bool ResourceStore::ReadDrawings(bool graphic, const wxString& name, DrawingSource& source)
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    const ShapeDefinitionMap* map = graphic ? m_tables.graphics.get() : m_tables.shapes.get();
+    const ShapeDefinition* definition = map ? map->Get(name) : nullptr;
+    if (!definition || !ReadEntry(definition->GetFile(), source.drawing))
+        return false;
+    // Graphics have no interior; their flags are not used.
+    if (!graphic && !definition->GetInterior().empty())
+        source.hasInterior = ReadEntry(definition->GetInterior(), source.interior);
+    source.displayName = definition->GetDisplayName();
+    source.colored = definition->IsColored();
+    source.onTop = definition->IsOnTop();
+    return true;
+}
+
+// The drawings are parsed outside the lock, so that the GUI thread is not
+// held up while the document loader's thread reads clip-art.
+Shape* ResourceStore::CreateShape(const wxString& name)
+{
+    DrawingSource source;
+    if (!ReadDrawings(false, name, source))
+        return nullptr;
+    AGGPathRenderer* drawing = ParseDrawing(source.drawing);
+    if (!drawing)
+        return nullptr;
+    AGGPathRenderer* interior = source.hasInterior ? ParseDrawing(source.interior) : nullptr;
+    Shape* shape = nullptr;
+    if (interior)
+        shape = new AGGSVGBorderShape(name, drawing, interior, source.colored, source.onTop);
+    else
+        shape = new AGGSVGShape(name, drawing);
+    shape->SetDisplayName(source.displayName);
+    return shape;
+}
+
+Graphic* ResourceStore::CreateGraphic(const wxString& name)
+{
+    DrawingSource source;
+    if (!ReadDrawings(true, name, source))
+        return nullptr;
+    AGGPathRenderer* drawing = ParseDrawing(source.drawing);
+    if (!drawing)
+        return nullptr;
+    Graphic* graphic = new AGGSVGGraphic(name, drawing);
+    graphic->SetDisplayName(source.displayName);
+    return graphic;
 }

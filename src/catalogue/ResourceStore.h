@@ -26,10 +26,13 @@
 class Country;
 class ExportOptions;
 class Mandant;
+class Graphic;
+class Shape;
 class ShapeDefinition;
 class wxBitmap;
 class wxIcon;
 class wxInputStream;
+class wxMemoryOutputStream;
 class wxZipInputStream;
 
 class ResourceStore
@@ -75,7 +78,21 @@ public:
     const ShapeDefinition* FindShapeDefinition(const wxString& name);
     const ShapeDefinition* FindGraphicDefinition(const wxString& name);
 
+    // A new shape from the shape's SVG drawing, owned by the caller; null
+    // when the name is unknown or its drawing cannot be read. A shape with a
+    // readable interior drawing becomes a frame shape. The drawings belong to
+    // no one: shapes live as long as the program.
+    Shape* CreateShape(const wxString& name);
+    // A new clip-art graphic, owned by the caller; null when the name is
+    // unknown or its drawing cannot be read.
+    Graphic* CreateGraphic(const wxString& name);
+
 private:
+    struct DrawingSource;
+
+    // The definition's values and the bytes of its drawings; false when the
+    // name is unknown or the drawing's entry cannot be read. Takes m_mutex.
+    bool ReadDrawings(bool graphic, const wxString& name, DrawingSource& source);
     // Takes m_mutex and loads the archive when that was not tried yet.
     std::unique_lock<std::mutex> LockLoaded();
     // The following run with m_mutex held.
@@ -84,6 +101,8 @@ private:
     void ReadDescription(wxInputStream& stream);
     void ApplyOriginFile();
     wxInputStream* OpenEntry(const wxString& entryName);
+    // Appends the entry's whole bytes; false when it is unknown or unreadable.
+    bool ReadEntry(const wxString& entryName, wxMemoryOutputStream& bytes);
     wxBitmap* FindBitmap(const wxString& name);
     wxBitmap* DecodeBitmap(const wxString& name);
     wxBitmap* BlankBitmap();

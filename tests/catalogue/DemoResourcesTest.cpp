@@ -295,9 +295,10 @@ TEST_F(DemoResourcesTest, EveryNamedEntryIsInTheArchive)
             const ShapeDefinition* definition = map->GetAt(i);
             EXPECT_NE(EntryText(m_store, definition->GetFile()).find("<svg"), std::string::npos)
                 << definition->GetName();
-            if (!definition->GetInterior().empty())
+            if (!definition->GetInterior().empty()) {
                 EXPECT_NE(EntryText(m_store, definition->GetInterior()).find("<svg"), std::string::npos)
                     << definition->GetName();
+            }
         }
     }
     EXPECT_TRUE(description.shapes->Get("rahmen-gold")->IsColored());
@@ -316,7 +317,7 @@ TEST_F(DemoResourcesTest, LayoutAndCoverButtonsExist)
     ASSERT_TRUE(parser.Parse(*layouts));
     ResourceTables description = ReadDescription(m_store);
     for (const std::string& name : names.names) {
-        for (const std::string& prefix : {"button-", "button-act-"})
+        for (const char* prefix : {"button-", "button-act-"})
             EXPECT_EQ(description.images->count(prefix + name), 1u) << prefix + name;
     }
 }

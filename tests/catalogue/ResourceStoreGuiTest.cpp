@@ -2,6 +2,9 @@
 #include "catalogue/Mandant.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/ResourceStore.h"
+#include "foundation/ObjectDirectory.h"
+#include "render/AGGSVGBorderShape.h"
+#include "render/EllipseShape.h"
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
@@ -55,6 +58,18 @@ protected:
     ResourceStore m_store{m_folder.Path("resource.db"), m_folder.Path("origin.db")};
 };
 
+// The resource shapes reach the object directory, replacing a shape of the same name.
+bool ShapesAreRegistered()
+{
+    static EllipseShape builtIn;
+    ObjectDirectory::Register("shape", "welle", &builtIn);
+    ResourceRegistry::RegisterResourceShapes();
+    wxObject* wave = ObjectDirectory::Find("shape", "welle", wxCLASSINFO(Shape));
+    return wave && wave != &builtIn && ObjectDirectory::Find("shape", "rahmen-gold", wxCLASSINFO(AGGSVGBorderShape)) &&
+           ObjectDirectory::Find("shape", "rahmen-linie", wxCLASSINFO(Shape)) &&
+           !ObjectDirectory::Find("shape", "sonne", wxCLASSINFO(Shape));
+}
+
 bool RegistryReadsTheArchiveBesideIt()
 {
     TempDir folder;
@@ -68,7 +83,8 @@ bool RegistryReadsTheArchiveBesideIt()
            ResourceRegistry::GetString("barcode") == "Lorvanta Demo" &&
            ResourceRegistry::GetBitmap("head") != ResourceRegistry::GetBitmap("no-such-picture") &&
            ResourceRegistry::GetBitmap("head")->GetWidth() == 220 && ResourceRegistry::GetAppIcon(0) &&
-           ResourceRegistry::GetCountryNames().GetCount() == 4 && ResourceRegistry::GetShapeNames().GetCount() == 3;
+           ResourceRegistry::GetCountryNames().GetCount() == 4 && ResourceRegistry::GetShapeNames().GetCount() == 3 &&
+           ShapesAreRegistered();
 }
 }
 

@@ -3,12 +3,17 @@
 #include "catalogue/Mandant.h"
 #include "catalogue/ResourceStore.h"
 #include "catalogue/ShapeDefinition.h"
+#include "render/AGGSVGBorderShape.h"
+#include "render/AGGSVGGraphic.h"
+#include "render/AGGSVGShape.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/ZipFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
+#include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
@@ -61,6 +66,18 @@ void WriteText(const wxString& path, const std::string& text)
     wxFile file(path, wxFile::write);
     file.Write(text.data(), text.size());
 }
+
+// Shapes do not own their drawings: like the program's resource shapes,
+// those made here are kept for the rest of the run.
+Shape* Keep(Shape* shape)
+{
+    static std::vector<Shape*>* kept = new std::vector<Shape*>;
+    if (shape)
+        kept->push_back(shape);
+    return shape;
+}
+
+const char* const kSquare = "<svg viewBox=\"0 0 10 10\"><rect x=\"2\" y=\"2\" width=\"6\" height=\"6\"/></svg>";
 
 class ResourceStoreTest : public testing::Test
 {
@@ -250,4 +267,87 @@ TEST_F(ResourceStoreTest, ConcurrentReadersGetIntactEntries)
             thread.join();
         EXPECT_EQ(failures.load(), 0);
     }
+}
+
+TEST_F(ResourceStoreTest, DemoShapesAndClipArtAreMadeFromTheirDrawings)
+{
+    ResourceStore store(BinaryPath("program/resource.db"), OriginPath());
+    Shape* wave = Keep(store.CreateShape("welle"));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->IsKindOf(wxCLASSINFO(AGGSVGShape)));
+    EXPECT_EQ(wave->GetName(), "welle");
+    EXPECT_EQ(wave->GetDisplayName(), "Welle");
+    Shape* gold = Keep(store.CreateShape("rahmen-gold"));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->IsKindOf(wxCLASSINFO(AGGSVGBorderShape)));
+    EXPECT_TRUE(gold->IsColored());
+    EXPECT_TRUE(gold->IsOnTop());
+    Shape* line = Keep(store.CreateShape("rahmen-linie"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->IsKindOf(wxCLASSINFO(AGGSVGBorderShape)));
+    EXPECT_FALSE(line->IsColored());
+    EXPECT_EQ(store.CreateShape("sonne"), nullptr) << "clip-art is no shape";
+    EXPECT_EQ(store.CreateShape("stern"), nullptr);
+
+    for (const char* name : {"sonne", "herz", "ballon"}) {
+        std::unique_ptr<Graphic> graphic(store.CreateGraphic(name));
+        ASSERT_NE(graphic, nullptr) << name;
+        EXPECT_TRUE(graphic->IsKindOf(wxCLASSINFO(AGGSVGGraphic)));
+        // Drawn onto white, the clip-art leaves colour in the middle.
+        wxImage image(60, 60);
+        image.SetRGB(wxRect(0, 0, 60, 60), 255, 255, 255);
+        graphic->Draw(image, wxRect(0, 0, 60, 60), 255, agg::trans_affine());
+        EXPECT_NE(image.GetRed(30, 30) + image.GetGreen(30, 30) + image.GetBlue(30, 30), 3 * 255) << name;
+    }
+    EXPECT_EQ(std::unique_ptr<Graphic>(store.CreateGraphic("sonne"))->GetDisplayName(), "Sonne");
+    EXPECT_EQ(store.CreateGraphic("welle"), nullptr) << "a shape is no clip-art";
+}
+
+TEST_F(ResourceStoreTest, ShapeWithoutReadableInteriorIsAPlainShape)
+{
+    ResourceStore store(Archive({{"resource.xml", R"(<Resources>
+  <Shapes>
+    <Shape name="fehlt" displayName="F" interior="innen.svg" colored="true">rahmen.svg</Shape>
+    <Shape name="kaputt" displayName="K" interior="kaputt.svg" colored="true">rahmen.svg</Shape>
+    <Shape name="ganz" displayName="G" interior="rahmen.svg" colored="true">rahmen.svg</Shape>
+    <Shape name="unlesbar" displayName="U">kaputt.svg</Shape>
+    <Shape name="ohne" displayName="O">nirgends.svg</Shape>
+  </Shapes>
+  <Graphics><Graphic name="kaputt" displayName="K">kaputt.svg</Graphic></Graphics>
+</Resources>)"},
+                                 {"rahmen.svg", kSquare},
+                                 {"kaputt.svg", "<svg><path d=\"M 1"}}),
+                        OriginPath());
+    for (const char* name : {"fehlt", "kaputt"}) {
+        Shape* shape = Keep(store.CreateShape(name));
+        ASSERT_NE(shape, nullptr) << name;
+        EXPECT_FALSE(shape->IsKindOf(wxCLASSINFO(AGGSVGBorderShape))) << name;
+        EXPECT_TRUE(shape->IsKindOf(wxCLASSINFO(AGGSVGShape))) << name;
+    }
+    EXPECT_TRUE(Keep(store.CreateShape("ganz"))->IsKindOf(wxCLASSINFO(AGGSVGBorderShape)));
+    EXPECT_EQ(store.CreateShape("unlesbar"), nullptr);
+    EXPECT_EQ(store.CreateShape("ohne"), nullptr);
+    EXPECT_EQ(store.CreateGraphic("kaputt"), nullptr);
+}
+
+// The document loader's thread makes clip-art while the GUI thread reads texts.
+TEST_F(ResourceStoreTest, ClipArtIsMadeWhileOtherThreadsReadTheArchive)
+{
+    ResourceStore store(BinaryPath("program/resource.db"), OriginPath());
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    const char* const names[] = {"sonne", "herz", "ballon"};
+    for (unsigned t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (unsigned i = 0; i < 8; ++i) {
+                std::unique_ptr<Graphic> graphic(store.CreateGraphic(names[(t + i) % 3]));
+                if (!graphic || Entry(store, "shapes/welle.svg").find("<svg") == std::string::npos ||
+                    store.GetString("barcode") != "Lorvanta Demo")
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }
