@@ -1,8 +1,7 @@
 #include "render/FontEngine.h"
 
-#include <wx/ffile.h>
-
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,16 +37,16 @@ public:
 private:
     static bool Read(const std::string& path, std::vector<char>& bytes)
     {
-        if (path.empty())
+        std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+        if (!file)
             return false;
-        wxFFile file(wxString::FromUTF8(path.c_str()), "rb");
-        if (!file.IsOpened())
-            return false;
-        const wxFileOffset length = file.Length();
-        if (length <= 0)
-            return false;
-        bytes.resize(static_cast<size_t>(length));
-        return file.Read(bytes.data(), bytes.size()) == bytes.size();
+        char block[65536];
+        size_t count = 0;
+        while ((count = std::fread(block, 1, sizeof block, file)) > 0)
+            bytes.insert(bytes.end(), block, block + count);
+        const bool complete = !std::ferror(file) && !bytes.empty();
+        std::fclose(file);
+        return complete;
     }
 
     std::mutex m_mutex;
@@ -111,9 +110,10 @@ bool FontEngine::LoadFont(const wxString& name, unsigned faceIndex, unsigned lon
         data = bytes ? bytes->data() : nullptr;
         dataSize = bytes ? bytes->size() : 0;
     }
+    // Without bytes only a face already open under the name can be found.
     const std::string key = FaceKey(path, faceIndex);
-    m_hasFace = data && m_engine.load_font(key.c_str(), faceIndex, agg::glyph_ren_outline,
-                                           static_cast<const char*>(data), static_cast<long>(dataSize));
+    m_hasFace = m_engine.load_font(key.c_str(), faceIndex, agg::glyph_ren_outline, static_cast<const char*>(data),
+                                   static_cast<long>(dataSize));
     if (!m_hasFace)
         return false;
     if (!m_engine.char_map(FT_ENCODING_UNICODE))
