@@ -5,7 +5,15 @@
 #include <wx/colour.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
+
+// Readable colours in test failures.
+inline void PrintTo(const wxColour& colour, std::ostream* out)
+{
+    *out << "(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}
 
 inline wxImage Canvas(int width, int height, const wxColour& colour = *wxWHITE)
 {
