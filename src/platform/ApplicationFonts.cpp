@@ -2,9 +2,10 @@
 
 #include "platform/FontDirectories.h"
 
-#include <wx/dir.h>
-#include <wx/font.h>
-#include <wx/log.h>
+#include <wx/arrstr.h>
+#include <wx/filefn.h>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <mutex>
@@ -37,14 +38,10 @@ bool AddApplicationFontFolder(const wxString& folder)
     if (added.Index(path) != wxNOT_FOUND || ListFontDirectories().Index(path) != wxNOT_FOUND)
         return true;
     added.Add(path);
-
-    wxArrayString files;
-    wxDir::GetAllFiles(path, &files, wxEmptyString, wxDIR_FILES);
-    files.Sort();
-    // The toolkit adds each file to its fontconfig configuration and hands
-    // that to its font map; a file that is no font only fails quietly.
-    wxLogNull quiet;
-    for (const wxString& file : files)
-        wxFont::AddPrivateFont(file);
+    // The toolkit's own way (wxFont::AddPrivateFont) reaches its font map
+    // only with the first file it is given, so the folder goes to the
+    // configuration that the font map reads. A folder without fonts adds
+    // nothing.
+    FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.fn_str().data()));
     return true;
 }
