@@ -1,0 +1,47 @@
+// The loopback web server of the tests (webserver.py, see there for its
+// paths) in a temporary folder of its own: plain HTTP, and with https also
+// HTTPS with a test CA made by openssl when it starts.
+#pragma once
+
+#include "ServerProcess.h"
+#include "TempDir.h"
+
+#include <string>
+
+class WebServer
+{
+public:
+    explicit WebServer(bool https = false);
+
+    bool IsRunning() const { return m_port != 0; }
+    int GetPort() const { return m_port; }
+    // "http://127.0.0.1:<port>/<path>"
+    wxString Url(const wxString& path) const;
+    // "https://<host>:<https port>/<path>"; the certificate names 127.0.0.1 and localhost.
+    wxString HttpsUrl(const wxString& path, const wxString& host = "127.0.0.1") const;
+    // The test CA's certificate (PEM).
+    const wxString& GetCAFile() const { return m_caFile; }
+
+    // A file in the served folder, which /files/<name> serves.
+    wxString FilePath(const wxString& name) const;
+    bool WriteFile(const wxString& name, const std::string& content) const;
+    // A file the server stored from an upload.
+    wxString UploadPath(const wxString& name) const;
+    // The request log: one JSON line per request.
+    std::string GetLog() const;
+
+    // The bytes /bytes/<size> serves: byte i is i % 251.
+    static std::string Pattern(size_t size);
+
+private:
+    TempDir m_dir;
+    ServerProcess m_process;
+    int m_port = 0;
+    int m_httpsPort = 0;
+    wxString m_caFile;
+};
+
+// The whole content of a file; empty when it cannot be read.
+std::string ReadWholeFile(const wxString& path);
+// How often part occurs in text (a server's log, for one).
+size_t CountOccurrences(const std::string& text, const std::string& part);
