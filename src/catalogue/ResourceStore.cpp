@@ -8,6 +8,7 @@
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/StreamUtils.h"
+#include "render/FontDefinitionList.h"
 #include "render/AGGSVGBorderShape.h"
 #include "render/AGGSVGGraphic.h"
 #include "render/AGGSVGShape.h"
@@ -288,6 +289,18 @@ ExportOptions* ResourceStore::GetExportOptions()
 {
     const std::unique_lock<std::mutex> lock = LockLoaded();
     return m_tables.exportOptions.get();
+}
+
+FontDefinitionList* ResourceStore::GetFontDefinitions()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_tables.fontDefinitions.get();
+}
+
+FontMappingMap* ResourceStore::GetFontMappings()
+{
+    const std::unique_lock<std::mutex> lock = LockLoaded();
+    return m_tables.fontMappings.get();
 }
 
 const wxString& ResourceStore::GetDefaultFontName()
