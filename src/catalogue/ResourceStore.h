@@ -101,6 +101,8 @@ private:
     bool ReadDrawings(bool graphic, const wxString& name, DrawingSource& source);
     // Takes m_mutex and loads the archive when that was not tried yet.
     std::unique_lock<std::mutex> LockLoaded();
+    // What the description gave, after the load.
+    const ResourceTables& Tables();
     // The following run with m_mutex held.
     void EnsureLoaded();
     void ReadEntryIndex();
