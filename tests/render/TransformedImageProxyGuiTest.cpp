@@ -1,0 +1,139 @@
+// Pictures drawn on toolkit device contexts: the transformed proxy's drawing
+// bitmap, cut by polygon shapes through a one-bit mask, and placed by the
+// device-context context.
+#include "render/BuiltinObjects.h"
+#include "render/DCContext.h"
+#include "render/ImageHolder.h"
+#include "render/RotatedImageProxy.h"
+#include "render/TransformedImageProxy.h"
+
+#include "AGGTestSupport.h"
+#include "TestImageProxy.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <cmath>
+
+namespace {
+
+const wxColour kRed(255, 0, 0);
+const wxColour kBlue(0, 0, 255);
+
+// Left half red, right half blue.
+wxImage TwoColourPicture(const wxSize& size)
+{
+    wxImage picture(size.x, size.y, false);
+    picture.SetRGB(wxRect(0, 0, size.x / 2, size.y), 255, 0, 0);
+    picture.SetRGB(wxRect(size.x / 2, 0, size.x - size.x / 2, size.y), 0, 0, 255);
+    return picture;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+wxRect InkBounds(const wxImage& picture)
+{
+    int x1 = picture.GetWidth(), y1 = picture.GetHeight(), x2 = -1, y2 = -1;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            if (PixelAt(picture, x, y) == *wxWHITE)
+                continue;
+            x1 = std::min(x1, x);
+            y1 = std::min(y1, y);
+            x2 = std::max(x2, x);
+            y2 = std::max(y2, y);
+        }
+    }
+    return x2 < 0 ? wxRect() : wxRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+}
+
+class TransformedImageProxyGuiTest : public ImageCacheFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterBuiltinObjects();
+        m_holder.SetProxy(new RotatedImageProxy(new TestImageProxy(TwoColourPicture(wxSize(400, 200)))));
+    }
+
+    TransformedImageProxy& Proxy() { return *m_holder.GetTransformedProxy(); }
+
+    // The holder drawn into (20, 20, 40, 20) of a white 80 × 60 bitmap.
+    wxImage Draw(double turn = 0)
+    {
+        wxBitmap bitmap(80, 60, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            DCContext ctx(&dc);
+            ctx.Clear(*wxWHITE);
+            ctx.RotateAround(wxPoint(40, 30), turn);
+            m_holder.Draw(ctx, wxRect(20, 20, 40, 20));
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    ImageHolder m_holder;
+};
+
+}
+
+TEST_F(TransformedImageProxyGuiTest, DrawingBitmapIsKeptPerRequest)
+{
+    const wxRect source(0, 0, 400, 200);
+    wxBitmap* bitmap = Proxy().GetDrawingBitmap(source, wxSize(40, 20));
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->GetSize(), wxSize(41, 21));
+    EXPECT_EQ(Proxy().GetDrawingBitmap(source, wxSize(40, 20)), bitmap);
+    EXPECT_EQ(Proxy().GetCachedScaledImageSize(), wxSize(40, 20));
+    // Another angle makes a new, turned one.
+    Proxy().SetAngle(90);
+    EXPECT_EQ(Proxy().GetDrawingBitmap(source, wxSize(40, 20))->GetSize(), wxSize(21, 41));
+}
+
+TEST_F(TransformedImageProxyGuiTest, LargeReleaseDropsOnlyALargeBitmap)
+{
+    SetLargeImageThreshold(600);
+    const wxRect source(0, 0, 400, 200);
+    Proxy().GetDrawingBitmap(source, wxSize(40, 20));
+    const uint64_t large = GetLargeCachedPixels();
+    const uint64_t small = GetSmallCachedPixels();
+    // The turned scaled picture (41 × 21) and the bitmap are large; the
+    // rotated proxy's own pictures stay.
+    Proxy().Release(ImageProxy::kReleaseLarge);
+    EXPECT_EQ(GetLargeCachedPixels(), large - 2u * 41u * 21u);
+    EXPECT_EQ(GetSmallCachedPixels(), small);
+}
+
+TEST_F(TransformedImageProxyGuiTest, PolygonShapeMasksTheBitmap)
+{
+    m_holder.SetShape(FindShape("ellipse"));
+    const wxBitmap* bitmap = Proxy().GetDrawingBitmap(wxRect(0, 0, 400, 200), wxSize(40, 20));
+    ASSERT_NE(bitmap->GetMask(), nullptr);
+    const wxImage picture = Draw();
+    EXPECT_EQ(PixelAt(picture, 21, 21), *wxWHITE);
+    EXPECT_EQ(PixelAt(picture, 58, 38), *wxWHITE);
+    EXPECT_EQ(PixelAt(picture, 30, 30), kRed);
+    EXPECT_EQ(PixelAt(picture, 50, 30), kBlue);
+}
+
+TEST_F(TransformedImageProxyGuiTest, UnturnedPictureFillsExactlyItsDestination)
+{
+    const wxImage picture = Draw();
+    EXPECT_EQ(InkBounds(picture), wxRect(20, 20, 40, 20));
+    EXPECT_EQ(PixelAt(picture, 20, 20), kRed);
+    EXPECT_EQ(PixelAt(picture, 59, 39), kBlue);
+}
+
+// A quarter turn counter-clockwise about the frame's centre (40, 30): the
+// picture stands upright over (30, 10, 20, 40), its red left half below.
+TEST_F(TransformedImageProxyGuiTest, TurnedPictureTurnsAboutItsCentre)
+{
+    const wxImage picture = Draw(M_PI / 2);
+    const wxRect ink = InkBounds(picture);
+    EXPECT_NEAR(ink.x, 30, 2);
+    EXPECT_NEAR(ink.y, 10, 2);
+    EXPECT_NEAR(ink.width, 20, 2);
+    EXPECT_NEAR(ink.height, 40, 2);
+    EXPECT_EQ(PixelAt(picture, 40, 45), kRed);
+    EXPECT_EQ(PixelAt(picture, 40, 15), kBlue);
+}
