@@ -143,7 +143,9 @@ wxImage* TransformedImageProxy::MaskPicture(const wxImage& picture, const wxSize
         return masked;
     }
     // Polygon shapes are painted black on white into a one-bit bitmap, and
-    // white becomes the picture's mask colour (GUI thread, as the bitmaps).
+    // white becomes the picture's mask colour. Only the drawing bitmap comes
+    // this way, so this runs on the GUI thread.
+    wxASSERT_MSG(wxIsMainThread(), "bitmaps belong to the GUI thread");
     wxBitmap mask(size.x, size.y, 1);
     {
         MaskDC dc(mask);

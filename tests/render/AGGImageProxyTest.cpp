@@ -6,7 +6,7 @@
 #include "render/RotatedImageProxy.h"
 #include "render/TransformedImageProxy.h"
 
-#include "AGGTestSupport.h"
+#include "PictureChecks.h"
 #include "TestImageProxy.h"
 #include "TestShapes.h"
 
@@ -19,15 +19,6 @@ namespace {
 const wxColour kWhite(255, 255, 255);
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(0, 0, 255);
-
-// Left half red, right half blue.
-wxImage TwoColourPicture(const wxSize& size)
-{
-    wxImage picture(size.x, size.y, false);
-    picture.SetRGB(wxRect(0, 0, size.x / 2, size.y), 255, 0, 0);
-    picture.SetRGB(wxRect(size.x / 2, 0, size.x - size.x / 2, size.y), 0, 0, 255);
-    return picture;
-}
 
 class AGGImageProxyTest : public ImageCacheFixture
 {

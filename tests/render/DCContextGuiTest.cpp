@@ -4,6 +4,8 @@
 #include "render/PointList.h"
 #include "render/RealPointList.h"
 
+#include "PictureChecks.h"
+
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -19,10 +21,10 @@ const wxColour kBlue(0, 0, 255);
 const wxColour kBlack(0, 0, 0);
 
 // A white bitmap with a memory context and a drawing context over it.
-class Canvas
+class DCCanvas
 {
 public:
-    explicit Canvas(const wxSize& size) : m_bitmap(size.x, size.y, 24), m_dc(m_bitmap), m_ctx(&m_dc)
+    explicit DCCanvas(const wxSize& size) : m_bitmap(size.x, size.y, 24), m_dc(m_bitmap), m_ctx(&m_dc)
     {
         m_ctx.Clear(kWhite);
     }
@@ -47,41 +49,9 @@ private:
 
 }
 
-// Colours print as their text in failures.
-void PrintTo(const wxColour& colour, std::ostream* os)
-{
-    *os << colour.GetAsString(wxC2S_HTML_SYNTAX);
-}
-
-namespace {
-
-wxColour At(const wxImage& picture, int x, int y)
-{
-    return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
-}
-
-// The smallest rectangle holding every pixel that is not white.
-wxRect InkBounds(const wxImage& picture)
-{
-    int x1 = picture.GetWidth(), y1 = picture.GetHeight(), x2 = -1, y2 = -1;
-    for (int y = 0; y < picture.GetHeight(); ++y) {
-        for (int x = 0; x < picture.GetWidth(); ++x) {
-            if (At(picture, x, y) == kWhite)
-                continue;
-            x1 = std::min(x1, x);
-            y1 = std::min(y1, y);
-            x2 = std::max(x2, x);
-            y2 = std::max(y2, y);
-        }
-    }
-    return x2 < 0 ? wxRect() : wxRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-}
-
-}
-
 TEST(DCContextGuiTest, TransformsPointsThroughItsOwnMatrix)
 {
-    Canvas canvas(wxSize(20, 20));
+    DCCanvas canvas(wxSize(20, 20));
     DCContext& ctx = canvas.Context();
     // Translate, then turn a quarter about (10, 0): (20, 0) goes to (10, -10), then (110, 40).
     ctx.Translate(100, 50);
@@ -109,29 +79,29 @@ TEST(DCContextGuiTest, TransformsPointsThroughItsOwnMatrix)
 TEST(DCContextGuiTest, RectangleOutlineStaysInside)
 {
     // A visible pen draws the polygon (0, 0), (9, 0), (9, 9), (0, 9).
-    Canvas outlined(wxSize(20, 20));
+    DCCanvas outlined(wxSize(20, 20));
     outlined.Context().SetPen(kBlack, 1, 120, 132);
     outlined.Context().SetFillColour(kRed);
     outlined.Context().DrawRectangle(wxRect(0, 0, 10, 10));
     wxImage picture = outlined.Picture();
     EXPECT_EQ(InkBounds(picture), wxRect(0, 0, 10, 10));
-    EXPECT_EQ(At(picture, 9, 5), kBlack);
-    EXPECT_EQ(At(picture, 5, 9), kBlack);
-    EXPECT_EQ(At(picture, 5, 5), kRed);
+    EXPECT_EQ(PixelAt(picture, 9, 5), kBlack);
+    EXPECT_EQ(PixelAt(picture, 5, 9), kBlack);
+    EXPECT_EQ(PixelAt(picture, 5, 5), kRed);
 
     // Without an outline the polygon runs to (10, 10) and fills 10 × 10 pixels.
-    Canvas filled(wxSize(20, 20));
+    DCCanvas filled(wxSize(20, 20));
     filled.Context().SetPen(wxColour(), 1, 120, 132);
     filled.Context().SetFillColour(kRed);
     filled.Context().DrawRectangle(wxRect(0, 0, 10, 10));
     picture = filled.Picture();
     EXPECT_EQ(InkBounds(picture), wxRect(0, 0, 10, 10));
-    EXPECT_EQ(At(picture, 9, 9), kRed);
+    EXPECT_EQ(PixelAt(picture, 9, 9), kRed);
 }
 
 TEST(DCContextGuiTest, PenAndBrushSettings)
 {
-    Canvas canvas(wxSize(10, 10));
+    DCCanvas canvas(wxSize(10, 10));
     DCContext& ctx = canvas.Context();
     ctx.SetPen(kBlue, 3, 120, 132);
     const wxPen& pen = canvas.DC().GetPen();
@@ -158,7 +128,7 @@ TEST(DCContextGuiTest, PenAndBrushSettings)
 
 TEST(DCContextGuiTest, LinesFollowTheMatrixButImagesDoNot)
 {
-    Canvas canvas(wxSize(30, 30));
+    DCCanvas canvas(wxSize(30, 30));
     DCContext& ctx = canvas.Context();
     ctx.SetPen(kBlack, 1, 120, 132);
     ctx.Translate(5, 5);
@@ -167,16 +137,16 @@ TEST(DCContextGuiTest, LinesFollowTheMatrixButImagesDoNot)
     red.SetRGB(wxRect(0, 0, 3, 3), 255, 0, 0);
     ctx.DrawImage(wxPoint(0, 0), red);
     const wxImage picture = canvas.Picture();
-    EXPECT_EQ(At(picture, 8, 15), kBlack);
-    EXPECT_EQ(At(picture, 8, 10), kWhite);
-    EXPECT_EQ(At(picture, 0, 0), kRed);
-    EXPECT_EQ(At(picture, 2, 2), kRed);
-    EXPECT_EQ(At(picture, 5, 5), kWhite);
+    EXPECT_EQ(PixelAt(picture, 8, 15), kBlack);
+    EXPECT_EQ(PixelAt(picture, 8, 10), kWhite);
+    EXPECT_EQ(PixelAt(picture, 0, 0), kRed);
+    EXPECT_EQ(PixelAt(picture, 2, 2), kRed);
+    EXPECT_EQ(PixelAt(picture, 5, 5), kWhite);
 }
 
 TEST(DCContextGuiTest, RealPointsAreRoundedBeforeTheMatrix)
 {
-    Canvas canvas(wxSize(10, 10));
+    DCCanvas canvas(wxSize(10, 10));
     DCContext& ctx = canvas.Context();
     ctx.SetPen(kBlack, 1, 120, 132);
     ctx.Scale(2, 2);
@@ -191,18 +161,18 @@ TEST(DCContextGuiTest, RealPointsAreRoundedBeforeTheMatrix)
 
 TEST(DCContextGuiTest, OpacityAndClipArtHaveNoEffect)
 {
-    Canvas canvas(wxSize(10, 10));
+    DCCanvas canvas(wxSize(10, 10));
     DCContext& ctx = canvas.Context();
     ctx.SetOpacity(10);
     ctx.SetPen(wxColour(), 1, 120, 132);
     ctx.SetFillColour(kBlack);
     ctx.DrawRectangle(wxRect(0, 0, 4, 4));
-    EXPECT_EQ(At(canvas.Picture(), 2, 2), kBlack);
+    EXPECT_EQ(PixelAt(canvas.Picture(), 2, 2), kBlack);
 }
 
 TEST(DCContextGuiTest, ClippingRectangleIsTurnedWithTheMatrix)
 {
-    Canvas canvas(wxSize(40, 40));
+    DCCanvas canvas(wxSize(40, 40));
     DCContext& ctx = canvas.Context();
     ctx.SetPen(wxColour(), 1, 120, 132);
     ctx.SetFillColour(kBlack);
@@ -224,7 +194,7 @@ TEST(DCContextGuiTest, ClippingRectangleIsTurnedWithTheMatrix)
 
 TEST(DCContextGuiTest, TextTurnsCounterClockwiseWithTheMatrix)
 {
-    Canvas canvas(wxSize(200, 200));
+    DCCanvas canvas(wxSize(200, 200));
     DCContext& ctx = canvas.Context();
     ctx.SetFillColour(kBlack);
     ctx.SetFont("", 14, 90, 400, false);
@@ -246,14 +216,14 @@ TEST(DCContextGuiTest, TextTurnsCounterClockwiseWithTheMatrix)
 
 TEST(DCContextGuiTest, ShapesAreFilledOutlines)
 {
-    Canvas canvas(wxSize(40, 20));
+    DCCanvas canvas(wxSize(40, 20));
     DCContext& ctx = canvas.Context();
     ctx.SetPen(wxColour(), 1, 120, 132);
     ctx.SetFillColour(kBlack);
     EllipseShape ellipse;
     ctx.DrawShape(ellipse, wxRect(0, 0, 40, 20));
     const wxImage picture = canvas.Picture();
-    EXPECT_EQ(At(picture, 20, 10), kBlack);
-    EXPECT_EQ(At(picture, 1, 1), kWhite);
-    EXPECT_EQ(At(picture, 38, 18), kWhite);
+    EXPECT_EQ(PixelAt(picture, 20, 10), kBlack);
+    EXPECT_EQ(PixelAt(picture, 1, 1), kWhite);
+    EXPECT_EQ(PixelAt(picture, 38, 18), kWhite);
 }

@@ -7,7 +7,7 @@
 #include "render/RotatedImageProxy.h"
 #include "render/TransformedImageProxy.h"
 
-#include "AGGTestSupport.h"
+#include "PictureChecks.h"
 #include "TestImageProxy.h"
 
 #include <gtest/gtest.h>
@@ -20,32 +20,6 @@ namespace {
 
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(0, 0, 255);
-
-// Left half red, right half blue.
-wxImage TwoColourPicture(const wxSize& size)
-{
-    wxImage picture(size.x, size.y, false);
-    picture.SetRGB(wxRect(0, 0, size.x / 2, size.y), 255, 0, 0);
-    picture.SetRGB(wxRect(size.x / 2, 0, size.x - size.x / 2, size.y), 0, 0, 255);
-    return picture;
-}
-
-// The smallest rectangle holding every pixel that is not white.
-wxRect InkBounds(const wxImage& picture)
-{
-    int x1 = picture.GetWidth(), y1 = picture.GetHeight(), x2 = -1, y2 = -1;
-    for (int y = 0; y < picture.GetHeight(); ++y) {
-        for (int x = 0; x < picture.GetWidth(); ++x) {
-            if (PixelAt(picture, x, y) == *wxWHITE)
-                continue;
-            x1 = std::min(x1, x);
-            y1 = std::min(y1, y);
-            x2 = std::max(x2, x);
-            y2 = std::max(y2, y);
-        }
-    }
-    return x2 < 0 ? wxRect() : wxRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-}
 
 class TransformedImageProxyGuiTest : public ImageCacheFixture
 {
