@@ -68,12 +68,22 @@ std::string ToEightBit(const wxString& name)
 
 }
 
-FontEngine::FontEngine() : m_engine(kMaxFaces), m_cache(m_engine, kMaxCachedFonts)
+FontEngine::FontEngine()
 {
-    m_engine.hinting(true);
-    m_engine.flip_y(false);
+    Restart();
     if (FT_Init_FreeType(&m_library))
         m_library = nullptr;
+}
+
+void FontEngine::Restart()
+{
+    m_cache.reset();
+    m_engine = std::make_unique<OutlineEngine>(kMaxFaces);
+    m_engine->hinting(true);
+    m_engine->flip_y(false);
+    m_cache = std::make_unique<agg::font_cache_manager<OutlineEngine>>(*m_engine, kMaxCachedFonts);
+    m_openFaces.clear();
+    m_hasFace = false;
 }
 
 FontEngine::~FontEngine()
@@ -112,15 +122,18 @@ bool FontEngine::LoadFont(const wxString& name, unsigned faceIndex, unsigned lon
     }
     // Without bytes only a face already open under the name can be found.
     const std::string key = FaceKey(path, faceIndex);
-    m_hasFace = m_engine.load_font(key.c_str(), faceIndex, agg::glyph_ren_outline, static_cast<const char*>(data),
-                                   static_cast<long>(dataSize));
+    if (!m_openFaces.count(key) && m_openFaces.size() >= kMaxFaces)
+        Restart();
+    m_hasFace = m_engine->load_font(key.c_str(), faceIndex, agg::glyph_ren_outline, static_cast<const char*>(data),
+                                    static_cast<long>(dataSize));
     if (!m_hasFace)
         return false;
-    if (!m_engine.char_map(FT_ENCODING_UNICODE))
-        m_engine.char_map(FT_ENCODING_MS_SYMBOL);
+    m_openFaces.insert(key);
+    if (!m_engine->char_map(FT_ENCODING_UNICODE))
+        m_engine->char_map(FT_ENCODING_MS_SYMBOL);
     m_pixelSize = static_cast<double>(std::clamp(pixelSize, 1UL, kMaxPixelSize));
-    m_engine.height(m_pixelSize);
-    m_engine.width(m_pixelSize);
+    m_engine->height(m_pixelSize);
+    m_engine->width(m_pixelSize);
     m_metrics = FindMetrics(key, data, dataSize, faceIndex);
     return true;
 }
@@ -129,26 +142,26 @@ const FontEngine::Glyph* FontEngine::GetGlyph(unsigned code)
 {
     if (!m_hasFace)
         return nullptr;
-    const Glyph* glyph = code > 0xFFFF ? PrepareUncached(code) : m_cache.glyph(code);
+    const Glyph* glyph = code > 0xFFFF ? PrepareUncached(code) : m_cache->glyph(code);
     if (!glyph || glyph->glyph_index == 0 || glyph->data_type != agg::glyph_data_outline)
         return nullptr;
-    m_cache.init_embedded_adaptors(glyph, 0.0, 0.0, 1.0);
+    m_cache->init_embedded_adaptors(glyph, 0.0, 0.0, 1.0);
     return glyph;
 }
 
 const FontEngine::Glyph* FontEngine::PrepareUncached(unsigned code)
 {
-    if (!m_engine.prepare_glyph(code))
+    if (!m_engine->prepare_glyph(code))
         return nullptr;
-    m_uncachedData.resize(m_engine.data_size());
-    m_engine.write_glyph_to(m_uncachedData.data());
-    m_uncached.glyph_index = m_engine.glyph_index();
+    m_uncachedData.resize(m_engine->data_size());
+    m_engine->write_glyph_to(m_uncachedData.data());
+    m_uncached.glyph_index = m_engine->glyph_index();
     m_uncached.data = m_uncachedData.data();
-    m_uncached.data_size = m_engine.data_size();
-    m_uncached.data_type = m_engine.data_type();
-    m_uncached.bounds = m_engine.bounds();
-    m_uncached.advance_x = m_engine.advance_x();
-    m_uncached.advance_y = m_engine.advance_y();
+    m_uncached.data_size = m_engine->data_size();
+    m_uncached.data_type = m_engine->data_type();
+    m_uncached.bounds = m_engine->bounds();
+    m_uncached.advance_x = m_engine->advance_x();
+    m_uncached.advance_y = m_engine->advance_y();
     return &m_uncached;
 }
 

@@ -8,7 +8,8 @@
 // thread selected, for every anti-aliased context drawing on it.
 //
 // Faces are kept open by file (or registration key) and face index together,
-// so the styles of one collection file stay apart. A glyph whose index is 0
+// so the styles of one collection file stay apart; at most kMaxFaces at a
+// time, after which they are all closed and opened again as needed. A glyph whose index is 0
 // (the font's ".notdef" box for a character it lacks) counts as missing.
 #pragma once
 
@@ -18,6 +19,8 @@
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,7 @@ public:
     // ready in GetPath() at (0, 0), y pointing up; null when the face has no
     // glyph for it or no face is current.
     const Glyph* GetGlyph(unsigned code);
-    PathAdaptor& GetPath() { return m_cache.path_adaptor(); }
+    PathAdaptor& GetPath() { return m_cache->path_adaptor(); }
 
     // Of the current face at its size, in pixels: the face's ascender and
     // descender (negative) in font units times the pixel size over the
@@ -54,9 +57,9 @@ public:
     double GetDescender() const { return m_hasFace ? m_metrics.descender * m_pixelSize : 0.0; }
     double GetLineHeight() const { return GetAscender() - GetDescender(); }
 
-    static const unsigned kMaxFaces = 100;
-    static const unsigned kMaxCachedFonts = 100;
-    static const unsigned long kMaxPixelSize = 16384;
+    static constexpr unsigned kMaxFaces = 100;
+    static constexpr unsigned kMaxCachedFonts = 100;
+    static constexpr unsigned long kMaxPixelSize = 16384;
 
 private:
     // Ascender and descender of a face per unit of pixel size.
@@ -71,9 +74,15 @@ private:
     // Codes beyond 16 bits would share slots in AGG's glyph cache; they are
     // prepared afresh each time instead.
     const Glyph* PrepareUncached(unsigned code);
+    // A new AGG engine and glyph cache without open faces. AGG's own way of
+    // closing its oldest face when it has kMaxFaces open moves its tables
+    // with an overlapping memcpy; the engine starts afresh before that and
+    // opens faces again from their bytes.
+    void Restart();
 
-    OutlineEngine m_engine;
-    agg::font_cache_manager<OutlineEngine> m_cache;
+    std::unique_ptr<OutlineEngine> m_engine;
+    std::unique_ptr<agg::font_cache_manager<OutlineEngine>> m_cache;
+    std::set<std::string> m_openFaces;
     bool m_hasFace = false;
     double m_pixelSize = 0.0;
     Metrics m_metrics;

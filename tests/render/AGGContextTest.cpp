@@ -327,7 +327,9 @@ TEST(AGGContextTest, ClipArtAndShapesDrawWhereTheAreaIs)
 
     // An SVG shape draws its outline in the pen colour; without a pen
     // colour it draws nothing.
-    AGGSVGShape shape("square", graphic.GetGraphic() ? const_cast<AGGPathRenderer*>(graphic.GetGraphic()) : nullptr);
+    std::unique_ptr<AGGPathRenderer> drawing = Load(square);
+    ASSERT_TRUE(drawing);
+    AGGSVGShape shape("square", drawing.get());
     wxImage outline = Canvas(60, 60);
     AGGContext shapes(&outline, wxRect(20, 30, 30, 30));
     shapes.DrawShape(shape, wxRect(5, 5, 10, 10));
