@@ -59,38 +59,43 @@ void RotatedImageProxy::DeriveOrientation()
     m_mirror = FindImageMirror(filters.mirror);
 }
 
-void RotatedImageProxy::SetRotation(ImageRotation* rotation)
+template <class Filter>
+void RotatedImageProxy::SetFilter(Filter*& field, Filter* filter)
 {
     auto lock = Lock();
     m_orientationPending = false;
-    if (rotation == m_rotation)
+    if (filter == field)
         return;
     Release(kReleaseAll);
-    m_rotation = rotation;
+    field = filter;
+}
+
+template <class Filter>
+Filter* RotatedImageProxy::GetFilter(Filter* const& field)
+{
+    auto lock = Lock();
+    DeriveOrientation();
+    return field;
+}
+
+void RotatedImageProxy::SetRotation(ImageRotation* rotation)
+{
+    SetFilter(m_rotation, rotation);
 }
 
 ImageRotation* RotatedImageProxy::GetRotation()
 {
-    auto lock = Lock();
-    DeriveOrientation();
-    return m_rotation;
+    return GetFilter(m_rotation);
 }
 
 void RotatedImageProxy::SetMirror(ImageMirror* mirror)
 {
-    auto lock = Lock();
-    m_orientationPending = false;
-    if (mirror == m_mirror)
-        return;
-    Release(kReleaseAll);
-    m_mirror = mirror;
+    SetFilter(m_mirror, mirror);
 }
 
 ImageMirror* RotatedImageProxy::GetMirror()
 {
-    auto lock = Lock();
-    DeriveOrientation();
-    return m_mirror;
+    return GetFilter(m_mirror);
 }
 
 void RotatedImageProxy::SetColorEffect(ColorEffect* effect)

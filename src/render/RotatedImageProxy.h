@@ -37,6 +37,12 @@ public:
     wxImage* CreateScaledImage(const wxRect& source, const wxSize& size) override;
 
 private:
+    // Rotation and mirror: setting one ends the derivation and drops this
+    // proxy's pictures when it changes; asking derives first.
+    template <class Filter>
+    void SetFilter(Filter*& field, Filter* filter);
+    template <class Filter>
+    Filter* GetFilter(Filter* const& field);
     // Applies the file's orientation when it is still pending.
     void DeriveOrientation();
     // The size the inner picture must have to give size after the rotation.

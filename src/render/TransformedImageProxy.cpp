@@ -15,8 +15,36 @@
 #include <memory>
 
 namespace {
+
 // Pictures are made this much wider and taller than asked before turning.
 const wxSize kBorder(1, 1);
+
+// The picture turned by any angle about centre. The toolkit fills what the
+// turned picture leaves uncovered with its mask colour, or else with opaque
+// black; without a mask those corners become transparent through the alpha
+// channel, found by turning an all-white picture the same way.
+wxImage TurnFreely(const wxImage& picture, double radians, const wxPoint& centre, wxPoint* offset)
+{
+    wxImage turned = picture.Rotate(radians, centre, false, offset);
+    if (picture.HasMask() || !turned.IsOk())
+        return turned;
+    wxImage coverage(picture.GetWidth(), picture.GetHeight(), false);
+    coverage.SetRGB(wxRect(picture.GetSize()), 255, 255, 255);
+    const wxImage covered = coverage.Rotate(radians, centre, false);
+    if (covered.GetSize() != turned.GetSize())
+        return turned;
+    if (!turned.HasAlpha())
+        turned.InitAlpha();
+    unsigned char* alpha = turned.GetAlpha();
+    const unsigned char* white = covered.GetData();
+    const size_t pixels = size_t(turned.GetWidth()) * size_t(turned.GetHeight());
+    for (size_t i = 0; i < pixels; ++i) {
+        if (white[3 * i] == 0)
+            alpha[i] = wxIMAGE_ALPHA_TRANSPARENT;
+    }
+    return turned;
+}
+
 }
 
 TransformedImageProxy::TransformedImageProxy(ImageProxy* inner) : NestedImageProxy(inner) {}
@@ -46,13 +74,19 @@ void TransformedImageProxy::SetCentre(const wxPoint& centre)
     Release(kReleaseAll);
 }
 
-void TransformedImageProxy::SetShape(Shape* shape)
+template <class Setting>
+void TransformedImageProxy::Change(Setting*& field, Setting* value)
 {
     auto lock = Lock();
-    if (shape == m_shape)
+    if (value == field)
         return;
-    m_shape = shape;
+    field = value;
     Release(kReleaseAll);
+}
+
+void TransformedImageProxy::SetShape(Shape* shape)
+{
+    Change(m_shape, shape);
 }
 
 Shape* TransformedImageProxy::GetShape()
@@ -63,11 +97,7 @@ Shape* TransformedImageProxy::GetShape()
 
 void TransformedImageProxy::SetGradient(Gradient* gradient)
 {
-    auto lock = Lock();
-    if (gradient == m_gradient)
-        return;
-    m_gradient = gradient;
-    Release(kReleaseAll);
+    Change(m_gradient, gradient);
 }
 
 Gradient* TransformedImageProxy::GetGradient()
@@ -174,7 +204,7 @@ wxImage* TransformedImageProxy::RotatePicture(const wxImage& picture)
         return new wxImage(picture.Mirror(true).Mirror(false));
     }
     // wxImage::Rotate turns counter-clockwise on the screen too.
-    return new wxImage(picture.Rotate(DegreesToRadians(angle), m_transformation.GetCentre(), false, &m_rotationOffset));
+    return new wxImage(TurnFreely(picture, DegreesToRadians(angle), m_transformation.GetCentre(), &m_rotationOffset));
 }
 
 wxRect TransformedImageProxy::MapRect(const wxRect& rect) const
@@ -221,11 +251,7 @@ void TransformedImageProxy::Release(unsigned flags)
 
 void TransformedImageProxy::DropDrawingBitmap()
 {
-    if (!m_drawingBitmap)
-        return;
-    RemoveCachedPixels(m_drawingBitmapPixels);
-    DisposeBitmap(m_drawingBitmap);
-    m_drawingBitmap = nullptr;
+    DropBitmap(m_drawingBitmap, m_drawingBitmapPixels);
 }
 
 void TransformedImageProxy::DropMaskedImage()

@@ -56,6 +56,9 @@ public:
     void Release(unsigned flags) override;
 
 private:
+    // Stores a new shape or gradient and drops the pictures made with the old.
+    template <class Setting>
+    void Change(Setting*& field, Setting* value);
     // A new picture of picture turned by the angle; sets the rotation offset.
     wxImage* RotatePicture(const wxImage& picture);
     // The bounding box of the rectangle's corners under the transformation.

@@ -94,6 +94,19 @@ TEST_F(TransformedImageProxyTest, FreeAnglesTurnCounterClockwise)
     }
 }
 
+// What a free turn leaves uncovered is transparent, not the toolkit's black;
+// a picture with a mask colour keeps that colour there instead.
+TEST_F(TransformedImageProxyTest, FreeTurnLeavesTheCornersTransparent)
+{
+    m_proxy->SetCentre(wxPoint(20, 10));
+    m_proxy->SetAngle(45);
+    const wxImage* turned = m_proxy->GetImage(wxSize(40, 20));
+    ASSERT_TRUE(turned->HasAlpha());
+    EXPECT_EQ(turned->GetAlpha(0, 0), wxIMAGE_ALPHA_TRANSPARENT);
+    EXPECT_EQ(turned->GetAlpha(turned->GetWidth() - 1, turned->GetHeight() - 1), wxIMAGE_ALPHA_TRANSPARENT);
+    EXPECT_EQ(turned->GetAlpha(turned->GetWidth() / 2, turned->GetHeight() / 2), wxIMAGE_ALPHA_OPAQUE);
+}
+
 TEST_F(TransformedImageProxyTest, ScaledPictureIsMadeOncePerRequest)
 {
     const wxRect source(10, 0, 20, 20);
