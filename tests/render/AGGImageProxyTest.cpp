@@ -20,15 +20,9 @@ const wxColour kWhite(255, 255, 255);
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(0, 0, 255);
 
-class AGGImageProxyTest : public ImageCacheFixture
+class AGGImageProxyTest : public TwoColourHolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        RegisterBuiltinObjects();
-        m_holder.SetProxy(new RotatedImageProxy(new TestImageProxy(TwoColourPicture(wxSize(400, 200)))));
-    }
-
     // The holder drawn into (10, 10, 40, 20) of a white 60 × 50 picture.
     wxImage Draw(double turn = 0)
     {
@@ -38,8 +32,6 @@ protected:
         m_holder.Draw(ctx, wxRect(10, 10, 40, 20));
         return image;
     }
-
-    ImageHolder m_holder;
 };
 
 }

@@ -1,8 +1,14 @@
 // Pictures and checks for the tests that draw pictures: a two-coloured test
-// picture and the box of the pixels that were drawn on a white ground.
+// picture, a picture holder showing it, and the box of the pixels that were
+// drawn on a white ground.
 #pragma once
 
 #include "AGGTestSupport.h"
+#include "TestImageProxy.h"
+
+#include "render/BuiltinObjects.h"
+#include "render/ImageHolder.h"
+#include "render/RotatedImageProxy.h"
 
 #include <wx/image.h>
 
@@ -16,6 +22,20 @@ inline wxImage TwoColourPicture(const wxSize& size)
     picture.SetRGB(wxRect(size.x / 2, 0, size.x - size.x / 2, size.y), 0, 0, 255);
     return picture;
 }
+
+// A picture holder over the 400 × 200 two-coloured picture, with the
+// built-in shapes and gradients registered.
+class TwoColourHolderFixture : public ImageCacheFixture
+{
+protected:
+    void SetUp() override
+    {
+        RegisterBuiltinObjects();
+        m_holder.SetProxy(new RotatedImageProxy(new TestImageProxy(TwoColourPicture(wxSize(400, 200)))));
+    }
+
+    ImageHolder m_holder;
+};
 
 // The smallest rectangle holding every pixel that is not white; empty when
 // there is none.

@@ -23,14 +23,9 @@ namespace {
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(0, 0, 255);
 
-class TransformedImageProxyGuiTest : public ImageCacheFixture
+class TransformedImageProxyGuiTest : public TwoColourHolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        RegisterBuiltinObjects();
-        m_holder.SetProxy(new RotatedImageProxy(new TestImageProxy(TwoColourPicture(wxSize(400, 200)))));
-    }
 
     TransformedImageProxy& Proxy() { return *m_holder.GetTransformedProxy(); }
 
@@ -47,8 +42,6 @@ protected:
         }
         return bitmap.ConvertToImage();
     }
-
-    ImageHolder m_holder;
 };
 
 }
