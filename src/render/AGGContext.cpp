@@ -6,6 +6,7 @@
 #include "render/RealPointList.h"
 #include "render/Shape.h"
 #include "render/TransAffineList.h"
+#include "render/TransformedImageProxy.h"
 
 #include <wx/font.h>
 #include <wx/image.h>
@@ -287,9 +288,13 @@ void AGGContext::DrawPicture(const wxPoint& topLeft, const wxImage& picture, con
         m_renderer->DrawImage(picture, shape, gradient, topLeft.x, topLeft.y);
 }
 
-void AGGContext::DrawImageProxy(TransformedImageProxy&, const wxRect&, const wxRect&)
+void AGGContext::DrawImageProxy(TransformedImageProxy& proxy, const wxRect& source, const wxRect& destination)
 {
-    // A transformed picture proxy hands its masked picture, shape and
-    // gradient to DrawPicture; the proxy kind is not part of this library
-    // yet, so nothing is drawn here.
+    // The masked picture belongs to a proxy another thread may also ask:
+    // it is read under the proxy's lock.
+    auto lock = proxy.Lock();
+    const wxImage* picture = proxy.GetMaskedImage(source, destination.GetSize());
+    if (!picture || !picture->IsOk())
+        return;
+    DrawPicture(destination.GetTopLeft(), *picture, proxy.GetShape(), proxy.GetGradient());
 }

@@ -262,11 +262,16 @@ void ImageProxy::DropPicture(wxImage*& picture)
 
 void ImageProxy::DropBitmap()
 {
-    if (!m_bitmap)
+    DropBitmap(m_bitmap, m_bitmapSize);
+}
+
+void ImageProxy::DropBitmap(wxBitmap*& bitmap, const wxSize& counted)
+{
+    if (!bitmap)
         return;
-    RemoveCachedPixels(m_bitmapSize);
-    DisposeBitmap(m_bitmap);
-    m_bitmap = nullptr;
+    RemoveCachedPixels(counted);
+    DisposeBitmap(bitmap);
+    bitmap = nullptr;
 }
 
 void ImageProxy::DropScaledImage()

@@ -136,6 +136,8 @@ protected:
     static void DropPicture(wxImage*& picture);
     // Deletes a bitmap now on the GUI thread, later there from elsewhere.
     static void DisposeBitmap(wxBitmap* bitmap);
+    // Disposes of a bitmap after taking its counted pixels out of the counters.
+    static void DropBitmap(wxBitmap*& bitmap, const wxSize& counted);
 
     void OnLastRelease() override;
 

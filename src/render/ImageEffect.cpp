@@ -1,0 +1,3 @@
+#include "render/ImageEffect.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(ImageEffect, ImageFilter);

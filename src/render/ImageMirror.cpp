@@ -1,0 +1,3 @@
+#include "render/ImageMirror.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(ImageMirror, ImageFilter);
