@@ -2,7 +2,7 @@
 
 #include "catalogue/ResourceStore.h"
 #include "foundation/FileUtils.h"
-#include "foundation/ObjectDirectory.h"
+#include "render/BuiltinObjects.h"
 #include "render/FontDefinitionList.h"
 #include "render/FontRegistry.h"
 #include "render/Graphic.h"
@@ -156,6 +156,6 @@ void ResourceRegistry::RegisterResourceShapes()
     for (const wxString& name : names) {
         // A name whose drawing cannot be read is left out without a message.
         if (Shape* shape = CreateShape(name))
-            ObjectDirectory::Register("shape", shape->GetName(), shape);
+            RegisterShape(shape);
     }
 }
