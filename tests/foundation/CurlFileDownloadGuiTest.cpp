@@ -6,6 +6,7 @@
 #include "support/NoSystemProxy.h"
 #include "support/SilentListener.h"
 #include "support/TempDir.h"
+#include "support/TransferRecorder.h"
 #include "support/WaitForEvents.h"
 #include "support/WebServer.h"
 
@@ -19,70 +20,6 @@
 #include <vector>
 
 namespace {
-wxDEFINE_EVENT(TestFinishEvent, wxCommandEvent);
-wxDEFINE_EVENT(TestOtherFinishEvent, wxCommandEvent);
-wxDEFINE_EVENT(TestProgressEvent, wxCommandEvent);
-
-// What a download dialog receives, in the order it arrives on the GUI thread.
-struct Received
-{
-    wxEventType type;
-    int value;
-    bool operator==(const Received& other) const { return type == other.type && value == other.value; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Received& event)
-{
-    const char* name = event.type == TestProgressEvent ? "progress" : "finish";
-    return out << name << " " << event.value;
-}
-
-class Recorder : public wxEvtHandler
-{
-public:
-    Recorder()
-    {
-        Bind(TestFinishEvent, &Recorder::OnEvent, this);
-        Bind(TestOtherFinishEvent, &Recorder::OnEvent, this);
-        Bind(TestProgressEvent, &Recorder::OnEvent, this);
-    }
-
-    std::vector<Received> events;
-    std::function<void(const Received&)> onEvent;
-
-    size_t Finishes() const
-    {
-        return std::count_if(events.begin(), events.end(),
-                             [](const Received& e) { return e.type != TestProgressEvent; });
-    }
-    std::vector<int> Progress() const
-    {
-        std::vector<int> values;
-        for (const Received& e : events)
-            if (e.type == TestProgressEvent)
-                values.push_back(e.value);
-        return values;
-    }
-    // Waits until the number of finish events is reached, then a little longer
-    // to see that nothing else comes.
-    bool WaitForFinishes(size_t count, long timeoutMs = 20000)
-    {
-        const bool reached = WaitForEvents([&] { return Finishes() >= count; }, timeoutMs);
-        WaitForEvents([] { return false; }, 200);
-        return reached;
-    }
-
-private:
-    void OnEvent(wxCommandEvent& event)
-    {
-        EXPECT_TRUE(wxThread::IsMain());
-        EXPECT_EQ(event.GetId(), 0);
-        events.push_back({event.GetEventType(), event.GetInt()});
-        if (onEvent)
-            onEvent(events.back());
-    }
-};
-
 class CurlFileDownloadGuiTest : public testing::Test
 {
 protected:
@@ -107,18 +44,8 @@ protected:
     WebServer m_server;
     TempDir m_folder;
     wxString m_local = m_folder.Path("ziel.dat");
-    Recorder m_recorder;
+    TransferRecorder m_recorder;
 };
-
-const Received Finish(int value)
-{
-    return {TestFinishEvent, value};
-}
-
-const Received Progress(int value)
-{
-    return {TestProgressEvent, value};
-}
 }
 
 TEST_F(CurlFileDownloadGuiTest, SlowAnswerReportsQuartersThenExactlyOneFinish)

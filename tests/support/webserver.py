@@ -14,7 +14,7 @@ Paths:
   GET  /chunked/<name>        pattern bytes (?size=, default 100000), chunked, no length
   GET  /slow/<name>           Content-Length 1000, four 250-byte pieces, ?pause= seconds between (0.3)
   GET  /stall                 accepts and sends nothing for ?seconds= (30), then closes
-  ANY  /status/<code>         answers with that status and a short body
+  ANY  /status/<code>[/...]   answers with that status and a short body
   ANY  /auth/<user>/<pass>/   200 with HTTP Basic credentials user:pass, else 401 with a Basic challenge
   PUT  /upload/<name>         stores the body as <upload-dir>/<name>, 201
   POST /upload/               multipart form: stores each file part under its file name,
@@ -181,8 +181,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         time.sleep(float(query.get("seconds", "30")))
         self.close_connection = True
 
-    def serve_status(self, code, query):
-        status = int(code)
+    def serve_status(self, rest, query):
+        status = int(rest.partition("/")[0])
         extra = []
         if status in (301, 302, 303, 307, 308):
             extra.append(("Location", "/files/umgeleitet"))
