@@ -124,8 +124,8 @@ int main(int argc, char** argv)
             const double curl = RunCurl(protocol.address, local, "curl.dat");
             wxRemoveFile(protocol.arrived("curl.dat"));
             if (ours < 0 || !oursComplete || curl < 0) {
-                std::fprintf(stderr, "UploadBench: a %s upload failed (ours %.3f, curl %.3f)\n", protocol.name, ours,
-                             curl);
+                std::fprintf(stderr, "UploadBench: a %s upload failed (ours %.3f, curl %.3f)\n",
+                             protocol.name, ours, curl);
                 ++failures;
                 break;
             }

@@ -31,10 +31,11 @@ bool CurlFileUpload::Upload(const wxString& localFile, const wxString& remoteNam
     return UploadTransferThread::UploadFile(m_transfer, localFile, remoteName);
 }
 
-std::unique_ptr<TransferThread> CurlFileUpload::CreateThread(const wxString& localFile, const wxString& remoteName,
+std::unique_ptr<TransferThread> CurlFileUpload::CreateThread(const wxString& localFile,
+                                                             const wxString& remoteName,
                                                              wxEvtHandler* handler, int finishType,
                                                              int progressType, unsigned long scale)
 {
-    return std::make_unique<UploadThread>(m_transfer, localFile, remoteName, handler, finishType, progressType,
-                                          scale);
+    return std::make_unique<UploadThread>(m_transfer, localFile, remoteName, handler, finishType,
+                                          progressType, scale);
 }

@@ -32,9 +32,10 @@ protected:
 
     // The kind's transfer object, held by the kind.
     virtual wxCurlBase& GetTransfer() = 0;
-    virtual std::unique_ptr<TransferThread> CreateThread(const wxString& localFile, const wxString& remoteName,
-                                                         wxEvtHandler* handler, int finishType,
-                                                         int progressType, unsigned long scale) = 0;
+    virtual std::unique_ptr<TransferThread> CreateThread(const wxString& localFile,
+                                                         const wxString& remoteName, wxEvtHandler* handler,
+                                                         int finishType, int progressType,
+                                                         unsigned long scale) = 0;
 
 private:
     std::unique_ptr<TransferThread> m_thread;

@@ -2,8 +2,9 @@
 
 #include "platform/wxCurlSFTP.h"
 
-SftpUploadThread::SftpUploadThread(wxCurlSFTP& transfer, const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
-                           int finishType, int progressType, unsigned long scale)
+SftpUploadThread::SftpUploadThread(wxCurlSFTP& transfer, const wxString& localFile,
+                                   const wxString& remoteName, wxEvtHandler* handler, int finishType,
+                                   int progressType, unsigned long scale)
     : UploadTransferThread(transfer, localFile, remoteName, handler, finishType, progressType, scale),
       m_upload(transfer)
 {

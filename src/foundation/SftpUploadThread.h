@@ -9,8 +9,8 @@ class wxCurlSFTP;
 class SftpUploadThread : public UploadTransferThread
 {
 public:
-    SftpUploadThread(wxCurlSFTP& transfer, const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
-          int finishType, int progressType, unsigned long scale);
+    SftpUploadThread(wxCurlSFTP& transfer, const wxString& localFile, const wxString& remoteName,
+                     wxEvtHandler* handler, int finishType, int progressType, unsigned long scale);
 
 private:
     bool Transfer() override;

@@ -2,8 +2,8 @@
 
 #include "platform/wxCurlFTP.h"
 
-UploadThread::UploadThread(wxCurlFTP& transfer, const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
-                           int finishType, int progressType, unsigned long scale)
+UploadThread::UploadThread(wxCurlFTP& transfer, const wxString& localFile, const wxString& remoteName,
+                           wxEvtHandler* handler, int finishType, int progressType, unsigned long scale)
     : UploadTransferThread(transfer, localFile, remoteName, handler, finishType, progressType, scale),
       m_upload(transfer)
 {

@@ -9,8 +9,8 @@ class wxCurlFTP;
 class UploadThread : public UploadTransferThread
 {
 public:
-    UploadThread(wxCurlFTP& transfer, const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
-          int finishType, int progressType, unsigned long scale);
+    UploadThread(wxCurlFTP& transfer, const wxString& localFile, const wxString& remoteName,
+                 wxEvtHandler* handler, int finishType, int progressType, unsigned long scale);
 
 private:
     bool Transfer() override;

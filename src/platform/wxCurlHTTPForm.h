@@ -8,8 +8,8 @@ class wxCurlHTTPForm : public wxCurlHTTP
 {
 public:
     wxCurlHTTPForm(const wxString& url = wxString(), const wxString& userName = wxString(),
-                   const wxString& password = wxString(), wxEvtHandler* handler = nullptr,
-                   int id = wxID_ANY, long flags = 0);
+                   const wxString& password = wxString(), wxEvtHandler* handler = nullptr, int id = wxID_ANY,
+                   long flags = 0);
 
     // Appends a part named fieldName that carries the local file's content
     // (read by libcurl while posting) announced as fileName, with the type

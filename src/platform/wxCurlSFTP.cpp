@@ -15,7 +15,8 @@ bool SplitHostAndPort(const wxString& address, std::string& host, long& port)
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
     char* hostText = nullptr;
     char* portText = nullptr;
-    const bool split = url && curl_url_set(url.get(), CURLUPART_URL, address.ToAscii('_').data(), 0) == CURLUE_OK
+    const bool split = url
+                       && curl_url_set(url.get(), CURLUPART_URL, address.ToAscii('_').data(), 0) == CURLUE_OK
                        && curl_url_get(url.get(), CURLUPART_HOST, &hostText, 0) == CURLUE_OK
                        && curl_url_get(url.get(), CURLUPART_PORT, &portText, CURLU_DEFAULT_PORT) == CURLUE_OK;
     if (split) {
@@ -79,7 +80,7 @@ int wxCurlSFTP::CheckHostKey(CURL*, const curl_khkey*, const curl_khkey* foundKe
         return CURLKHSTAT_FINE;
     case CURLKHMATCH_MISSING:
         return foundKey && static_cast<wxCurlSFTP*>(self)->RecordNewHost(*foundKey) ? CURLKHSTAT_FINE
-                                                                                     : CURLKHSTAT_REJECT;
+                                                                                    : CURLKHSTAT_REJECT;
     default: // the recorded key differs
         return CURLKHSTAT_REJECT;
     }

@@ -13,8 +13,8 @@ class wxCurlSFTP : public wxCurlBase
 {
 public:
     wxCurlSFTP(const wxString& url = wxString(), const wxString& userName = wxString(),
-               const wxString& password = wxString(), wxEvtHandler* handler = nullptr,
-               int id = wxID_ANY, long flags = 0);
+               const wxString& password = wxString(), wxEvtHandler* handler = nullptr, int id = wxID_ANY,
+               long flags = 0);
 
     // The SHA-256 fingerprint of the server's key in base64, as ssh-keygen -l
     // shows it (the "SHA256:" before it and "=" padding may be left out or

@@ -68,13 +68,7 @@ TEST_F(CurlFileDownloadGuiTest, ProgressGrowsStrictlyAndEndsAtTheScaleBeforeTheF
         ASSERT_TRUE(Start(*download, scale));
         ASSERT_TRUE(m_recorder.WaitForFinishes(1));
         download->Stop();
-        const std::vector<int> values = m_recorder.Progress();
-        ASSERT_FALSE(values.empty());
-        EXPECT_GT(values.front(), 0);
-        EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), std::less_equal<int>()));
-        EXPECT_EQ(values.back(), static_cast<int>(scale));
-        EXPECT_EQ(m_recorder.events.back(), Finish(1));
-        EXPECT_EQ(m_recorder.Finishes(), 1u);
+        EXPECT_TRUE(m_recorder.SucceededWithProgressTo(scale));
         EXPECT_TRUE(ReadWholeFile(m_local) == WebServer::Pattern(30000000));
     }
 }

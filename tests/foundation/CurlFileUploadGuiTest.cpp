@@ -1,15 +1,9 @@
-#include "foundation/FileUpload.h"
-#include "foundation/Network.h"
-#include "foundation/URL.h"
-
-#include "platform/SshKnownHosts.h"
+#include "UploadTest.h"
 
 #include "support/FtpServer.h"
-#include "support/NoSystemProxy.h"
 #include "support/RandomBytes.h"
-#include "support/RunTool.h"
+#include "support/Sha256sum.h"
 #include "support/SshServer.h"
-#include "support/TempDir.h"
 #include "support/TransferRecorder.h"
 #include "support/WebServer.h"
 
@@ -19,54 +13,28 @@
 #include <wx/stopwatch.h>
 
 #include <fstream>
-#include <memory>
 
 namespace {
-std::string Sha256(const std::string& content)
-{
-    std::string output;
-    if (RunTool({"sha256sum"}, content, &output) != 0 || output.size() < 64)
-        return std::string();
-    return output.substr(0, 64);
-}
-
 // The order transfer's use of an upload object: one threaded upload, then
 // Stop, Disconnect and deletion on the finish event.
-class CurlFileUploadGuiTest : public testing::Test
+class CurlFileUploadGuiTest : public UploadTest
 {
 protected:
     void SetUp() override
     {
-        InitNetwork();
-        SshKnownHosts::SetFile(m_folder.Path("known_hosts"));
-        ASSERT_TRUE(m_ftp.IsRunning() && m_ssh.IsRunning() && m_web.IsRunning());
-    }
-    void TearDown() override
-    {
-        SshKnownHosts::SetFile(wxString());
-        CleanupNetwork();
+        UploadTest::SetUp();
+        ASSERT_TRUE(m_servers.AreRunning());
     }
 
-    std::unique_ptr<FileUpload> Create(const wxString& address, const wxString& password = "geheim")
-    {
-        return std::unique_ptr<FileUpload>(CreateFileUpload(URL(address), "lorvanta", password));
-    }
-    wxString WriteLocal(const wxString& name, const std::string& content)
-    {
-        const wxString path = m_folder.Path(name);
-        std::ofstream(path.fn_str(), std::ios::binary) << content;
-        return path;
-    }
     bool Start(FileUpload& upload, const wxString& local, const wxString& remote, unsigned long scale = 100)
     {
         return upload.StartUpload(local, remote, &m_recorder, TestFinishEvent, TestProgressEvent, scale);
     }
 
-    NoSystemProxy m_noSystemProxy;
-    FtpServer m_ftp;
-    SshServer m_ssh;
-    WebServer m_web;
-    TempDir m_folder;
+    UploadServers m_servers;
+    FtpServer& m_ftp = m_servers.ftp;
+    SshServer& m_ssh = m_servers.ssh;
+    WebServer& m_web = m_servers.web;
     TransferRecorder m_recorder;
 };
 }
@@ -97,13 +65,7 @@ TEST_F(CurlFileUploadGuiTest, EveryKindReportsGrowingProgressToTheScaleThenOneFi
             EXPECT_TRUE(upload->Stop());
             upload->Disconnect();
             upload->Disconnect();
-            const std::vector<int> values = m_recorder.Progress();
-            ASSERT_FALSE(values.empty());
-            EXPECT_GT(values.front(), 0);
-            EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), std::less_equal<int>()));
-            EXPECT_EQ(values.back(), static_cast<int>(scale));
-            EXPECT_EQ(m_recorder.events.back(), Finish(1));
-            EXPECT_EQ(m_recorder.Finishes(), 1u);
+            EXPECT_TRUE(m_recorder.SucceededWithProgressTo(scale));
             EXPECT_TRUE(ReadWholeFile(c.arrived) == content);
         }
     }
@@ -122,8 +84,9 @@ TEST_F(CurlFileUploadGuiTest, HttpPostsFieldFileWithTheFoldedNameAndBasicAuthent
     ASSERT_TRUE(m_recorder.WaitForFinishes(1));
     EXPECT_EQ(m_recorder.events.back(), Finish(1));
     const std::string basic = "Basic " + wxBase64Encode("lorvanta:geheim", 15).ToStdString();
-    EXPECT_EQ(m_web.GetFormLog(), "field=file filename=lv-Gr__e-0.dat type=application/octet-stream size=300000 sha256="
-                                      + Sha256(content) + " auth=" + basic + "\n");
+    EXPECT_EQ(m_web.GetFormLog(),
+              "field=file filename=lv-Gr__e-0.dat type=application/octet-stream size=300000 sha256="
+                  + Sha256sumOf(content) + " auth=" + basic + "\n");
     // One request: the credentials went with it, not after a challenge.
     EXPECT_EQ(CountOccurrences(m_web.GetLog(), "\"method\": \"POST\""), 1u);
 }

@@ -1,19 +1,14 @@
 #include "foundation/CurlFileUpload.h"
 #include "foundation/CurlHttpFileUpload.h"
 #include "foundation/CurlSftpFileUpload.h"
-#include "foundation/FileUpload.h"
-#include "foundation/Network.h"
-#include "foundation/URL.h"
 
-#include "platform/NetworkCAFile.h"
-#include "platform/SshKnownHosts.h"
+#include "UploadTest.h"
 
 #include "support/FtpServer.h"
-#include "support/NoSystemProxy.h"
 #include "support/RandomBytes.h"
 #include "support/RunTool.h"
+#include "support/Sha256sum.h"
 #include "support/SshServer.h"
-#include "support/TempDir.h"
 #include "support/TinyProxy.h"
 #include "support/WebServer.h"
 
@@ -28,40 +23,9 @@
 #include <memory>
 
 namespace {
-std::string Sha256sum(const wxString& path)
-{
-    std::string output;
-    if (RunTool({"sha256sum", path.utf8_string()}, {}, &output) != 0 || output.size() < 64)
-        return std::string();
-    return output.substr(0, 64);
-}
-
-class CurlFileUploadTest : public testing::Test
+class CurlFileUploadTest : public UploadTest
 {
 protected:
-    void SetUp() override
-    {
-        InitNetwork();
-        SshKnownHosts::SetFile(m_folder.Path("known_hosts"));
-    }
-    void TearDown() override
-    {
-        SshKnownHosts::SetFile(wxString());
-        SetNetworkCAFile(wxString());
-        CleanupNetwork();
-    }
-
-    std::unique_ptr<FileUpload> Create(const wxString& address, const wxString& user = "lorvanta",
-                                       const wxString& password = "geheim")
-    {
-        return std::unique_ptr<FileUpload>(CreateFileUpload(URL(address), user, password));
-    }
-    wxString WriteLocal(const wxString& name, const std::string& content)
-    {
-        const wxString path = m_folder.Path(name);
-        std::ofstream(path.fn_str(), std::ios::binary) << content;
-        return path;
-    }
     // A zip of a few pictures' worth of random bytes, made by the zip tool.
     wxString MakeZip()
     {
@@ -70,14 +34,12 @@ protected:
         std::vector<std::string> arguments = {"zip", "-q", "-j", m_folder.Path("paket.zip").utf8_string()};
         for (unsigned i = 0; i < 3; ++i) {
             const wxString image = wxString::Format("%s/image%u.img", folder, i);
-            std::ofstream(image.fn_str(), std::ios::binary) << RandomBytes(200000 + i * 77777, i) << "\r\n\n\r";
+            std::ofstream(image.fn_str(), std::ios::binary)
+                << RandomBytes(200000 + i * 77777, i) << "\r\n\n\r";
             arguments.push_back(image.utf8_string());
         }
         return RunTool(arguments) == 0 ? m_folder.Path("paket.zip") : wxString();
     }
-
-    NoSystemProxy m_noSystemProxy;
-    TempDir m_folder;
 };
 }
 
@@ -90,9 +52,9 @@ TEST_F(CurlFileUploadTest, TheSchemeChoosesTheKindCaseSensitively)
         const char* kind;
     };
     const Case cases[] = {
-        {"ftp://server/orders", "ftp"},  {"ftps://server/", "ftp"},  {"sftp://server/", "sftp"},
-        {"scp://server/dir/", "sftp"},   {"SFTP://server/", "http"}, {"FTP://server/", "http"},
-        {"http://server/up", "http"},    {"https://server/", "http"},
+        {"ftp://server/orders", "ftp"}, {"ftps://server/", "ftp"},   {"sftp://server/", "sftp"},
+        {"scp://server/dir/", "sftp"},  {"SFTP://server/", "http"},  {"FTP://server/", "http"},
+        {"http://server/up", "http"},   {"https://server/", "http"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -107,10 +69,9 @@ TEST_F(CurlFileUploadTest, TheSchemeChoosesTheKindCaseSensitively)
 
 TEST_F(CurlFileUploadTest, AnOrderZipArrivesByteIdenticalByEveryKind)
 {
-    FtpServer ftp;
-    SshServer ssh;
-    WebServer web;
-    ASSERT_TRUE(ftp.IsRunning() && ssh.IsRunning() && web.IsRunning());
+    UploadServers servers;
+    ASSERT_TRUE(servers.AreRunning());
+    auto& [ftp, ssh, web] = servers;
     ASSERT_TRUE(wxFileName::Mkdir(ssh.FilePath("auftraege")));
     const wxString zip = MakeZip();
     ASSERT_FALSE(zip.empty());
@@ -126,9 +87,9 @@ TEST_F(CurlFileUploadTest, AnOrderZipArrivesByteIdenticalByEveryKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        auto upload = Create(c.address, "lorvanta", "geheim");
+        auto upload = Create(c.address);
         EXPECT_TRUE(upload->Upload(zip, "lv-1-1.dat"));
-        EXPECT_EQ(Sha256sum(c.arrived), Sha256sum(zip));
+        EXPECT_EQ(Sha256sumOfFile(c.arrived.utf8_string()), Sha256sumOfFile(zip.utf8_string()));
         EXPECT_EQ(RunTool({"unzip", "-tq", c.arrived.utf8_string()}), 0);
         wxRemoveFile(c.arrived);
     }
@@ -160,7 +121,7 @@ TEST_F(CurlFileUploadTest, FtpCheckConnectionLogsInWithoutSendingAFile)
     };
     for (const Case c : {Case{"auftraege", "geheim", true}, Case{"auftraege", "falsch", false}}) {
         SCOPED_TRACE(c.password);
-        auto upload = Create(ftp.Url(c.folder), "lorvanta", c.password);
+        auto upload = Create(ftp.Url(c.folder), c.password);
         EXPECT_EQ(upload->CheckConnection(), c.ok);
     }
     // An unreachable server.
@@ -174,10 +135,9 @@ TEST_F(CurlFileUploadTest, FtpCheckConnectionLogsInWithoutSendingAFile)
 
 TEST_F(CurlFileUploadTest, AWrongPasswordFailsForEveryKind)
 {
-    FtpServer ftp;
-    SshServer ssh;
-    WebServer web;
-    ASSERT_TRUE(ftp.IsRunning() && ssh.IsRunning() && web.IsRunning());
+    UploadServers servers;
+    ASSERT_TRUE(servers.AreRunning());
+    auto& [ftp, ssh, web] = servers;
     const wxString local = WriteLocal("a.dat", "Inhalt");
     struct Case
     {
@@ -192,10 +152,10 @@ TEST_F(CurlFileUploadTest, AWrongPasswordFailsForEveryKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        EXPECT_TRUE(Create(c.address, "lorvanta", "geheim")->Upload(local, "a.dat"));
+        EXPECT_TRUE(Create(c.address)->Upload(local, "a.dat"));
         if (!c.arrived.empty())
             ASSERT_TRUE(wxRemoveFile(c.arrived));
-        EXPECT_FALSE(Create(c.address, "lorvanta", "falsch")->Upload(local, "a.dat"));
+        EXPECT_FALSE(Create(c.address, "falsch")->Upload(local, "a.dat"));
         if (!c.arrived.empty())
             EXPECT_FALSE(wxFileName::FileExists(c.arrived));
     }
@@ -203,10 +163,9 @@ TEST_F(CurlFileUploadTest, AWrongPasswordFailsForEveryKind)
 
 TEST_F(CurlFileUploadTest, AMissingLocalFileFailsBeforeAnyTraffic)
 {
-    FtpServer ftp;
-    SshServer ssh;
-    WebServer web;
-    ASSERT_TRUE(ftp.IsRunning() && ssh.IsRunning() && web.IsRunning());
+    UploadServers servers;
+    ASSERT_TRUE(servers.AreRunning());
+    auto& [ftp, ssh, web] = servers;
     const size_t sshLog = ssh.GetLog().size();
     for (const wxString& address : {ftp.Url(""), ssh.Url("sftp", ""), web.Url("upload")}) {
         SCOPED_TRACE(address);
@@ -273,10 +232,9 @@ TEST_F(CurlFileUploadTest, OnlyTheHttpKindTakesTheProxy)
 // neither when an upload succeeds nor when it fails.
 TEST_F(CurlFileUploadTest, PasswordsAppearInNoLogOrFile)
 {
-    FtpServer ftp;
-    SshServer ssh;
-    WebServer web;
-    ASSERT_TRUE(ftp.IsRunning() && ssh.IsRunning() && web.IsRunning());
+    UploadServers servers;
+    ASSERT_TRUE(servers.AreRunning());
+    auto& [ftp, ssh, web] = servers;
     const wxString local = WriteLocal("a.dat", "Inhalt");
     const std::string secret = "Geheimwort-4711";
 
@@ -291,9 +249,10 @@ TEST_F(CurlFileUploadTest, PasswordsAppearInNoLogOrFile)
     const int errorFile = ::open(errors.fn_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(errorFile, 2);
 
-    for (const wxString& address : {ftp.Url(""), ssh.Url("sftp", ""), web.Url("upload"), web.Url("auth/x/y")}) {
+    for (const wxString& address :
+         {ftp.Url(""), ssh.Url("sftp", ""), web.Url("upload"), web.Url("auth/x/y")}) {
         for (const std::string& password : {secret, secret + "x"}) {
-            auto upload = Create(address, "lorvanta", password);
+            auto upload = Create(address, password);
             upload->CheckConnection();
             upload->Upload(local, "a.dat");
         }

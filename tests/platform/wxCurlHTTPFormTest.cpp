@@ -2,7 +2,7 @@
 
 #include "KitTest.h"
 
-#include "support/RunTool.h"
+#include "support/Sha256sum.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 
@@ -29,14 +29,6 @@ protected:
 
     TempDir m_folder;
 };
-
-std::string Sha256(const std::string& content)
-{
-    std::string output;
-    if (RunTool({"sha256sum"}, content, &output) != 0 || output.size() < 64)
-        return std::string();
-    return output.substr(0, 64);
-}
 }
 
 TEST_F(wxCurlHTTPFormTest, TheServerSeesTheFoldedNamesAndTheFileReadByItsOwnName)
@@ -49,9 +41,9 @@ TEST_F(wxCurlHTTPFormTest, TheServerSeesTheFoldedNamesAndTheFileReadByItsOwnName
                                   wxString::FromUTF8("lv-Größe-0.dat"), &error));
     EXPECT_EQ(error, 0);
     ASSERT_TRUE(http.Post()) << http.GetErrorString();
-    EXPECT_EQ(m_server.GetFormLog(), "field=datei-_ filename=lv-Gr__e-0.dat type=application/octet-stream size="
-                                         + std::to_string(content.size()) + " sha256=" + Sha256(content)
-                                         + " auth=-\n");
+    EXPECT_EQ(m_server.GetFormLog(),
+              "field=datei-_ filename=lv-Gr__e-0.dat type=application/octet-stream size="
+                  + std::to_string(content.size()) + " sha256=" + Sha256sumOf(content) + " auth=-\n");
 }
 
 TEST_F(wxCurlHTTPFormTest, ResetEmptiesTheFormFirst)
@@ -101,5 +93,5 @@ TEST_F(wxCurlHTTPFormTest, CredentialsGoOutAsHttpBasicWithoutAChallenge)
     }
     const std::string basic = "Basic " + wxBase64Encode("lorvanta:geheim", 15).ToStdString();
     EXPECT_EQ(m_server.GetFormLog(), "field=file filename=a.dat type=application/octet-stream size=6 sha256="
-                                         + Sha256("Inhalt") + " auth=" + basic + "\n");
+                                         + Sha256sumOf("Inhalt") + " auth=" + basic + "\n");
 }

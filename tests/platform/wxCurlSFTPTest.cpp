@@ -21,6 +21,10 @@
 #include <vector>
 
 namespace {
+// The key of some other server.
+const char* const kOtherKey =
+    "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIIG+qDGBCEqP+Wdd0Kvq0m+zDUhvD8XM5SYSJzhDhbC8";
+
 class wxCurlSFTPTest : public KitTest<SshServer>
 {
 protected:
@@ -50,7 +54,10 @@ protected:
     {
         return ReadWholeFile(m_server.FilePath("auftraege/" + remoteName)) == content;
     }
-    bool Exists(const wxString& remoteName) { return wxFileName::FileExists(m_server.FilePath("auftraege/" + remoteName)); }
+    bool Exists(const wxString& remoteName)
+    {
+        return wxFileName::FileExists(m_server.FilePath("auftraege/" + remoteName));
+    }
     std::string ServerKey() const { return m_server.GetHostPublicKey(); }
     std::string HostName() const { return "[127.0.0.1]:" + std::to_string(m_server.GetPort()); }
 
@@ -87,7 +94,7 @@ TEST_F(wxCurlSFTPTest, RecordsANewHostOnceInOpenSshFormWithMode0600)
     ASSERT_TRUE(Upload("scp", "b.dat", "zwei")) << m_lastError;
     // One entry, naming the host with its port, holding the server's own key.
     EXPECT_EQ(ReadWholeFile(m_knownHosts), HostName() + " " + ServerKey() + "\n");
-    struct stat info{};
+    struct stat info = {};
     ASSERT_EQ(::stat(m_knownHosts.fn_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     // OpenSSH reads the entry as the key of this host and port.
@@ -124,7 +131,7 @@ TEST_F(wxCurlSFTPTest, APinnedFingerprintDecidesAndTheKnownHostsAreNotConsulted)
     // A recorded key of another server for this host and port does not matter with a pin.
     {
         std::ofstream other(m_knownHosts.fn_str());
-        other << HostName() << " ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIIG+qDGBCEqP+Wdd0Kvq0m+zDUhvD8XM5SYSJzhDhbC8\n";
+        other << HostName() << " " << kOtherKey << "\n";
     }
     struct Case
     {
@@ -133,9 +140,9 @@ TEST_F(wxCurlSFTPTest, APinnedFingerprintDecidesAndTheKnownHostsAreNotConsulted)
     };
     const Case cases[] = {
         {pin, true},
-        {"SHA256:" + pin, true},     // as ssh-keygen -l shows it
-        {pin + "=", true},           // with base64 padding
-        {"  " + pin + "\n", true},   // blanks around it
+        {"SHA256:" + pin, true},                                // as ssh-keygen -l shows it
+        {pin + "=", true},                                      // with base64 padding
+        {"  " + pin + "\n", true},                              // blanks around it
         {"47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU", false}, // the digest of nothing
         {pin.substr(0, pin.size() - 1), false},
     };
@@ -152,7 +159,7 @@ TEST_F(wxCurlSFTPTest, AHostSeenOnAnotherPortIsNewHere)
 {
     {
         std::ofstream other(m_knownHosts.fn_str());
-        other << "[127.0.0.1]:1 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIIG+qDGBCEqP+Wdd0Kvq0m+zDUhvD8XM5SYSJzhDhbC8\n";
+        other << "[127.0.0.1]:1 " << kOtherKey << "\n";
     }
     EXPECT_TRUE(Upload("sftp", "a.dat", "Inhalt")) << m_lastError;
     EXPECT_NE(ReadWholeFile(m_knownHosts).find(HostName() + " " + ServerKey()), std::string::npos);
@@ -164,7 +171,7 @@ TEST_F(wxCurlSFTPTest, TheDefaultKnownHostsFileLiesInThePerUserFolder)
     ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", m_folder.Path("config").utf8_string());
     ASSERT_TRUE(Upload("sftp", "a.dat", "Inhalt")) << m_lastError;
     const wxString folder = m_folder.Path("config/lorvanta");
-    struct stat info{};
+    struct stat info = {};
     ASSERT_EQ(::stat(folder.fn_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(ReadWholeFile(folder + "/known_hosts"), HostName() + " " + ServerKey() + "\n");
@@ -177,8 +184,8 @@ TEST_F(wxCurlSFTPTest, UploadQueuesUploadEventsEndingAtTheSize)
     handler.Bind(wxCURL_UPLOAD_EVENT, [&uploads](wxCurlUploadEvent& event) {
         uploads.emplace_back(event.GetTransferredBytes(), event.GetTotalBytes());
     });
-    wxCurlSFTP sftp(m_server.Url("sftp", "auftraege/"), SshServer::GetUser(), SshServer::GetPassword(), &handler,
-                    wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
+    wxCurlSFTP sftp(m_server.Url("sftp", "auftraege/"), SshServer::GetUser(), SshServer::GetPassword(),
+                    &handler, wxID_ANY, wxCURL_SEND_PROGRESS_EVENTS);
     const std::string content = WebServer::Pattern(400000);
     wxMemoryInputStream stream(content.data(), content.size());
     ASSERT_TRUE(sftp.Upload(stream, "x-0.dat")) << sftp.GetErrorString();

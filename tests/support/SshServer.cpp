@@ -1,14 +1,12 @@
 #include "SshServer.h"
 
+#include "LoopbackPorts.h"
 #include "RunTool.h"
 #include "WebServer.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,38 +15,6 @@
 
 namespace {
 const char* const kSshd = "/usr/sbin/sshd";
-
-// A port that was free a moment ago (sshd cannot pick one itself).
-int FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool AcceptsConnections(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return connected;
-}
 
 std::string Trimmed(std::string text)
 {
@@ -68,7 +34,7 @@ SshServer::SshServer()
         return;
     // Another process may take the port between the look-up and sshd's start.
     for (int attempt = 0; attempt < 3 && !IsRunning(); ++attempt) {
-        m_port = FreePort();
+        m_port = FindFreeLoopbackPort();
         if (!WriteConfig() || !Start())
             m_port = 0;
     }
@@ -87,7 +53,8 @@ wxString SshServer::FilePath(const wxString& name) const
 std::string SshServer::GetHostKeyFingerprint() const
 {
     std::string output;
-    if (RunTool({"ssh-keygen", "-l", "-E", "sha256", "-f", m_dir.Path("hostkey.pub").utf8_string()}, {}, &output)
+    if (RunTool({"ssh-keygen", "-l", "-E", "sha256", "-f", m_dir.Path("hostkey.pub").utf8_string()}, {},
+                &output)
         != 0)
         return std::string();
     const size_t start = output.find("SHA256:");
@@ -160,16 +127,20 @@ bool SshServer::WriteConfig()
 
 bool SshServer::Start()
 {
-    const std::vector<std::string> arguments = {
-        "/usr/bin/env",
-        "LD_PRELOAD=libnss_wrapper.so",
-        "NSS_WRAPPER_PASSWD=" + m_dir.Path("passwd").utf8_string(),
-        "NSS_WRAPPER_GROUP=" + m_dir.Path("group").utf8_string(),
-        kSshd, "-D", "-f", m_dir.Path("sshd_config").utf8_string(), "-E", m_dir.Path("sshd.log").utf8_string()};
+    const std::vector<std::string> arguments = {"/usr/bin/env",
+                                                "LD_PRELOAD=libnss_wrapper.so",
+                                                "NSS_WRAPPER_PASSWD=" + m_dir.Path("passwd").utf8_string(),
+                                                "NSS_WRAPPER_GROUP=" + m_dir.Path("group").utf8_string(),
+                                                kSshd,
+                                                "-D",
+                                                "-f",
+                                                m_dir.Path("sshd_config").utf8_string(),
+                                                "-E",
+                                                m_dir.Path("sshd.log").utf8_string()};
     if (!m_process.Start(arguments))
         return false;
     for (int waited = 0; waited < 10000; waited += 20) {
-        if (GetLog().find("Server listening") != std::string::npos && AcceptsConnections(m_port))
+        if (GetLog().find("Server listening") != std::string::npos && LoopbackAccepts(m_port))
             return true;
         if (GetLog().find("Bind to port") != std::string::npos || !m_process.IsRunning())
             break;

@@ -67,6 +67,20 @@ public:
                 values.push_back(e.value);
         return values;
     }
+    // Whether progress came first (above 0, each value greater than the one
+    // before, the last at the scale) and then exactly one finish event with 1.
+    testing::AssertionResult SucceededWithProgressTo(unsigned long scale) const
+    {
+        const std::vector<int> values = Progress();
+        if (values.empty() || values.front() <= 0 || values.back() != static_cast<int>(scale))
+            return testing::AssertionFailure() << "progress does not run from above 0 to " << scale;
+        for (size_t i = 1; i < values.size(); ++i)
+            if (values[i] <= values[i - 1])
+                return testing::AssertionFailure() << "progress " << values[i] << " after " << values[i - 1];
+        if (Finishes() != 1 || !(events.back() == Finish(1)))
+            return testing::AssertionFailure() << "not one finish with 1 at the end";
+        return testing::AssertionSuccess();
+    }
     // Waits until the number of finish events is reached, then a little longer
     // to see that nothing else comes.
     bool WaitForFinishes(size_t count, long timeoutMs = 20000)
