@@ -79,6 +79,14 @@ double RunCurl(const wxString& address, const wxString& local, const wxString& r
     return status == 0 ? seconds : -1;
 }
 
+// The upload's seconds, measured after the disk has written back what the
+// previous one left in the page cache.
+double Timed(const std::function<double()>& upload)
+{
+    RunTool({"sync"});
+    return upload();
+}
+
 struct Protocol
 {
     const char* name;
@@ -92,7 +100,7 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
 
     InitNetwork();
     TempDir folder;
@@ -118,11 +126,27 @@ int main(int argc, char** argv)
         double bestOurs = 0;
         double bestCurl = 0;
         for (int run = 0; run < runs; ++run) {
-            const double ours = RunThreaded(protocol.address, local, "ours.dat");
-            const bool oursComplete = wxFileName::GetSize(protocol.arrived("ours.dat")) == wxULongLong(kSize);
-            wxRemoveFile(protocol.arrived("ours.dat"));
-            const double curl = RunCurl(protocol.address, local, "curl.dat");
-            wxRemoveFile(protocol.arrived("curl.dat"));
+            double ours = 0;
+            bool oursComplete = false;
+            auto runOurs = [&] {
+                ours = Timed([&] { return RunThreaded(protocol.address, local, "ours.dat"); });
+                oursComplete = wxFileName::GetSize(protocol.arrived("ours.dat")) == wxULongLong(kSize);
+                wxRemoveFile(protocol.arrived("ours.dat"));
+            };
+            double curl = 0;
+            auto runCurl = [&] {
+                curl = Timed([&] { return RunCurl(protocol.address, local, "curl.dat"); });
+                wxRemoveFile(protocol.arrived("curl.dat"));
+            };
+            // Each goes first every other run, so that neither always meets the
+            // disk still writing back the other's file.
+            if (run % 2 == 0) {
+                runOurs();
+                runCurl();
+            } else {
+                runCurl();
+                runOurs();
+            }
             if (ours < 0 || !oursComplete || curl < 0) {
                 std::fprintf(stderr, "UploadBench: a %s upload failed (ours %.3f, curl %.3f)\n",
                              protocol.name, ours, curl);

@@ -19,10 +19,6 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 // libcurl's receive buffer; larger than its default so that fast loopback and
 // LAN transfers need fewer callbacks and writes.
 constexpr long kBufferSize = 128 * 1024;
-// libcurl's send buffer for uploads; SFTP writes this much per round trip of
-// libssh2, so that a larger buffer nearly doubles its speed (libcurl's
-// default is 64 KiB).
-constexpr long kUploadBufferSize = 512 * 1024;
 // Answers kept in memory (form posts, header-only requests) are short; a
 // longer one is cut here rather than filling the memory.
 constexpr size_t kMaxKeptBody = 1024 * 1024;
@@ -191,7 +187,6 @@ bool wxCurlBase::SetUploadStream(wxInputStream& stream)
     if (size == wxInvalidOffset)
         return false;
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_handle, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
     curl_easy_setopt(m_handle, CURLOPT_READFUNCTION, &ReadFromStream);
     curl_easy_setopt(m_handle, CURLOPT_READDATA, &stream);
     curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
