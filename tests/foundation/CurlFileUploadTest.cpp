@@ -8,6 +8,7 @@
 #include "support/RandomBytes.h"
 #include "support/RunTool.h"
 #include "support/Sha256sum.h"
+#include "support/SilentListener.h"
 #include "support/SshServer.h"
 #include "support/TinyProxy.h"
 #include "support/WebServer.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stopwatch.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -187,6 +189,21 @@ TEST_F(CurlFileUploadTest, HttpPutsToTheAddressPlusTheRemoteName)
     for (const char* status : {"status/302", "status/401", "status/500"}) {
         SCOPED_TRACE(status);
         EXPECT_FALSE(Create(web.Url(status))->Upload(local, "x"));
+    }
+}
+
+TEST_F(CurlFileUploadTest, TheTimeoutEndsAConnectionThatHangs)
+{
+    SilentListener listener;
+    ASSERT_NE(listener.GetPort(), 0);
+    const wxString local = WriteLocal("a.dat", "Inhalt");
+    for (const char* scheme : {"ftp", "sftp", "http"}) {
+        SCOPED_TRACE(scheme);
+        auto upload = Create(wxString::Format("%s://127.0.0.1:%d/auftraege", scheme, listener.GetPort()));
+        upload->SetTimeout(1);
+        wxStopWatch watch;
+        EXPECT_FALSE(upload->Upload(local, "a.dat"));
+        EXPECT_LT(watch.Time(), 10000); // connecting would hang for minutes
     }
 }
 
