@@ -17,9 +17,16 @@ public:
     void DecRef()
     {
         if (m_count.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
+            OnLastRelease();
     }
     int GetRefCount() const { return m_count.load(std::memory_order_relaxed); }
+
+protected:
+    // Runs once the count has reached 0, while the object is still whole.
+    // A kind that other threads reach through plain pointers (a picture proxy
+    // on the image cache's lists) takes itself off them here, before any of
+    // its destructors runs.
+    virtual void OnLastRelease() { delete this; }
 
 private:
     std::atomic<int> m_count{1};

@@ -1,0 +1,246 @@
+#include "render/FileImageProxy.h"
+
+#include "render/ImageCache.h"
+#include "render/JpegImageHandler.h"
+
+#include <wx/datetime.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+namespace {
+
+std::unique_ptr<wxDateTime> CopyTime(const std::unique_ptr<wxDateTime>& time)
+{
+    return time ? std::make_unique<wxDateTime>(*time) : nullptr;
+}
+
+}
+
+FileImageProxy::FileImageProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
+    : m_file(fileName), m_fileName(fileName), m_originalFileName(originalFileName), m_type(type)
+{
+}
+
+FileImageProxy::FileImageProxy(const FileImageProxy& other)
+    : ImageProxy(),
+      m_file(other.m_file),
+      m_fileName(other.m_fileName),
+      m_originalFileName(other.m_originalFileName),
+      m_type(other.m_type),
+      m_originalSize(other.m_originalSize),
+      m_orientation(other.m_orientation),
+      m_rememberedTime(CopyTime(other.m_rememberedTime)),
+      m_lastSeenTime(CopyTime(other.m_lastSeenTime)),
+      m_loaded(other.m_loaded)
+{
+}
+
+FileImageProxy::~FileImageProxy()
+{
+    auto lock = Lock();
+    DropPicture(m_fullImage);
+}
+
+wxImage* FileImageProxy::LoadImage(const wxSize& size)
+{
+    auto lock = Lock();
+    const wxImage* full = LoadFullImage();
+    if (size == GetSize())
+        return new wxImage(*full);
+    return CoverScaleImage(*full, size);
+}
+
+bool FileImageProxy::IsOk()
+{
+    auto lock = Lock();
+    return m_loaded && FileExists();
+}
+
+const wxString& FileImageProxy::GetFileName()
+{
+    return m_fileName;
+}
+
+const wxString& FileImageProxy::GetOriginalFileName()
+{
+    return m_originalFileName;
+}
+
+const wxDateTime* FileImageProxy::GetModificationTime()
+{
+    auto lock = Lock();
+    wxDateTime time;
+    if (!m_rememberedTime && FileExists() && ReadFileTime(time))
+        m_rememberedTime = std::make_unique<wxDateTime>(time);
+    return m_rememberedTime.get();
+}
+
+bool FileImageProxy::HasFileChanged()
+{
+    auto lock = Lock();
+    wxDateTime time;
+    if (!m_rememberedTime || !FileExists() || !ReadFileTime(time))
+        return false;
+    return time.GetTicks() != m_rememberedTime->GetTicks();
+}
+
+void FileImageProxy::SetModificationTime(const wxDateTime& time)
+{
+    auto lock = Lock();
+    // Assigned in place: a pointer handed out before stays valid.
+    if (m_rememberedTime)
+        *m_rememberedTime = time;
+    else
+        m_rememberedTime = std::make_unique<wxDateTime>(time);
+}
+
+void FileImageProxy::CheckFile()
+{
+    auto lock = Lock();
+    if (!FileExists())
+        return;
+    RefreshFileTimes();
+    if (m_lastSeenTime)
+        SetModificationTime(*m_lastSeenTime);
+}
+
+wxSize FileImageProxy::GetSize()
+{
+    auto lock = Lock();
+    if (!IsSizeKnown())
+        LoadFullImage();
+    return m_originalSize;
+}
+
+int FileImageProxy::GetOrientation()
+{
+    auto lock = Lock();
+    if (!IsSizeKnown())
+        LoadFullImage();
+    return m_orientation;
+}
+
+void FileImageProxy::Release(unsigned flags)
+{
+    auto lock = Lock();
+    ImageProxy::Release(flags);
+    if (!m_fullImage)
+        return;
+    // A deep release alone forgets only a failed read's placeholder.
+    const bool deepOnly = (flags & (kReleaseLarge | kReleaseAll)) == 0 && (flags & kReleaseDeep) != 0;
+    if (IsReleased(m_fullImage->GetSize(), flags) || (deepOnly && !m_loaded))
+        DropFullImage();
+}
+
+void FileImageProxy::OnExit()
+{
+}
+
+wxImage* FileImageProxy::LoadFullImage()
+{
+    auto lock = Lock();
+    if (m_fullImage)
+        return m_fullImage;
+    if (FileExists())
+        RefreshFileTimes();
+    TouchCachedImage(this);
+    wxImage* picture = ReadPicture(wxDefaultSize);
+    if (picture->IsOk()) {
+        TakeReadResults(*picture, picture->GetSize());
+    } else {
+        *picture = wxImage(32, 32, true);
+        m_loaded = false;
+    }
+    m_fullImage = picture;
+    AddCachedPixels(*m_fullImage);
+    return m_fullImage;
+}
+
+wxImage* FileImageProxy::LoadReducedImage(const wxSize& minimum)
+{
+    auto lock = Lock();
+    if (m_fullImage)
+        return new wxImage(*m_fullImage);
+    if (FileExists())
+        RefreshFileTimes();
+    wxImage* picture = ReadPicture(minimum);
+    if (!picture->IsOk()) {
+        *picture = wxImage(32, 32, true);
+        m_loaded = false;
+        KeepFullImage(*picture);
+        return picture;
+    }
+    if (picture->HasOption(wxIMAGE_OPTION_ORIGINAL_WIDTH) && picture->HasOption(wxIMAGE_OPTION_ORIGINAL_HEIGHT)) {
+        const wxSize original(picture->GetOptionInt(wxIMAGE_OPTION_ORIGINAL_WIDTH), picture->GetOptionInt(wxIMAGE_OPTION_ORIGINAL_HEIGHT));
+        TakeReadResults(*picture, original);
+        if (picture->GetSize() == original)
+            KeepFullImage(*picture);
+    } else {
+        TakeReadResults(*picture, picture->GetSize());
+        KeepFullImage(*picture);
+    }
+    return picture;
+}
+
+bool FileImageProxy::IsSizeKnown() const
+{
+    return m_originalSize.x != -1 && m_originalSize.y != -1;
+}
+
+bool FileImageProxy::FileExists() const
+{
+    return m_file.FileExists();
+}
+
+bool FileImageProxy::ReadFileTime(wxDateTime& time) const
+{
+    return m_file.GetTimes(nullptr, &time, nullptr);
+}
+
+void FileImageProxy::RefreshFileTimes()
+{
+    wxDateTime now;
+    if (!ReadFileTime(now))
+        return;
+    if (!m_lastSeenTime) {
+        m_lastSeenTime = std::make_unique<wxDateTime>(now);
+    } else if (m_lastSeenTime->GetTicks() != now.GetTicks()) {
+        Release(kReleaseAll);
+        *m_lastSeenTime = now;
+    }
+    if (!m_rememberedTime)
+        m_rememberedTime = std::make_unique<wxDateTime>(now);
+}
+
+wxImage* FileImageProxy::ReadPicture(const wxSize& minimum) const
+{
+    wxImage* picture = new wxImage;
+    if (minimum.x > 0 || minimum.y > 0) {
+        picture->SetOption(kImageOptionMinWidth, minimum.x);
+        picture->SetOption(kImageOptionMinHeight, minimum.y);
+    }
+    // A broken file is a placeholder, not a message.
+    wxLogNull quiet;
+    picture->LoadFile(m_file.GetFullPath(), m_type, -1);
+    return picture;
+}
+
+void FileImageProxy::TakeReadResults(const wxImage& picture, const wxSize& size)
+{
+    m_originalSize = size;
+    if (picture.HasOption(kImageOptionOrientation))
+        m_orientation = picture.GetOptionInt(kImageOptionOrientation);
+    m_loaded = true;
+}
+
+void FileImageProxy::KeepFullImage(const wxImage& picture)
+{
+    m_fullImage = new wxImage(picture);
+    AddCachedPixels(*m_fullImage);
+}
+
+void FileImageProxy::DropFullImage()
+{
+    DropPicture(m_fullImage);
+    m_loaded = true;
+}

@@ -1,0 +1,78 @@
+// A picture file read on demand. The proxy learns the file's own size and
+// its camera orientation from the first read, remembers the file's
+// modification time, and drops its pictures when the file changes on disk.
+// A file that cannot be read gives a 32 × 32 black placeholder and IsOk()
+// false; its size stays (-1, -1) unless it was known before.
+//
+// The pixels are kept as stored in the file; the orientation is reported,
+// not applied (the rotated proxy turns the picture).
+#pragma once
+
+#include "render/ImageProxy.h"
+
+#include <wx/filename.h>
+
+#include <memory>
+
+class wxDateTime;
+
+class FileImageProxy : public ImageProxy
+{
+public:
+    FileImageProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type);
+    // Everything but the full picture; the two times are copied.
+    FileImageProxy(const FileImageProxy& other);
+    ~FileImageProxy() override;
+
+    wxImage* LoadImage(const wxSize& size) override;
+    // Read without failure and the file is there now.
+    bool IsOk() override;
+    const wxString& GetFileName() override;
+    const wxString& GetOriginalFileName() override;
+    // The remembered time; read from the file (and remembered) when none is.
+    const wxDateTime* GetModificationTime() override;
+    // The file's time differs from the remembered one in whole seconds.
+    bool HasFileChanged() override;
+    void SetModificationTime(const wxDateTime& time) override;
+    void CheckFile() override;
+    wxSize GetSize() override;
+    int GetOrientation() override;
+    void Release(unsigned flags) override;
+    void OnExit() override;
+
+    // The whole file, decoded once and kept (owned by the proxy).
+    wxImage* LoadFullImage();
+    // A new picture of the file decoded at a reduced scale whose sides reach
+    // down to about minimum (JPEG files; other formats are read whole). The
+    // caller owns it. The read settles the size and orientation; a read that
+    // was not reduced becomes the full picture too.
+    wxImage* LoadReducedImage(const wxSize& minimum);
+
+protected:
+    // Whether a read has told the file's own size.
+    bool IsSizeKnown() const;
+
+private:
+    bool FileExists() const;
+    bool ReadFileTime(wxDateTime& time) const;
+    // Notes the file's current time; a change drops every cached picture.
+    void RefreshFileTimes();
+    // A new picture read from the file; invalid when the read failed.
+    wxImage* ReadPicture(const wxSize& minimum) const;
+    // Takes size and orientation from a successful read.
+    void TakeReadResults(const wxImage& picture, const wxSize& size);
+    // Keeps a picture sharing picture's data as the full picture, counted.
+    void KeepFullImage(const wxImage& picture);
+    void DropFullImage();
+
+    wxFileName m_file;
+    wxString m_fileName;
+    wxString m_originalFileName;
+    wxBitmapType m_type;
+    wxImage* m_fullImage = nullptr;
+    wxSize m_originalSize{-1, -1};
+    int m_orientation = 1;
+    std::unique_ptr<wxDateTime> m_rememberedTime;
+    std::unique_ptr<wxDateTime> m_lastSeenTime;
+    bool m_loaded = true;
+};

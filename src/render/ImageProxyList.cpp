@@ -1,0 +1,7 @@
+#include "render/ImageProxyList.h"
+
+#include "render/ImageProxy.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(ImageProxyList);
