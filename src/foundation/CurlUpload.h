@@ -26,7 +26,7 @@ public:
 
 protected:
     CurlUpload() = default;
-    // Each kind's destructor calls Stop first, while its transfer object
+    // CurlUploadOf's destructor calls Stop first, while the transfer object
     // still exists.
     ~CurlUpload() override;
 

@@ -58,7 +58,9 @@ TEST_F(CurlFileUploadGuiTest, EveryKindReportsGrowingProgressToTheScaleThenOneFi
         for (unsigned long scale : {100ul, 1000ul}) {
             SCOPED_TRACE(c.address + wxString::Format(" scale %lu", scale));
             m_recorder.events.clear();
-            wxRemoveFile(c.arrived);
+            if (wxFileName::FileExists(c.arrived)) {
+                ASSERT_TRUE(wxRemoveFile(c.arrived));
+            }
             auto upload = Create(c.address);
             ASSERT_TRUE(Start(*upload, local, "lv-0.dat", scale));
             ASSERT_TRUE(m_recorder.WaitForFinishes(1));

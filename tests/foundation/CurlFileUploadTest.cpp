@@ -114,18 +114,25 @@ TEST_F(CurlFileUploadTest, FtpCheckConnectionLogsInWithoutSendingAFile)
 {
     FtpServer ftp;
     ASSERT_TRUE(ftp.IsRunning());
-    ASSERT_TRUE(wxFileName::Mkdir(ftp.FilePath("auftraege")));
+    // The server answers the change into a folder "antwort-NNN" with reply NNN.
     struct Case
     {
         const char* folder;
         const char* password;
         bool ok;
     };
-    for (const Case c : {Case{"auftraege", "geheim", true}, Case{"auftraege", "falsch", false}}) {
-        SCOPED_TRACE(c.password);
+    const Case cases[] = {
+        {"auftraege", "geheim", true},    {"auftraege", "falsch", false}, // 530: login refused
+        {"antwort-250", "geheim", true},  {"antwort-298", "geheim", true},
+        {"antwort-299", "geheim", false}, {"antwort-257", "geheim", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.folder << " " << c.password);
+        ASSERT_TRUE(wxFileName::DirExists(ftp.FilePath(c.folder)) || wxFileName::Mkdir(ftp.FilePath(c.folder)));
         auto upload = Create(ftp.Url(c.folder), c.password);
         EXPECT_EQ(upload->CheckConnection(), c.ok);
     }
+    EXPECT_NE(ftp.GetLog().find("-> 299 "), std::string::npos);
     // An unreachable server.
     auto nobody = Create("ftp://127.0.0.1:1/auftraege");
     EXPECT_FALSE(nobody->CheckConnection());
@@ -155,11 +162,13 @@ TEST_F(CurlFileUploadTest, AWrongPasswordFailsForEveryKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         EXPECT_TRUE(Create(c.address)->Upload(local, "a.dat"));
-        if (!c.arrived.empty())
+        if (!c.arrived.empty()) {
             ASSERT_TRUE(wxRemoveFile(c.arrived));
+        }
         EXPECT_FALSE(Create(c.address, "falsch")->Upload(local, "a.dat"));
-        if (!c.arrived.empty())
+        if (!c.arrived.empty()) {
             EXPECT_FALSE(wxFileName::FileExists(c.arrived));
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 
 Listens on 127.0.0.1 on a port the system picks and writes "port=<n>" to
 --port-file once it accepts connections. One user with full rights in --root.
-Commands and replies are logged to --log. With --tls-dir it speaks implicit
+Commands and replies are logged to --log. A change into a folder named
+"antwort-NNN" is answered with the reply code NNN. With --tls-dir it speaks implicit
 FTPS ("ftps://": TLS from the first byte on, data connections too) with a
 server certificate for 127.0.0.1 signed by a test CA made at start ("ca" in
 the port file names the CA certificate).
@@ -23,11 +24,31 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+class ReplyCodeFolders:
+    """Answers a change into a folder "antwort-NNN" with the reply code NNN."""
+
+    def ftp_CWD(self, path):
+        name = os.path.basename(path.rstrip("/"))
+        code = name[len("antwort-"):]
+        if not (name.startswith("antwort-") and len(code) == 3 and code.isdigit()):
+            return super().ftp_CWD(path)
+        respond = self.respond
+        self.respond = lambda text, *more: respond(code + text[3:], *more)
+        try:
+            return super().ftp_CWD(path)
+        finally:
+            del self.respond
+
+
+class Handler(ReplyCodeFolders, FTPHandler):
+    pass
+
+
 def implicit_tls_handler(cert, key):
     """A handler that secures the control connection before the greeting."""
     from pyftpdlib.handlers import TLS_FTPHandler
 
-    class ImplicitTLSHandler(TLS_FTPHandler):
+    class ImplicitTLSHandler(ReplyCodeFolders, TLS_FTPHandler):
         def handle(self):
             self.secure_connection(self.ssl_context)
 
@@ -63,7 +84,7 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
-    handler = FTPHandler
+    handler = Handler
     ports = []
     if args.tls_dir:
         from webserver import make_test_ca
