@@ -3,6 +3,7 @@
 #include "foundation/Network.h"
 #include "foundation/URL.h"
 
+#include "support/NoNewThreads.h"
 #include "support/NoSystemProxy.h"
 #include "support/SilentListener.h"
 #include "support/TempDir.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/stopwatch.h>
-
-#include <pthread.h>
 
 #include <functional>
 #include <memory>
@@ -195,20 +194,12 @@ TEST_F(CurlFileDownloadGuiTest, DeletingTheObjectWaitsForItsDownload)
 
 TEST_F(CurlFileDownloadGuiTest, ADownloadWhoseThreadCannotStartReportsFalseAndNoEvents)
 {
-    // Threads that ask for more stack than the address space holds cannot be made.
-    pthread_attr_t defaults;
-    ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
-    pthread_attr_t huge;
-    pthread_attr_init(&huge);
-    pthread_attr_setstacksize(&huge, size_t(1) << 50);
-    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
     auto download = Create("slow/datei?pause=0.05");
-    const bool started = Start(*download);
-    ASSERT_EQ(pthread_setattr_default_np(&defaults), 0);
-    pthread_attr_destroy(&huge);
-    pthread_attr_destroy(&defaults);
-
-    EXPECT_FALSE(started);
+    {
+        NoNewThreads noThreads;
+        ASSERT_TRUE(noThreads.IsActive());
+        EXPECT_FALSE(Start(*download));
+    }
     EXPECT_TRUE(download->Stop());
     m_recorder.WaitForFinishes(1, 500);
     EXPECT_TRUE(m_recorder.events.empty());

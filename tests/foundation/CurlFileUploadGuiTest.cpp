@@ -1,6 +1,7 @@
 #include "UploadTest.h"
 
 #include "support/FtpServer.h"
+#include "support/NoNewThreads.h"
 #include "support/RandomBytes.h"
 #include "support/Sha256sum.h"
 #include "support/SshServer.h"
@@ -197,4 +198,31 @@ TEST_F(CurlFileUploadGuiTest, StartingAgainLetsTheRunningUploadFinishFirst)
     ASSERT_TRUE(upload->StartUpload(local, "dritte.dat", &m_recorder, TestFinishEvent, 0, 100));
     upload.reset();
     EXPECT_TRUE(ReadWholeFile(m_ftp.FilePath("dritte.dat")) == ReadWholeFile(local));
+}
+
+// A start that made no thread must not claim success: the caller would wait
+// for a finish event that never comes.
+TEST_F(CurlFileUploadGuiTest, AnUploadWhoseThreadCannotStartReportsFalseAndNoEvents)
+{
+    const wxString local = WriteLocal("a.dat", "Inhalt");
+    for (const wxString& address : {m_ftp.Url(""), m_ssh.Url("sftp", ""), m_web.Url("upload")}) {
+        SCOPED_TRACE(address);
+        m_recorder.events.clear();
+        auto upload = Create(address);
+        {
+            NoNewThreads noThreads;
+            ASSERT_TRUE(noThreads.IsActive());
+            EXPECT_FALSE(Start(*upload, local, "a.dat"));
+        }
+        EXPECT_TRUE(upload->Stop());
+        EXPECT_TRUE(upload->Cancel());
+        m_recorder.WaitForFinishes(1, 500);
+        EXPECT_TRUE(m_recorder.events.empty());
+        // Nothing is left over: the same object starts normally afterwards.
+        ASSERT_TRUE(Start(*upload, local, "a.dat"));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        EXPECT_EQ(m_recorder.events.back(), Finish(1));
+    }
+    // Only the second start sent the file.
+    EXPECT_EQ(CountOccurrences(m_ftp.GetLog(), "<- STOR"), 1u);
 }
