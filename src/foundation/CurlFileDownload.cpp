@@ -2,16 +2,14 @@
 
 #include "foundation/DownloadThread.h"
 #include "foundation/Network.h"
+#include "foundation/TransferOptions.h"
 #include "foundation/URL.h"
 
 CurlFileDownload::CurlFileDownload(const wxString& url, const wxString& user, const wxString& password)
     : m_transfer(url, user, password, nullptr, wxID_ANY, 0)
 {
     m_transfer.SetFlags(wxCURL_SEND_PROGRESS_EVENTS);
-    // Peers are verified against the system's CA store and the extra CA file
-    // (NetworkCAFile); a certificate that does not check out fails the download.
-    m_transfer.SetOpt(CURLOPT_SSL_VERIFYPEER, 1L);
-    m_transfer.SetOpt(CURLOPT_SSL_VERIFYHOST, 2L);
+    SetPeerVerification(m_transfer);
 }
 
 CurlFileDownload::~CurlFileDownload()
@@ -21,26 +19,12 @@ CurlFileDownload::~CurlFileDownload()
 
 void CurlFileDownload::SetTimeout(long seconds)
 {
-    m_transfer.SetOpt(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    m_transfer.SetOpt(CURLOPT_LOW_SPEED_TIME, seconds);
-    m_transfer.SetOpt(CURLOPT_CONNECTTIMEOUT, seconds);
+    SetTransferTimeout(m_transfer, seconds);
 }
 
 void CurlFileDownload::SetProxy(const wxString& proxy)
 {
-    if (proxy.empty())
-        return;
-    const int colon = proxy.Find(':', true);
-    if (colon == wxNOT_FOUND) {
-        m_transfer.SetOpt(CURLOPT_PROXY, static_cast<const char*>(proxy.mb_str()));
-        return;
-    }
-    m_transfer.SetOpt(CURLOPT_PROXY, static_cast<const char*>(proxy.Left(colon).mb_str()));
-    // The port's leading digits; 0 (libcurl's default proxy port) without any.
-    const wxString port = proxy.Mid(colon + 1);
-    unsigned long number = 0;
-    port.Left(port.find_first_not_of("0123456789")).ToULong(&number);
-    m_transfer.SetOpt(CURLOPT_PROXYPORT, static_cast<long>(number));
+    SetTransferProxy(m_transfer, proxy);
 }
 
 bool CurlFileDownload::Download(const wxString& localFile)

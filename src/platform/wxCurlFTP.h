@@ -1,7 +1,7 @@
 // FTP (and FTPS) requests of the transfer kit: a header-only request, which
 // logs in and changes to the addressed folder without sending a file, and an
-// upload from a stream. A new object transfers in text mode; missing remote
-// folders are created on upload unless switched off.
+// upload from a stream. A new object transfers in binary mode, so that files
+// arrive byte for byte; missing remote folders are created unless switched off.
 #pragma once
 
 #include "platform/wxCurlBase.h"
@@ -33,6 +33,6 @@ protected:
     void ApplyProtocolOptions() override;
 
 private:
-    TransferMode m_mode = TransferMode::Text;
+    TransferMode m_mode = TransferMode::Binary;
     bool m_createMissingDirs = true;
 };

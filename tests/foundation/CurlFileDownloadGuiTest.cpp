@@ -3,86 +3,22 @@
 #include "foundation/Network.h"
 #include "foundation/URL.h"
 
+#include "support/NoNewThreads.h"
 #include "support/NoSystemProxy.h"
 #include "support/SilentListener.h"
 #include "support/TempDir.h"
+#include "support/TransferRecorder.h"
 #include "support/WaitForEvents.h"
 #include "support/WebServer.h"
 
 #include <gtest/gtest.h>
 #include <wx/stopwatch.h>
 
-#include <pthread.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-wxDEFINE_EVENT(TestFinishEvent, wxCommandEvent);
-wxDEFINE_EVENT(TestOtherFinishEvent, wxCommandEvent);
-wxDEFINE_EVENT(TestProgressEvent, wxCommandEvent);
-
-// What a download dialog receives, in the order it arrives on the GUI thread.
-struct Received
-{
-    wxEventType type;
-    int value;
-    bool operator==(const Received& other) const { return type == other.type && value == other.value; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Received& event)
-{
-    const char* name = event.type == TestProgressEvent ? "progress" : "finish";
-    return out << name << " " << event.value;
-}
-
-class Recorder : public wxEvtHandler
-{
-public:
-    Recorder()
-    {
-        Bind(TestFinishEvent, &Recorder::OnEvent, this);
-        Bind(TestOtherFinishEvent, &Recorder::OnEvent, this);
-        Bind(TestProgressEvent, &Recorder::OnEvent, this);
-    }
-
-    std::vector<Received> events;
-    std::function<void(const Received&)> onEvent;
-
-    size_t Finishes() const
-    {
-        return std::count_if(events.begin(), events.end(),
-                             [](const Received& e) { return e.type != TestProgressEvent; });
-    }
-    std::vector<int> Progress() const
-    {
-        std::vector<int> values;
-        for (const Received& e : events)
-            if (e.type == TestProgressEvent)
-                values.push_back(e.value);
-        return values;
-    }
-    // Waits until the number of finish events is reached, then a little longer
-    // to see that nothing else comes.
-    bool WaitForFinishes(size_t count, long timeoutMs = 20000)
-    {
-        const bool reached = WaitForEvents([&] { return Finishes() >= count; }, timeoutMs);
-        WaitForEvents([] { return false; }, 200);
-        return reached;
-    }
-
-private:
-    void OnEvent(wxCommandEvent& event)
-    {
-        EXPECT_TRUE(wxThread::IsMain());
-        EXPECT_EQ(event.GetId(), 0);
-        events.push_back({event.GetEventType(), event.GetInt()});
-        if (onEvent)
-            onEvent(events.back());
-    }
-};
-
 class CurlFileDownloadGuiTest : public testing::Test
 {
 protected:
@@ -107,18 +43,8 @@ protected:
     WebServer m_server;
     TempDir m_folder;
     wxString m_local = m_folder.Path("ziel.dat");
-    Recorder m_recorder;
+    TransferRecorder m_recorder;
 };
-
-const Received Finish(int value)
-{
-    return {TestFinishEvent, value};
-}
-
-const Received Progress(int value)
-{
-    return {TestProgressEvent, value};
-}
 }
 
 TEST_F(CurlFileDownloadGuiTest, SlowAnswerReportsQuartersThenExactlyOneFinish)
@@ -141,13 +67,7 @@ TEST_F(CurlFileDownloadGuiTest, ProgressGrowsStrictlyAndEndsAtTheScaleBeforeTheF
         ASSERT_TRUE(Start(*download, scale));
         ASSERT_TRUE(m_recorder.WaitForFinishes(1));
         download->Stop();
-        const std::vector<int> values = m_recorder.Progress();
-        ASSERT_FALSE(values.empty());
-        EXPECT_GT(values.front(), 0);
-        EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), std::less_equal<int>()));
-        EXPECT_EQ(values.back(), static_cast<int>(scale));
-        EXPECT_EQ(m_recorder.events.back(), Finish(1));
-        EXPECT_EQ(m_recorder.Finishes(), 1u);
+        EXPECT_TRUE(m_recorder.SucceededWithProgressTo(scale));
         EXPECT_TRUE(ReadWholeFile(m_local) == WebServer::Pattern(30000000));
     }
 }
@@ -274,20 +194,12 @@ TEST_F(CurlFileDownloadGuiTest, DeletingTheObjectWaitsForItsDownload)
 
 TEST_F(CurlFileDownloadGuiTest, ADownloadWhoseThreadCannotStartReportsFalseAndNoEvents)
 {
-    // Threads that ask for more stack than the address space holds cannot be made.
-    pthread_attr_t defaults;
-    ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
-    pthread_attr_t huge;
-    pthread_attr_init(&huge);
-    pthread_attr_setstacksize(&huge, size_t(1) << 50);
-    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
     auto download = Create("slow/datei?pause=0.05");
-    const bool started = Start(*download);
-    ASSERT_EQ(pthread_setattr_default_np(&defaults), 0);
-    pthread_attr_destroy(&huge);
-    pthread_attr_destroy(&defaults);
-
-    EXPECT_FALSE(started);
+    {
+        NoNewThreads noThreads;
+        ASSERT_TRUE(noThreads.IsActive());
+        EXPECT_FALSE(Start(*download));
+    }
     EXPECT_TRUE(download->Stop());
     m_recorder.WaitForFinishes(1, 500);
     EXPECT_TRUE(m_recorder.events.empty());

@@ -11,6 +11,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,23 +64,25 @@ TEST_F(wxCurlFTPTest, UploadCreatesMissingFoldersAndTransfersInTheChosenMode)
 {
     struct Case
     {
-        wxCurlFTP::TransferMode mode;
+        std::optional<wxCurlFTP::TransferMode> mode; // none: as constructed
         const char* name;
         const char* type;
     };
     const Case cases[] = {
         {wxCurlFTP::TransferMode::Text, "text.dat", "<- TYPE A"},
         {wxCurlFTP::TransferMode::Binary, "binaer.dat", "<- TYPE I"},
+        {std::nullopt, "neu.dat", "<- TYPE I"}, // a new object sends bytes as they are
     };
     const std::string content = "a\r\nb\n\rc" + WebServer::Pattern(1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t logged = m_server.GetLog().size();
         wxCurlFTP ftp(m_server.Url("neu/unter/"), FtpServer::GetUser(), FtpServer::GetPassword());
-        ftp.SetTransferMode(c.mode);
+        if (c.mode)
+            ftp.SetTransferMode(*c.mode);
         EXPECT_TRUE(Upload(ftp, content, c.name)) << ftp.GetErrorString();
         EXPECT_NE(m_server.GetLog().find(c.type, logged), std::string::npos);
-        if (c.mode == wxCurlFTP::TransferMode::Binary) {
+        if (c.mode != wxCurlFTP::TransferMode::Text) {
             EXPECT_TRUE(ReadWholeFile(m_server.FilePath(wxString("neu/unter/") + c.name)) == content);
         }
     }

@@ -5,10 +5,10 @@
 
 #include <wx/filename.h>
 
-FtpServer::FtpServer()
+FtpServer::FtpServer(bool implicitTls)
 {
     wxFileName::Mkdir(m_dir.Path("home"));
-    const std::vector<std::string> arguments = {
+    std::vector<std::string> arguments = {
         kTestPython, SourcePath("tests/support/ftpserver.py").utf8_string(),
         "--root", m_dir.Path("home").utf8_string(),
         "--user", GetUser().utf8_string(),
@@ -16,13 +16,21 @@ FtpServer::FtpServer()
         "--port-file", m_dir.Path("port").utf8_string(),
         "--log", m_dir.Path("ftp.log").utf8_string(),
         "--lifetime", "900"};
-    if (m_process.Start(arguments))
-        m_port = std::atoi(m_process.ReadWhenWritten(m_dir.Path("port"))["port"].c_str());
+    if (implicitTls) {
+        arguments.push_back("--tls-dir");
+        arguments.push_back(m_dir.Path("tls").utf8_string());
+    }
+    if (!m_process.Start(arguments))
+        return;
+    auto values = m_process.ReadWhenWritten(m_dir.Path("port"));
+    m_port = std::atoi(values["port"].c_str());
+    m_caFile = wxString::FromUTF8(values["ca"]);
 }
 
-wxString FtpServer::Url(const wxString& path) const
+wxString FtpServer::Url(const wxString& path, const wxString& host) const
 {
-    return wxString::Format("ftp://127.0.0.1:%d/%s", m_port, path);
+    const char* scheme = m_caFile.empty() ? "ftp" : "ftps";
+    return wxString::Format("%s://%s:%d/%s", scheme, host, m_port, path);
 }
 
 wxString FtpServer::FilePath(const wxString& name) const

@@ -1,5 +1,6 @@
 // The loopback FTP server of the tests (ftpserver.py over pyftpdlib): one
-// user with full rights in a temporary folder of its own.
+// user with full rights in a temporary folder of its own; with implicitTls
+// it speaks FTPS with a test CA made when it starts.
 #pragma once
 
 #include "ServerProcess.h"
@@ -10,11 +11,13 @@
 class FtpServer
 {
 public:
-    FtpServer();
+    explicit FtpServer(bool implicitTls = false);
 
     bool IsRunning() const { return m_port != 0; }
-    // "ftp://127.0.0.1:<port>/<path>"
-    wxString Url(const wxString& path) const;
+    // "ftp://127.0.0.1:<port>/<path>" ("ftps://" with TLS)
+    wxString Url(const wxString& path, const wxString& host = "127.0.0.1") const;
+    // The test CA's certificate (PEM) of the FTPS server.
+    const wxString& GetCAFile() const { return m_caFile; }
     static wxString GetUser() { return "lorvanta"; }
     static wxString GetPassword() { return "geheim"; }
     // A path in the user's folder.
@@ -26,4 +29,5 @@ private:
     TempDir m_dir;
     ServerProcess m_process;
     int m_port = 0;
+    wxString m_caFile;
 };

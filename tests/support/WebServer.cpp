@@ -16,6 +16,7 @@ WebServer::WebServer(bool https)
         "--upload-dir", m_dir.Path("uploads").utf8_string(),
         "--port-file", m_dir.Path("ports").utf8_string(),
         "--log", m_dir.Path("requests.log").utf8_string(),
+        "--form-log", m_dir.Path("forms.log").utf8_string(),
         "--lifetime", "900"};
     if (https) {
         arguments.push_back("--tls-dir");
@@ -59,6 +60,11 @@ wxString WebServer::UploadPath(const wxString& name) const
 std::string WebServer::GetLog() const
 {
     return ReadWholeFile(m_dir.Path("requests.log"));
+}
+
+std::string WebServer::GetFormLog() const
+{
+    return ReadWholeFile(m_dir.Path("forms.log"));
 }
 
 std::string WebServer::Pattern(size_t size)

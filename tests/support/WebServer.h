@@ -29,6 +29,9 @@ public:
     wxString UploadPath(const wxString& name) const;
     // The request log: one JSON line per request.
     std::string GetLog() const;
+    // One line per form part received at /upload/: "field=... filename=...
+    // type=... size=... sha256=... auth=..." (see webserver.py).
+    std::string GetFormLog() const;
 
     // The bytes /bytes/<size> serves: byte i is i % 251.
     static std::string Pattern(size_t size);

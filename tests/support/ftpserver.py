@@ -3,7 +3,11 @@
 
 Listens on 127.0.0.1 on a port the system picks and writes "port=<n>" to
 --port-file once it accepts connections. One user with full rights in --root.
-Commands and replies are logged to --log.
+Commands and replies are logged to --log. A change into a folder named
+"antwort-NNN" is answered with the reply code NNN. With --tls-dir it speaks implicit
+FTPS ("ftps://": TLS from the first byte on, data connections too) with a
+server certificate for 127.0.0.1 signed by a test CA made at start ("ca" in
+the port file names the CA certificate).
 The server ends on SIGTERM, after --lifetime seconds, or when its parent dies.
 """
 
@@ -20,6 +24,42 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+class ReplyCodeFolders:
+    """Answers a change into a folder "antwort-NNN" with the reply code NNN."""
+
+    def ftp_CWD(self, path):
+        name = os.path.basename(path.rstrip("/"))
+        code = name[len("antwort-"):]
+        if not (name.startswith("antwort-") and len(code) == 3 and code.isdigit()):
+            return super().ftp_CWD(path)
+        respond = self.respond
+        self.respond = lambda text, *more: respond(code + text[3:], *more)
+        try:
+            return super().ftp_CWD(path)
+        finally:
+            del self.respond
+
+
+class Handler(ReplyCodeFolders, FTPHandler):
+    pass
+
+
+def implicit_tls_handler(cert, key):
+    """A handler that secures the control connection before the greeting."""
+    from pyftpdlib.handlers import TLS_FTPHandler
+
+    class ImplicitTLSHandler(ReplyCodeFolders, TLS_FTPHandler):
+        def handle(self):
+            self.secure_connection(self.ssl_context)
+
+        def handle_ssl_established(self):
+            TLS_FTPHandler.handle(self)
+
+    ImplicitTLSHandler.certfile = cert
+    ImplicitTLSHandler.keyfile = key
+    return ImplicitTLSHandler
+
+
 def watch_lifetime(lifetime, parent):
     deadline = time.monotonic() + lifetime
     while time.monotonic() < deadline and os.getppid() == parent:
@@ -34,6 +74,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--tls-dir")
     parser.add_argument("--lifetime", type=float, default=600)
     args = parser.parse_args()
 
@@ -43,12 +84,20 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
-    handler = FTPHandler
+    handler = Handler
+    ports = []
+    if args.tls_dir:
+        from webserver import make_test_ca
+        ca_cert, cert, key = make_test_ca(args.tls_dir)
+        handler = implicit_tls_handler(cert, key)
+        ports.append(("ca", ca_cert))
     handler.authorizer = authorizer
     server = FTPServer(("127.0.0.1", 0), handler)
+    ports.insert(0, ("port", server.socket.getsockname()[1]))
     temporary = args.port_file + ".tmp"
     with open(temporary, "w") as out:
-        out.write("port=%d\n" % server.socket.getsockname()[1])
+        for key, value in ports:
+            out.write("%s=%s\n" % (key, value))
     os.replace(temporary, args.port_file)
     server.serve_forever()
 

@@ -14,17 +14,21 @@ Paths:
   GET  /chunked/<name>        pattern bytes (?size=, default 100000), chunked, no length
   GET  /slow/<name>           Content-Length 1000, four 250-byte pieces, ?pause= seconds between (0.3)
   GET  /stall                 accepts and sends nothing for ?seconds= (30), then closes
-  ANY  /status/<code>         answers with that status and a short body
+  ANY  /status/<code>[/...]   answers with that status and a short body
   ANY  /auth/<user>/<pass>/   200 with HTTP Basic credentials user:pass, else 401 with a Basic challenge
   PUT  /upload/<name>         stores the body as <upload-dir>/<name>, 201
   POST /upload/               multipart form: stores each file part under its file name,
                               answers one line per part: field=... filename=... size=... type=...
+                              and appends one per part to --form-log: field=... filename=...
+                              type=... size=... sha256=... auth=... (the Authorization
+                              header as sent, "-" without one)
 """
 
 import argparse
 import base64
 import email.parser
 import email.policy
+import hashlib
 import http.server
 import json
 import os
@@ -177,8 +181,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         time.sleep(float(query.get("seconds", "30")))
         self.close_connection = True
 
-    def serve_status(self, code, query):
-        status = int(code)
+    def serve_status(self, rest, query):
+        status = int(rest.partition("/")[0])
         extra = []
         if status in (301, 302, 303, 307, 308):
             extra.append(("Location", "/files/umgeleitet"))
@@ -221,15 +225,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
             b"Content-Type: " + content_type.encode("latin-1") + b"\r\n\r\n" + body)
         lines = []
+        records = []
+        auth = self.headers.get("Authorization") or "-"
         for part in message.iter_parts() if message.is_multipart() else []:
             field = part.get_param("name", header="content-disposition") or ""
             filename = part.get_filename() or ""
             data = part.get_payload(decode=True) or b""
             lines.append("field=%s filename=%s size=%d type=%s"
                          % (field, filename, len(data), part.get_content_type()))
+            records.append("field=%s filename=%s type=%s size=%d sha256=%s auth=%s"
+                           % (field, filename, part.get_content_type(), len(data),
+                              hashlib.sha256(data).hexdigest(), auth))
             if filename and is_single_component(filename):
                 with open(os.path.join(self.server.upload_dir, filename), "wb") as target:
                     target.write(data)
+        if self.server.form_log:
+            with self.server.log_lock, open(self.server.form_log, "a", encoding="utf-8") as log:
+                log.write("".join(record + "\n" for record in records))
         self.send_response(200)
         answer = "".join(line + "\n" for line in lines).encode()
         self.send_header("Content-Type", "text/plain; charset=utf-8")
@@ -248,6 +260,7 @@ class Server(http.server.ThreadingHTTPServer):
         self.root = args.root
         self.upload_dir = args.upload_dir
         self.log_path = args.log
+        self.form_log = args.form_log
         self.log_lock = LOG_LOCK
         self.tls = tls_context is not None
         if tls_context:
@@ -305,6 +318,7 @@ def main():
     parser.add_argument("--upload-dir")
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--form-log")
     parser.add_argument("--tls-dir")
     parser.add_argument("--lifetime", type=float, default=600)
     args = parser.parse_args()

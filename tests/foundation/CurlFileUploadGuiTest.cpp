@@ -1,0 +1,228 @@
+#include "UploadTest.h"
+
+#include "support/FtpServer.h"
+#include "support/NoNewThreads.h"
+#include "support/RandomBytes.h"
+#include "support/Sha256sum.h"
+#include "support/SshServer.h"
+#include "support/TransferRecorder.h"
+#include "support/WebServer.h"
+
+#include <gtest/gtest.h>
+#include <wx/base64.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+
+#include <fstream>
+
+namespace {
+// The order transfer's use of an upload object: one threaded upload, then
+// Stop, Disconnect and deletion on the finish event.
+class CurlFileUploadGuiTest : public UploadTest
+{
+protected:
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        ASSERT_TRUE(m_servers.AreRunning());
+    }
+
+    bool Start(FileUpload& upload, const wxString& local, const wxString& remote, unsigned long scale = 100)
+    {
+        return upload.StartUpload(local, remote, &m_recorder, TestFinishEvent, TestProgressEvent, scale);
+    }
+
+    UploadServers m_servers;
+    FtpServer& m_ftp = m_servers.ftp;
+    SshServer& m_ssh = m_servers.ssh;
+    WebServer& m_web = m_servers.web;
+    TransferRecorder m_recorder;
+};
+}
+
+TEST_F(CurlFileUploadGuiTest, EveryKindReportsGrowingProgressToTheScaleThenOneFinish)
+{
+    const std::string content = RandomBytes(8000000, 3) + "\r\n\n";
+    const wxString local = WriteLocal("paket.dat", content);
+    struct Case
+    {
+        wxString address;
+        wxString arrived;
+    };
+    const Case cases[] = {
+        {m_ftp.Url("auftraege"), m_ftp.FilePath("auftraege/lv-0.dat")},
+        {m_ssh.Url("sftp", ""), m_ssh.FilePath("lv-0.dat")},
+        {m_ssh.Url("scp", ""), m_ssh.FilePath("lv-0.dat")},
+        {m_web.Url("upload"), m_web.UploadPath("lv-0.dat")},
+    };
+    for (const Case& c : cases) {
+        for (unsigned long scale : {100ul, 1000ul}) {
+            SCOPED_TRACE(c.address + wxString::Format(" scale %lu", scale));
+            m_recorder.events.clear();
+            if (wxFileName::FileExists(c.arrived)) {
+                ASSERT_TRUE(wxRemoveFile(c.arrived));
+            }
+            auto upload = Create(c.address);
+            ASSERT_TRUE(Start(*upload, local, "lv-0.dat", scale));
+            ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+            EXPECT_TRUE(upload->Stop());
+            upload->Disconnect();
+            upload->Disconnect();
+            EXPECT_TRUE(m_recorder.SucceededWithProgressTo(scale));
+            EXPECT_TRUE(ReadWholeFile(c.arrived) == content);
+        }
+    }
+}
+
+TEST_F(CurlFileUploadGuiTest, HttpPostsFieldFileWithTheFoldedNameAndBasicAuthentication)
+{
+    const wxString folder = m_folder.Path(wxString::FromUTF8("Bestellung für Müller"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const std::string content = RandomBytes(300000, 5);
+    const wxString local = folder + wxString::FromUTF8("/Fotobuch-ä.zip");
+    std::ofstream(local.fn_str(), std::ios::binary) << content;
+
+    auto upload = Create(m_web.Url("upload"));
+    ASSERT_TRUE(Start(*upload, local, wxString::FromUTF8("lv-Größe-0.dat")));
+    ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+    EXPECT_EQ(m_recorder.events.back(), Finish(1));
+    const std::string basic = "Basic " + wxBase64Encode("lorvanta:geheim", 15).ToStdString();
+    EXPECT_EQ(m_web.GetFormLog(),
+              "field=file filename=lv-Gr__e-0.dat type=application/octet-stream size=300000 sha256="
+                  + Sha256sumOf(content) + " auth=" + basic + "\n");
+    // One request: the credentials went with it, not after a challenge.
+    EXPECT_EQ(CountOccurrences(m_web.GetLog(), "\"method\": \"POST\""), 1u);
+}
+
+TEST_F(CurlFileUploadGuiTest, FailuresFinishWithZero)
+{
+    const wxString local = WriteLocal("a.dat", "Inhalt");
+    struct Case
+    {
+        const char* note;
+        wxString address;
+        wxString localFile;
+        wxString password;
+    };
+    const Case cases[] = {
+        {"redirect", m_web.Url("status/302"), local, "geheim"},
+        {"unauthorised", m_web.Url("status/401"), local, "geheim"},
+        {"wrong HTTP password", m_web.Url("auth/lorvanta/geheim"), local, "falsch"},
+        {"wrong FTP password", m_ftp.Url(""), local, "falsch"},
+        {"wrong SFTP password", m_ssh.Url("sftp", ""), local, "falsch"},
+        {"missing FTP file", m_ftp.Url(""), m_folder.Path("fehlt.dat"), "geheim"},
+        {"missing SFTP file", m_ssh.Url("sftp", ""), m_folder.Path("fehlt.dat"), "geheim"},
+        {"missing HTTP file", m_web.Url("upload"), m_folder.Path("fehlt.dat"), "geheim"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        m_recorder.events.clear();
+        auto upload = Create(c.address, c.password);
+        ASSERT_TRUE(Start(*upload, c.localFile, "a.dat"));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        // A form may have gone out completely before the server refused it.
+        EXPECT_EQ(m_recorder.events.back(), Finish(0));
+        EXPECT_EQ(m_recorder.Finishes(), 1u);
+    }
+    EXPECT_FALSE(wxFileName::FileExists(m_ftp.FilePath("a.dat")));
+    EXPECT_FALSE(wxFileName::FileExists(m_ssh.FilePath("a.dat")));
+}
+
+TEST_F(CurlFileUploadGuiTest, AfterTheHostKeyWasReplacedTheSftpUploadFinishesWithZero)
+{
+    const wxString local = WriteLocal("a.dat", "Inhalt");
+    auto first = Create(m_ssh.Url("sftp", ""));
+    ASSERT_TRUE(Start(*first, local, "vorher.dat"));
+    ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+    ASSERT_EQ(m_recorder.events.back(), Finish(1));
+
+    ASSERT_TRUE(m_ssh.ReplaceHostKey());
+    for (const char* scheme : {"sftp", "scp"}) {
+        SCOPED_TRACE(scheme);
+        m_recorder.events.clear();
+        auto next = Create(m_ssh.Url(scheme, ""));
+        ASSERT_TRUE(Start(*next, local, "nachher.dat"));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        EXPECT_EQ(m_recorder.events, std::vector<Received>{Finish(0)});
+        EXPECT_FALSE(wxFileName::FileExists(m_ssh.FilePath("nachher.dat")));
+    }
+
+    // With the new key pinned the server is accepted again.
+    m_recorder.events.clear();
+    auto pinned = Create(m_ssh.Url("sftp", ""));
+    pinned->SetHostKeyFingerprint(m_ssh.GetHostKeyFingerprint());
+    ASSERT_TRUE(Start(*pinned, local, "nachher.dat"));
+    ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+    EXPECT_EQ(m_recorder.events.back(), Finish(1));
+    EXPECT_TRUE(wxFileName::FileExists(m_ssh.FilePath("nachher.dat")));
+}
+
+TEST_F(CurlFileUploadGuiTest, CancelFromAProgressHandlerEndsTheUploadWithZero)
+{
+    const wxString local = WriteLocal("gross.dat", RandomBytes(64 * 1024 * 1024, 9));
+    for (const wxString& address : {m_ftp.Url(""), m_ssh.Url("sftp", ""), m_web.Url("upload")}) {
+        SCOPED_TRACE(address);
+        m_recorder.events.clear();
+        auto upload = Create(address);
+        long cancelTook = -1;
+        m_recorder.onEvent = [&](const Received& event) {
+            if (event.type != TestProgressEvent || cancelTook >= 0)
+                return;
+            wxStopWatch watch;
+            EXPECT_TRUE(upload->Cancel());
+            cancelTook = watch.Time();
+        };
+        ASSERT_TRUE(Start(*upload, local, "gross.dat", 1000000));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        m_recorder.onEvent = nullptr;
+        EXPECT_GE(cancelTook, 0);
+        EXPECT_LT(cancelTook, 3000);
+        EXPECT_EQ(m_recorder.events.back(), Finish(0));
+        EXPECT_EQ(m_recorder.Finishes(), 1u);
+        // A cancelled object leaves no abort behind: it uploads again.
+        EXPECT_TRUE(upload->Upload(WriteLocal("klein.dat", "klein"), "klein.dat"));
+    }
+}
+
+TEST_F(CurlFileUploadGuiTest, StartingAgainLetsTheRunningUploadFinishFirst)
+{
+    const wxString local = WriteLocal("a.dat", RandomBytes(2000000, 4));
+    auto upload = Create(m_ftp.Url(""));
+    ASSERT_TRUE(upload->StartUpload(local, "erste.dat", &m_recorder, TestOtherFinishEvent, 0, 100));
+    ASSERT_TRUE(upload->StartUpload(local, "zweite.dat", &m_recorder, TestFinishEvent, 0, 100));
+    // The first one had ended before the second started.
+    EXPECT_TRUE(ReadWholeFile(m_ftp.FilePath("erste.dat")) == ReadWholeFile(local));
+    ASSERT_TRUE(m_recorder.WaitForFinishes(2));
+    EXPECT_EQ(m_recorder.events, (std::vector<Received>{{TestOtherFinishEvent, 1}, Finish(1)}));
+    // Deleting the object waits for its upload.
+    ASSERT_TRUE(upload->StartUpload(local, "dritte.dat", &m_recorder, TestFinishEvent, 0, 100));
+    upload.reset();
+    EXPECT_TRUE(ReadWholeFile(m_ftp.FilePath("dritte.dat")) == ReadWholeFile(local));
+}
+
+// A start that made no thread must not claim success: the caller would wait
+// for a finish event that never comes.
+TEST_F(CurlFileUploadGuiTest, AnUploadWhoseThreadCannotStartReportsFalseAndNoEvents)
+{
+    const wxString local = WriteLocal("a.dat", "Inhalt");
+    for (const wxString& address : {m_ftp.Url(""), m_ssh.Url("sftp", ""), m_web.Url("upload")}) {
+        SCOPED_TRACE(address);
+        m_recorder.events.clear();
+        auto upload = Create(address);
+        {
+            NoNewThreads noThreads;
+            ASSERT_TRUE(noThreads.IsActive());
+            EXPECT_FALSE(Start(*upload, local, "a.dat"));
+        }
+        EXPECT_TRUE(upload->Stop());
+        EXPECT_TRUE(upload->Cancel());
+        m_recorder.WaitForFinishes(1, 500);
+        EXPECT_TRUE(m_recorder.events.empty());
+        // Nothing is left over: the same object starts normally afterwards.
+        ASSERT_TRUE(Start(*upload, local, "a.dat"));
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        EXPECT_EQ(m_recorder.events.back(), Finish(1));
+    }
+    // Only the second start sent the file.
+    EXPECT_EQ(CountOccurrences(m_ftp.GetLog(), "<- STOR"), 1u);
+}
