@@ -10,6 +10,7 @@
 #include "foundation/XMLAttributes.h"
 #include "foundation/XMLExportable.h"
 #include "render/ColourFunctions.h"
+#include "render/FontDefinitionList.h"
 
 namespace {
 enum State {
@@ -26,6 +27,9 @@ enum State {
     kGraphics,
     kGraphic,
     kFonts,
+    kFont,
+    kFontMappings,
+    kFontMapping,
     kExportOptions,
     kHeading,
     kDescription,
@@ -47,6 +51,7 @@ struct Leaf {
 const Leaf kLeaves[] = {
     {kStrings, L"String", kString}, {kColors, L"Color", kColor},       {kImages, L"Image", kImage},
     {kShapes, L"Shape", kShape},    {kGraphics, L"Graphic", kGraphic}, {kMethod, L"Param", kParam},
+    {kFonts, L"Font", kFont}, {kFontMappings, L"FontMapping", kFontMapping},
     {kCountries, L"Country", kCountry}, {kCountry, L"PaymentMethod", kPaymentMethod},
     {kExportOptions, L"Heading", kHeading}, {kExportOptions, L"Description", kDescription},
     {kExportOptions, L"Method", kMethod},
@@ -60,6 +65,7 @@ bool CollectsText(int state)
     case kImage:
     case kShape:
     case kGraphic:
+    case kFont:
     case kHeading:
     case kDescription:
     case kParam: return true;
@@ -67,9 +73,10 @@ bool CollectsText(int state)
     }
 }
 
-bool ReadFlag(const wxArrayString& attributes, const wxString& name)
+bool ReadFlag(const wxArrayString& attributes, const wxString& name, bool absent = false)
 {
-    return XMLExportable::ParseBool(GetAttribute(attributes, name));
+    wxString value;
+    return FindAttribute(attributes, name, &value) ? XMLExportable::ParseBool(value) : absent;
 }
 
 int ReadSize(const wxArrayString& attributes, const wxString& name)
@@ -97,6 +104,8 @@ int ResourceParser::StartElement(int state, const wxString& name, const wxArrayS
         case kGraphic: return StartShape(attributes, leaf.state);
         case kMethod: return StartMethod(attributes);
         case kCountry: return StartCountry(attributes);
+        case kFont: return StartFont(attributes);
+        case kFontMapping: return StartFontMapping(attributes);
         case kPaymentMethod: return StartPaymentMethod(attributes);
         case kHeading:
         case kDescription: return leaf.state;
@@ -127,10 +136,11 @@ int ResourceParser::StartSection(const wxString& name, const wxArrayString& attr
         map->SetOwnsValues(true);
         return name == "Shapes" ? kShapes : kGraphics;
     }
-    if (name == "Fonts") {
-        ReadFontSettings(attributes);
-        return kFonts;
-    }
+    if (name == "Fonts")
+        return StartFonts(attributes);
+    // Aliases belong to the latest Fonts section; before any they are skipped.
+    if (name == "FontMappings")
+        return m_tables.fontMappings ? kFontMappings : kSkip;
     if (name == "ExportOptions") {
         m_currentMethod = nullptr;
         m_tables.exportOptions.reset(new ExportOptions);
@@ -162,6 +172,15 @@ int ResourceParser::StartShape(const wxArrayString& attributes, int state)
     return state;
 }
 
+int ResourceParser::StartFonts(const wxArrayString& attributes)
+{
+    ReadFontSettings(attributes);
+    m_tables.fontDefinitions.reset(new FontDefinitionList);
+    m_tables.fontDefinitions->DeleteContents(true);
+    m_tables.fontMappings.reset(new FontMappingMap(100));
+    return kFonts;
+}
+
 void ResourceParser::ReadFontSettings(const wxArrayString& attributes)
 {
     wxString name;
@@ -175,6 +194,27 @@ void ResourceParser::ReadFontSettings(const wxArrayString& attributes)
         m_tables.guiFontName = name;
         m_tables.guiFontSize = size;
     }
+}
+
+int ResourceParser::StartFont(const wxArrayString& attributes)
+{
+    // Every attribute is optional; a face without bold or italic stated is
+    // bold and italic.
+    m_bold = ReadFlag(attributes, "bold", true);
+    m_italic = ReadFlag(attributes, "italic", true);
+    m_fontFile = GetAttribute(attributes, "filename");
+    m_faceIndex = XMLExportable::ParseULong(GetAttribute(attributes, "index"));
+    return kFont;
+}
+
+int ResourceParser::StartFontMapping(const wxArrayString& attributes)
+{
+    m_alias = GetAttribute(attributes, "alias");
+    m_mappedFace = GetAttribute(attributes, "font");
+    m_scale = XMLExportable::ParseULong(GetAttribute(attributes, "scale"));
+    if (m_alias.empty() || m_mappedFace.empty() || m_scale == 0)
+        return kSkip;
+    return kFontMapping;
 }
 
 int ResourceParser::StartMethod(const wxArrayString& attributes)
@@ -243,6 +283,8 @@ void ResourceParser::EndElement(int state, const wxString& name)
     case kImage: (*m_tables.images)[m_currentName] = m_text; break;
     case kShape: EndShape(m_tables.shapes.get(), false); break;
     case kGraphic: EndShape(m_tables.graphics.get(), true); break;
+    case kFont: EndFont(); break;
+    case kFontMapping: EndFontMapping(); break;
     case kHeading: m_tables.exportOptions->SetHeading(m_text); break;
     case kDescription: m_tables.exportOptions->SetDescription(m_text); break;
     case kParam: m_currentMethod->SetParameter(m_currentName, m_text); break;
@@ -260,6 +302,20 @@ void ResourceParser::EndShape(ShapeDefinitionMap* map, bool isGraphic)
     const bool colored = isGraphic || m_colored;
     const bool onTop = isGraphic || m_onTop;
     map->Put(m_currentName, new ShapeDefinition(m_currentName, m_displayName, m_text, m_interior, colored, onTop));
+}
+
+void ResourceParser::EndFont()
+{
+    m_tables.fontDefinitions->Append(
+        new FontDefinition(m_text, m_bold, m_italic, m_fontFile, static_cast<long>(m_faceIndex)));
+}
+
+void ResourceParser::EndFontMapping()
+{
+    // A later mapping of the same alias replaces the earlier one.
+    FontMapping*& slot = (*m_tables.fontMappings)[m_alias];
+    delete slot;
+    slot = new FontMapping(m_mappedFace, static_cast<long>(m_scale));
 }
 
 void ResourceParser::EndCountry()
@@ -291,6 +347,16 @@ ShapeDefinitionMap* ResourceParser::TakeShapes()
 ShapeDefinitionMap* ResourceParser::TakeGraphics()
 {
     return m_tables.graphics.release();
+}
+
+FontDefinitionList* ResourceParser::TakeFontDefinitions()
+{
+    return m_tables.fontDefinitions.release();
+}
+
+FontMappingMap* ResourceParser::TakeFontMappings()
+{
+    return m_tables.fontMappings.release();
 }
 
 ExportOptions* ResourceParser::TakeExportOptions()

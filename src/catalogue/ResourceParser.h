@@ -1,6 +1,6 @@
 // Reads the resource description "resource.xml" of the resource archive in
 // one pass: texts by key, colours, the archive's pictures, shape and graphic
-// definitions, the font settings, the export options, the countries with
+// definitions, the fonts with their aliases and settings, the export options, the countries with
 // their payment kinds and the tenant. Each collection is handed to the caller
 // through its take operation; what is not taken is freed with the reader.
 // Invalid elements are skipped without a message.
@@ -17,6 +17,7 @@ class Country;
 class CountryMap;
 class ExportMethod;
 class ExportOptions;
+class FontDefinitionList;
 class Mandant;
 class ShapeDefinitionMap;
 
@@ -40,6 +41,10 @@ public:
     StringMap* TakeImages();
     ShapeDefinitionMap* TakeShapes();
     ShapeDefinitionMap* TakeGraphics();
+    // The list owns its definitions; whoever takes the mappings deletes them
+    // with the map (FontMappingMapDeleter).
+    FontDefinitionList* TakeFontDefinitions();
+    FontMappingMap* TakeFontMappings();
     ExportOptions* TakeExportOptions();
     CountryMap* TakeCountries();
     Mandant* TakeTenant();
@@ -54,7 +59,12 @@ private:
     int StartSection(const wxString& name, const wxArrayString& attributes);
     int StartNamedLeaf(const wxArrayString& attributes, int state);
     int StartShape(const wxArrayString& attributes, int state);
+    int StartFonts(const wxArrayString& attributes);
     void ReadFontSettings(const wxArrayString& attributes);
+    int StartFont(const wxArrayString& attributes);
+    int StartFontMapping(const wxArrayString& attributes);
+    void EndFont();
+    void EndFontMapping();
     int StartMethod(const wxArrayString& attributes);
     int StartCountry(const wxArrayString& attributes);
     int StartPaymentMethod(const wxArrayString& attributes);
@@ -74,4 +84,13 @@ private:
     wxString m_interior;
     bool m_colored = false;
     bool m_onTop = false;
+    // The current Font's file, face index and style.
+    wxString m_fontFile;
+    unsigned long m_faceIndex = 0;
+    bool m_bold = true;
+    bool m_italic = true;
+    // The current FontMapping: alias, the face it stands for, percent scale.
+    wxString m_alias;
+    wxString m_mappedFace;
+    unsigned long m_scale = 0;
 };

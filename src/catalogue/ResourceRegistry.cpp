@@ -1,7 +1,10 @@
 #include "catalogue/ResourceRegistry.h"
 
 #include "catalogue/ResourceStore.h"
+#include "foundation/FileUtils.h"
 #include "foundation/ObjectDirectory.h"
+#include "render/FontDefinitionList.h"
+#include "render/FontRegistry.h"
 #include "render/Graphic.h"
 #include "render/Shape.h"
 
@@ -75,6 +78,16 @@ ExportOptions* ResourceRegistry::GetExportOptions()
     return GetStore().GetExportOptions();
 }
 
+FontDefinitionList* ResourceRegistry::GetFontDefinitions()
+{
+    return GetStore().GetFontDefinitions();
+}
+
+FontMappingMap* ResourceRegistry::GetFontMappings()
+{
+    return GetStore().GetFontMappings();
+}
+
 const wxString& ResourceRegistry::GetDefaultFontName()
 {
     return GetStore().GetDefaultFontName();
@@ -118,6 +131,23 @@ Shape* ResourceRegistry::CreateShape(const wxString& name)
 Graphic* ResourceRegistry::CreateGraphic(const wxString& name)
 {
     return GetStore().CreateGraphic(name);
+}
+
+void ResourceRegistry::RegisterResourceFonts()
+{
+    // The tenant's folder is relative to the current folder: the Resources
+    // folder beside the program folder.
+    wxArrayString folders = GetFontFolders();
+    folders.Add(DataFileName(DataFile::FontsFolder));
+    SetFontFolders(folders);
+    const FontDefinitionList* definitions = GetFontDefinitions();
+    if (definitions && !definitions->IsEmpty()) {
+        const FontMappingMap* mappings = GetFontMappings();
+        RegisterFonts(*definitions, mappings ? *mappings : FontMappingMap());
+    }
+    // A default face that could not be registered leaves the default font as it was.
+    if (GetDefaultFontSize() != 0)
+        SetDefaultFont(GetDefaultFontName(), GetDefaultFontSize());
 }
 
 void ResourceRegistry::RegisterResourceShapes()

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "catalogue/DataFile.h"
+#include "render/FontMapping.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 class Country;
 class ExportOptions;
+class FontDefinitionList;
 class Graphic;
 class Mandant;
 class ResourceStore;
@@ -41,6 +43,9 @@ public:
     static Mandant* GetTenant();
     static ExportOptions* GetExportOptions();
 
+    // Null when the description had no Fonts section.
+    static FontDefinitionList* GetFontDefinitions();
+    static FontMappingMap* GetFontMappings();
     static const wxString& GetDefaultFontName();
     static int GetDefaultFontSize();
     static const wxString& GetGuiFontName();
@@ -53,6 +58,10 @@ public:
     // caller; null when the name is unknown or its drawing unreadable.
     static Shape* CreateShape(const wxString& name);
     static Graphic* CreateGraphic(const wxString& name);
+    // Start-up step: the system font folders and the tenant's font folder
+    // beside the program folder become the font folders, the tenant's fonts
+    // and aliases are registered, and its default font is set.
+    static void RegisterResourceFonts();
     // Start-up step: registers every resource shape that can be made under
     // "shape" and its name in the object directory, after the built-in
     // shapes, so that a resource shape replaces a built-in one of its name.

@@ -8,6 +8,7 @@
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/StreamUtils.h"
+#include "render/FontDefinitionList.h"
 #include "render/AGGSVGBorderShape.h"
 #include "render/AGGSVGGraphic.h"
 #include "render/AGGSVGShape.h"
@@ -108,6 +109,14 @@ std::unique_lock<std::mutex> ResourceStore::LockLoaded()
     return lock;
 }
 
+const ResourceTables& ResourceStore::Tables()
+{
+    // The lock orders this thread after the load; the tables never change
+    // afterwards, so they are read without it.
+    LockLoaded();
+    return m_tables;
+}
+
 void ResourceStore::EnsureLoaded()
 {
     if (m_loaded)
@@ -192,8 +201,7 @@ wxInputStream* ResourceStore::OpenEntry(const wxString& entryName)
 
 bool ResourceStore::IsComplete()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    const ResourceTables& t = m_tables;
+    const ResourceTables& t = Tables();
     return t.exportOptions && t.exportOptions->GetMethodCount() > 0 && t.images && t.strings && t.colours &&
            t.countries && t.tenant;
 }
@@ -201,21 +209,21 @@ bool ResourceStore::IsComplete()
 const wxString& ResourceStore::GetString(const wxString& key)
 {
     static const wxString empty;
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    if (!m_tables.strings)
+    const StringMap* strings = Tables().strings.get();
+    if (!strings)
         return empty;
-    StringMap::const_iterator it = m_tables.strings->find(key);
-    return it == m_tables.strings->end() ? empty : it->second;
+    StringMap::const_iterator it = strings->find(key);
+    return it == strings->end() ? empty : it->second;
 }
 
 const wxColour& ResourceStore::GetColour(const wxString& name)
 {
     static const wxColour none;
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    if (!m_tables.colours)
+    const ColorMap* colours = Tables().colours.get();
+    if (!colours)
         return none;
-    ColorMap::const_iterator it = m_tables.colours->find(name);
-    return it == m_tables.colours->end() ? none : it->second;
+    ColorMap::const_iterator it = colours->find(name);
+    return it == colours->end() ? none : it->second;
 }
 
 wxBitmap* ResourceStore::GetBitmap(const wxString& name)
@@ -280,68 +288,72 @@ wxIcon* ResourceStore::GetAppIcon(int index)
 
 Mandant* ResourceStore::GetTenant()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.tenant.get();
+    return Tables().tenant.get();
 }
 
 ExportOptions* ResourceStore::GetExportOptions()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.exportOptions.get();
+    return Tables().exportOptions.get();
+}
+
+FontDefinitionList* ResourceStore::GetFontDefinitions()
+{
+    return Tables().fontDefinitions.get();
+}
+
+FontMappingMap* ResourceStore::GetFontMappings()
+{
+    return Tables().fontMappings.get();
 }
 
 const wxString& ResourceStore::GetDefaultFontName()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.defaultFontName;
+    return Tables().defaultFontName;
 }
 
 int ResourceStore::GetDefaultFontSize()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.defaultFontSize;
+    return Tables().defaultFontSize;
 }
 
 const wxString& ResourceStore::GetGuiFontName()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.guiFontName;
+    return Tables().guiFontName;
 }
 
 int ResourceStore::GetGuiFontSize()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.guiFontSize;
+    return Tables().guiFontSize;
 }
 
 const wxArrayString& ResourceStore::GetCountryNames()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.countries ? m_tables.countries->GetKeys() : NoNames();
+    const ResourceTables& tables = Tables();
+    return tables.countries ? tables.countries->GetKeys() : NoNames();
 }
 
 Country* ResourceStore::FindCountry(const wxString& name)
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.countries ? m_tables.countries->Get(name) : nullptr;
+    const ResourceTables& tables = Tables();
+    return tables.countries ? tables.countries->Get(name) : nullptr;
 }
 
 const wxArrayString& ResourceStore::GetShapeNames()
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.shapes ? m_tables.shapes->GetKeys() : NoNames();
+    const ResourceTables& tables = Tables();
+    return tables.shapes ? tables.shapes->GetKeys() : NoNames();
 }
 
 const ShapeDefinition* ResourceStore::FindShapeDefinition(const wxString& name)
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.shapes ? m_tables.shapes->Get(name) : nullptr;
+    const ResourceTables& tables = Tables();
+    return tables.shapes ? tables.shapes->Get(name) : nullptr;
 }
 
 const ShapeDefinition* ResourceStore::FindGraphicDefinition(const wxString& name)
 {
-    const std::unique_lock<std::mutex> lock = LockLoaded();
-    return m_tables.graphics ? m_tables.graphics->Get(name) : nullptr;
+    const ResourceTables& tables = Tables();
+    return tables.graphics ? tables.graphics->Get(name) : nullptr;
 }
 
 struct ResourceStore::DrawingSource {

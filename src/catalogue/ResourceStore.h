@@ -16,6 +16,7 @@
 #include "catalogue/ColorMap.h"
 #include "catalogue/ResourceTables.h"
 #include "catalogue/ZipEntryMap.h"
+#include "render/FontMapping.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -25,6 +26,7 @@
 
 class Country;
 class ExportOptions;
+class FontDefinitionList;
 class Mandant;
 class Graphic;
 class Shape;
@@ -64,6 +66,10 @@ public:
     Mandant* GetTenant();
     ExportOptions* GetExportOptions();
 
+    // The tenant's font definitions in document order and the font aliases;
+    // null when the description had no Fonts section.
+    FontDefinitionList* GetFontDefinitions();
+    FontMappingMap* GetFontMappings();
     const wxString& GetDefaultFontName();
     int GetDefaultFontSize();
     const wxString& GetGuiFontName();
@@ -95,6 +101,8 @@ private:
     bool ReadDrawings(bool graphic, const wxString& name, DrawingSource& source);
     // Takes m_mutex and loads the archive when that was not tried yet.
     std::unique_lock<std::mutex> LockLoaded();
+    // What the description gave, after the load.
+    const ResourceTables& Tables();
     // The following run with m_mutex held.
     void EnsureLoaded();
     void ReadEntryIndex();

@@ -5,6 +5,14 @@
 #include "catalogue/Mandant.h"
 #include "catalogue/ResourceParser.h"
 #include "catalogue/ShapeDefinitionMap.h"
+#include "render/FontDefinitionList.h"
+
+void FontMappingMapDeleter::operator()(FontMappingMap* mappings) const
+{
+    for (FontMappingMap::value_type& mapping : *mappings)
+        delete mapping.second;
+    delete mappings;
+}
 
 ResourceTables::ResourceTables() = default;
 
@@ -21,6 +29,8 @@ void ResourceTables::TakeFrom(ResourceParser& reader)
     images.reset(reader.TakeImages());
     shapes.reset(reader.TakeShapes());
     graphics.reset(reader.TakeGraphics());
+    fontDefinitions.reset(reader.TakeFontDefinitions());
+    fontMappings.reset(reader.TakeFontMappings());
     exportOptions.reset(reader.TakeExportOptions());
     countries.reset(reader.TakeCountries());
     tenant.reset(reader.TakeTenant());

@@ -5,6 +5,7 @@
 
 #include "catalogue/ColorMap.h"
 #include "foundation/StringMap.h"
+#include "render/FontMapping.h"
 
 #include <wx/string.h>
 
@@ -12,9 +13,16 @@
 
 class CountryMap;
 class ExportOptions;
+class FontDefinitionList;
 class Mandant;
 class ResourceParser;
 class ShapeDefinitionMap;
+
+// The mapping map does not delete its mappings; its holder deletes them with it.
+struct FontMappingMapDeleter {
+    void operator()(FontMappingMap* mappings) const;
+};
+using FontMappingMapPtr = std::unique_ptr<FontMappingMap, FontMappingMapDeleter>;
 
 struct ResourceTables {
     ResourceTables();
@@ -23,8 +31,8 @@ struct ResourceTables {
     ResourceTables& operator=(ResourceTables&&) noexcept;
 
     // Takes every collection and the font settings from the reader, in the
-    // order strings, colours, images, shapes, graphics, export options,
-    // countries, tenant.
+    // order strings, colours, images, shapes, graphics, font definitions,
+    // font mappings, export options, countries, tenant.
     void TakeFrom(ResourceParser& reader);
 
     std::unique_ptr<StringMap> strings;
@@ -32,6 +40,9 @@ struct ResourceTables {
     std::unique_ptr<StringMap> images;
     std::unique_ptr<ShapeDefinitionMap> shapes;
     std::unique_ptr<ShapeDefinitionMap> graphics;
+    // The list owns its definitions.
+    std::unique_ptr<FontDefinitionList> fontDefinitions;
+    FontMappingMapPtr fontMappings;
     std::unique_ptr<ExportOptions> exportOptions;
     std::unique_ptr<CountryMap> countries;
     std::unique_ptr<Mandant> tenant;

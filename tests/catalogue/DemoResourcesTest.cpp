@@ -10,6 +10,7 @@
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLAttributes.h"
+#include "render/FontDefinitionList.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
@@ -213,6 +214,10 @@ TEST_F(DemoResourcesTest, ArchivePassesTheCompletenessCheck)
     EXPECT_EQ(m_store.GetDefaultFontName(), "DejaVu Sans");
     EXPECT_EQ(m_store.GetDefaultFontSize(), 12);
     EXPECT_EQ(m_store.GetGuiFontSize(), 10);
+    ASSERT_NE(m_store.GetFontDefinitions(), nullptr);
+    EXPECT_EQ(m_store.GetFontDefinitions()->GetCount(), 7u);
+    ASSERT_NE(m_store.GetFontMappings(), nullptr);
+    EXPECT_EQ((*m_store.GetFontMappings())["Times New Roman"]->GetScale(), 105);
     const wxArrayString& shapes = m_store.GetShapeNames();
     ASSERT_EQ(shapes.GetCount(), 3u);
     EXPECT_EQ(shapes[0], "welle");
@@ -304,6 +309,18 @@ TEST_F(DemoResourcesTest, EveryNamedEntryIsInTheArchive)
     EXPECT_TRUE(description.shapes->Get("rahmen-gold")->IsColored());
     EXPECT_FALSE(description.shapes->Get("rahmen-linie")->IsColored());
     EXPECT_FALSE(description.shapes->Get("welle")->IsOnTop());
+}
+
+// The build lays out the program folder with the tenant's font folder beside it.
+TEST_F(DemoResourcesTest, EveryFontFileLiesInTheFontFolder)
+{
+    const FontDefinitionList* definitions = m_store.GetFontDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    const wxString folder = BinaryPath("program") + "/../Resources/Fonts/";
+    for (const FontDefinition* definition : *definitions) {
+        EXPECT_TRUE(wxFileExists(folder + definition->GetFileName())) << definition->GetFileName();
+        EXPECT_EQ(definition->GetFaceIndex(), 0);
+    }
 }
 
 // Every layout and cover of the layout file has its wizard buttons.

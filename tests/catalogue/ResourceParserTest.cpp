@@ -8,10 +8,12 @@
 #include "catalogue/ResourceTables.h"
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
+#include "render/FontDefinitionList.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -123,6 +125,71 @@ TEST(ResourceParserTest, FontSettingsNeedNameAndSize)
     EXPECT_EQ(r.defaultFontSize, 12);
     EXPECT_EQ(r.guiFontName, "B");
     EXPECT_EQ(r.guiFontSize, 9);
+}
+
+TEST(ResourceParserTest, FontsAndTheirAliases)
+{
+    Resources r = ReadBody(
+        "<FontMappings><FontMapping alias=\"Early\" font=\"X\" scale=\"100\"/></FontMappings>"
+        "<Fonts>"
+        "<Font>Bare Face</Font>"
+        "<Font bold=\"false\" italic=\"no\" filename=\"DejaVuSans.ttf\" index=\"2\">DejaVu Sans</Font>"
+        "<Font bold=\"yes\" italic=\"0\">DejaVu Sans</Font>"
+        "</Fonts>"
+        "<FontMappings>"
+        "<FontMapping alias=\"Arial\" font=\"DejaVu Sans\" scale=\"100\"/>"
+        "<FontMapping alias=\"Arial\" font=\"DejaVu Serif\" scale=\"105\"/>"
+        "<FontMapping alias=\"\" font=\"DejaVu Sans\" scale=\"100\"/>"
+        "<FontMapping alias=\"Leer\" font=\"\" scale=\"100\"/>"
+        "<FontMapping alias=\"Null\" font=\"DejaVu Sans\" scale=\"0\"/>"
+        "<FontMapping alias=\"Ohne\" font=\"DejaVu Sans\"/>"
+        "</FontMappings>"
+        "<FontMappings><FontMapping alias=\"Courier\" font=\"DejaVu Sans Mono\" scale=\"90\"/></FontMappings>");
+    ASSERT_TRUE(r.parsed);
+    ASSERT_TRUE(r.fontDefinitions);
+    ASSERT_EQ(r.fontDefinitions->GetCount(), 3u);
+    struct Expected {
+        const char* face;
+        bool bold;
+        bool italic;
+        const char* file;
+        long index;
+    };
+    const Expected expected[] = {
+        {"Bare Face", true, true, "", 0},
+        {"DejaVu Sans", false, false, "DejaVuSans.ttf", 2},
+        {"DejaVu Sans", true, false, "", 0},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const FontDefinition* definition = r.fontDefinitions->Item(i)->GetData();
+        EXPECT_EQ(definition->GetName(), expected[i].face) << i;
+        EXPECT_EQ(definition->IsBold(), expected[i].bold) << i;
+        EXPECT_EQ(definition->IsItalic(), expected[i].italic) << i;
+        EXPECT_EQ(definition->GetFileName(), expected[i].file) << i;
+        EXPECT_EQ(definition->GetFaceIndex(), expected[i].index) << i;
+    }
+    // The mappings before any Fonts section and the invalid ones are left out.
+    ASSERT_TRUE(r.fontMappings);
+    EXPECT_EQ(r.fontMappings->size(), 2u);
+    const FontMapping* arial = (*r.fontMappings)["Arial"];
+    ASSERT_NE(arial, nullptr);
+    EXPECT_EQ(arial->GetFace(), "DejaVu Serif");
+    EXPECT_EQ(arial->GetScale(), 105);
+    ASSERT_NE((*r.fontMappings)["Courier"], nullptr);
+    EXPECT_EQ((*r.fontMappings)["Courier"]->GetScale(), 90);
+
+    // A later Fonts section starts a new list and a new alias map.
+    r = ReadBody("<Fonts><Font>A</Font></Fonts>"
+                 "<FontMappings><FontMapping alias=\"Arial\" font=\"A\" scale=\"100\"/></FontMappings>"
+                 "<Fonts><Font>B</Font></Fonts>");
+    ASSERT_TRUE(r.fontDefinitions && r.fontMappings);
+    ASSERT_EQ(r.fontDefinitions->GetCount(), 1u);
+    EXPECT_EQ(r.fontDefinitions->GetFirst()->GetData()->GetName(), "B");
+    EXPECT_TRUE(r.fontMappings->empty());
+
+    r = ReadBody("<FontMappings><FontMapping alias=\"Arial\" font=\"A\" scale=\"100\"/></FontMappings>");
+    EXPECT_FALSE(r.fontDefinitions);
+    EXPECT_FALSE(r.fontMappings);
 }
 
 TEST(ResourceParserTest, ExportMethodsByKind)

@@ -5,6 +5,8 @@
 #include "foundation/ObjectDirectory.h"
 #include "render/AGGSVGBorderShape.h"
 #include "render/EllipseShape.h"
+#include "render/FontRegistry.h"
+#include "support/FontFixtures.h"
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
@@ -14,10 +16,12 @@
 #include <wx/bitmap.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -68,6 +72,39 @@ bool ShapesAreRegistered()
     return wave && wave != &builtIn && ObjectDirectory::Find("shape", "rahmen-gold", wxCLASSINFO(AGGSVGBorderShape)) &&
            ObjectDirectory::Find("shape", "rahmen-linie", wxCLASSINFO(Shape)) &&
            !ObjectDirectory::Find("shape", "sonne", wxCLASSINFO(Shape));
+}
+
+// A program folder whose archive names a face that only its tenant's font
+// folder holds, an alias of it and the default font.
+const char* const kFontsDescription = R"(<Resources>
+  <Fonts defaultName="Lorvu Testa" defaultSize="14" guiName="Lorvu Testa" guiSize="9">
+    <Font bold="false" italic="false" filename="LorvuTesta.ttf" index="0">Lorvu Testa</Font>
+    <Font bold="false" italic="false" filename="Fehlt.ttf" index="0">Lorvu Fehlt</Font>
+  </Fonts>
+  <FontMappings><FontMapping alias="Arial" font="Lorvu Testa" scale="150"/></FontMappings>
+</Resources>)";
+
+bool TenantFontsAreRegisteredFromTheirFolder()
+{
+    TempDir root;
+    const wxString program = root.Path("program");
+    const wxString fonts = root.Path("Resources/Fonts");
+    if (!wxFileName::Mkdir(program, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||
+        !wxFileName::Mkdir(fonts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||
+        !WriteZip(program + "/resource.db", {{"resource.xml", kFontsDescription}}) ||
+        !WriteRenamedFont(std::string(kDejaVuFolder) + "DejaVuSans.ttf", (fonts + "/LorvuTesta.ttf").utf8_string(),
+                          "DejaVu Sans", "Lorvu Testa") ||
+        !wxSetWorkingDirectory(program))
+        return false;
+    ResourceRegistry::RegisterResourceFonts();
+    const wxArrayString& faces = GetFontFaceNames();
+    const wxFont defaultFont = GetDefaultFont();
+    const wxFont alias = MakeFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
+    std::cerr << "faces " << wxJoin(faces, ',') << ", default " << defaultFont.GetFaceName() << " "
+              << defaultFont.GetPointSize() << ", alias " << alias.GetFaceName() << " " << alias.GetPointSize()
+              << "\n";
+    return faces.size() == 1 && faces[0] == "Lorvu Testa" && defaultFont.GetFaceName() == "Lorvu Testa" &&
+           defaultFont.GetPointSize() == 14 && alias.GetFaceName() == "Lorvu Testa" && alias.GetPointSize() == 15;
 }
 
 bool RegistryReadsTheArchiveBesideIt()
@@ -174,4 +211,12 @@ TEST(ResourceRegistryGuiTest, DataFileNames)
 TEST(ResourceRegistryGuiTest, ReadsTheArchiveInTheCurrentFolder)
 {
     EXPECT_IN_FRESH_PROCESS(RegistryReadsTheArchiveBesideIt());
+}
+
+// Start-up registers the tenant's fonts, found in ../Resources/Fonts of the
+// program folder, with their aliases and the default font; a definition
+// whose file is missing is left out.
+TEST(ResourceRegistryGuiTest, RegistersTheTenantsFontsBesideTheProgramFolder)
+{
+    EXPECT_IN_FRESH_PROCESS(TenantFontsAreRegisteredFromTheirFolder());
 }

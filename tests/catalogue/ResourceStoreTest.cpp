@@ -6,6 +6,7 @@
 #include "render/AGGSVGBorderShape.h"
 #include "render/AGGSVGGraphic.h"
 #include "render/AGGSVGShape.h"
+#include "render/FontDefinitionList.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
@@ -33,7 +34,9 @@ const std::string kDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Shapes><Shape name="welle" displayName="Welle">shapes/welle.svg</Shape>
     <Shape name="rahmen" displayName="Rahmen">shapes/rahmen.svg</Shape></Shapes>
   <Graphics><Graphic name="sonne" displayName="Sonne">graphics/sonne.svg</Graphic></Graphics>
-  <Fonts defaultName="DejaVu Sans" defaultSize="12" guiName="DejaVu Sans" guiSize="10"/>
+  <Fonts defaultName="DejaVu Sans" defaultSize="12" guiName="DejaVu Sans" guiSize="10">
+    <Font bold="false" italic="false" filename="DejaVuSans.ttf">DejaVu Sans</Font></Fonts>
+  <FontMappings><FontMapping alias="Arial" font="DejaVu Sans" scale="100"/></FontMappings>
   <ExportOptions><Method name="ordner" type="local"/></ExportOptions>
   <Countries><Country name="Schweiz" zipLength="4"/><Country name="Deutschland" zipLength="5"/></Countries>
   <Mandant id="900" name="lorvanta-demo" displayName="Lorvanta Demo" origin="demo" updateURL="u" priceURL="p"
@@ -106,6 +109,11 @@ TEST_F(ResourceStoreTest, ReadsEverySectionOfTheDescription)
     EXPECT_EQ(store.GetDefaultFontSize(), 12);
     EXPECT_EQ(store.GetGuiFontName(), "DejaVu Sans");
     EXPECT_EQ(store.GetGuiFontSize(), 10);
+    ASSERT_NE(store.GetFontDefinitions(), nullptr);
+    ASSERT_EQ(store.GetFontDefinitions()->GetCount(), 1u);
+    EXPECT_EQ(store.GetFontDefinitions()->GetFirst()->GetData()->GetFileName(), "DejaVuSans.ttf");
+    ASSERT_NE(store.GetFontMappings(), nullptr);
+    EXPECT_EQ((*store.GetFontMappings())["Arial"]->GetFace(), "DejaVu Sans");
     ASSERT_EQ(store.GetCountryNames().GetCount(), 2u);
     EXPECT_EQ(store.GetCountryNames()[0], "Schweiz");
     EXPECT_EQ(store.FindCountry("Deutschland")->GetPostcodeLength(), 5);
@@ -153,6 +161,8 @@ TEST_F(ResourceStoreTest, UnusableArchivesLeaveEverythingAbsent)
         EXPECT_TRUE(store.GetShapeNames().IsEmpty()) << c.label;
         EXPECT_EQ(store.FindCountry("Schweiz"), nullptr) << c.label;
         EXPECT_EQ(store.GetDefaultFontSize(), 0) << c.label;
+        EXPECT_EQ(store.GetFontDefinitions(), nullptr) << c.label;
+        EXPECT_EQ(store.GetFontMappings(), nullptr) << c.label;
     }
 }
 
