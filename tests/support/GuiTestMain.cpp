@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 namespace {
 class TestApp : public wxApp
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
         return 2;
     if (!wxTheApp->CallOnInit())
         return 2;
+    // Messages go to standard error: the toolkit's own target would show
+    // anything logged as a modal box at exit and hold the test program there.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
