@@ -106,16 +106,16 @@ void AGGRenderer::Clear(const wxColour& colour)
 
 void AGGRenderer::SetPixel(double x, double y)
 {
-    if (!m_penColour.IsOk())
+    if (!m_penColour.ok)
         return;
     m_matrix.transform(&x, &y);
     // Rounded half away from zero, so -0.5 and width - 0.5 already fall outside.
     if (!(x > -0.5 && x < m_width - 0.5 && y > -0.5 && y < m_height - 0.5))
         return;
     unsigned char* pixel = PixelAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    pixel[0] = m_penColour.Red();
-    pixel[1] = m_penColour.Green();
-    pixel[2] = m_penColour.Blue();
+    pixel[0] = m_penColour.rgba.r;
+    pixel[1] = m_penColour.rgba.g;
+    pixel[2] = m_penColour.rgba.b;
 }
 
 template <class Source>
@@ -134,9 +134,25 @@ void AGGRenderer::AddClipped(Source& source)
     m_rasteriser.add_path(clamped);
 }
 
-void AGGRenderer::RenderSolid(const wxColour& colour, bool withOpacity)
+AGGRenderer::Paint AGGRenderer::ToPaint(const wxColour& colour)
 {
-    const agg::rgba8 rgba = ToRGBA(colour);
+    Paint paint;
+    if (colour.IsOk()) {
+        paint.rgba = ToRGBA(colour);
+        paint.ok = true;
+    }
+    return paint;
+}
+
+wxColour AGGRenderer::PenColour() const
+{
+    if (!m_penColour.ok)
+        return wxColour();
+    return wxColour(m_penColour.rgba.r, m_penColour.rgba.g, m_penColour.rgba.b);
+}
+
+void AGGRenderer::RenderSolid(const agg::rgba8& rgba, bool withOpacity)
+{
     WithPixels(m_buffer, withOpacity ? m_alpha : 255,
                [&](auto& base) { agg::render_scanlines_aa_solid(m_rasteriser, m_scanline, base, rgba); });
 }
@@ -166,13 +182,13 @@ void AGGRenderer::GetTextExtent(const wxString& text, int* width, int* height, w
 
 void AGGRenderer::DrawText(const wxString& text, double x, double y)
 {
-    if (!m_fillColour.IsOk() || !IsFinite(m_matrix) || !m_width || !m_height)
+    if (!m_fillColour.ok || !IsFinite(m_matrix) || !m_width || !m_height)
         return;
     FontEngine* engine = GetFontEngine();
     RGBPixelFormat pixels(m_buffer);
     agg::renderer_base<RGBPixelFormat> base(pixels);
     agg::renderer_scanline_aa_solid<agg::renderer_base<RGBPixelFormat>> solid(base);
-    solid.color(ToRGBA(m_fillColour));
+    solid.color(m_fillColour.rgba);
 
     // Glyph outlines have y pointing up: mirrored, placed on the baseline at
     // the pen position, then through the engine matrix; curves are
@@ -198,12 +214,12 @@ void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
 {
     if (!IsFinite(m_matrix) || !m_width || !m_height)
         return;
-    if (fill && m_fillColour.IsOk()) {
+    if (fill && m_fillColour.ok) {
         agg::conv_transform<agg::vcgen_vertex_sequence> area(path, m_matrix);
         AddClipped(area);
-        RenderSolid(m_fillColour, true);
+        RenderSolid(m_fillColour.rgba, true);
     }
-    if (!m_penColour.IsOk())
+    if (!m_penColour.ok)
         return;
     // AGG's stroke defaults: miter joins (limit 4), inner miter joins (limit
     // 1.01), butt caps. Built in user space, so the width scales with the matrix.
@@ -211,7 +227,7 @@ void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
     stroke.width(m_penWidth);
     agg::conv_transform<agg::conv_stroke<agg::vcgen_vertex_sequence>> outline(stroke, m_matrix);
     AddClipped(outline);
-    RenderSolid(m_penColour, true);
+    RenderSolid(m_penColour.rgba, true);
 }
 
 agg::trans_affine AGGRenderer::ImageMatrix() const
@@ -224,13 +240,13 @@ agg::trans_affine AGGRenderer::ImageMatrix() const
 void AGGRenderer::DrawShape(const Shape& shape, const wxRect& rect)
 {
     if (m_image)
-        shape.Draw(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+        shape.Draw(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
 }
 
 void AGGRenderer::DrawShapeOutline(const Shape& shape, const wxRect& rect)
 {
     if (m_image)
-        shape.DrawColoured(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+        shape.DrawColoured(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
 }
 
 void AGGRenderer::DrawGraphic(const Graphic& graphic, const wxRect& rect)
@@ -242,7 +258,7 @@ void AGGRenderer::DrawGraphic(const Graphic& graphic, const wxRect& rect)
 void AGGRenderer::DrawGraphicColoured(const Graphic& graphic, const wxRect& rect)
 {
     if (m_image)
-        graphic.DrawColoured(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+        graphic.DrawColoured(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
 }
 
 void AGGRenderer::DrawImage(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x, double y)

@@ -39,10 +39,10 @@ public:
     wxSize GetSize() const { return wxSize(m_width, m_height); }
 
     agg::trans_affine& GetMatrix() { return m_matrix; }
-    void SetFillColour(const wxColour& colour) { m_fillColour = colour; }
+    void SetFillColour(const wxColour& colour) { m_fillColour = ToPaint(colour); }
     void SetPen(const wxColour& colour, double width)
     {
-        m_penColour = colour;
+        m_penColour = ToPaint(colour);
         m_penWidth = width;
     }
     // Opacity as 0..255.
@@ -93,7 +93,7 @@ private:
     void AddClipped(Source& source);
     // Renders the rasteriser's coverage in a solid colour, at the engine's
     // opacity or opaque.
-    void RenderSolid(const wxColour& colour, bool withOpacity);
+    void RenderSolid(const agg::rgba8& rgba, bool withOpacity);
     template <class Spans>
     void RenderSpans(Spans& spans);
     void DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
@@ -111,8 +111,21 @@ private:
     int m_width;
     int m_height;
     agg::span_allocator<agg::rgba8> m_spans;
-    wxColour m_fillColour;
-    wxColour m_penColour;
+    // Colours are kept as plain values: copying a toolkit colour changes the
+    // unguarded reference count it shares with every copy, and worker threads
+    // draw with the same colour objects (the stock ones among them) as the
+    // GUI thread.
+    struct Paint
+    {
+        agg::rgba8 rgba;
+        bool ok = false;
+    };
+    static Paint ToPaint(const wxColour& colour);
+    // A colour object of this thread's own for the drawing calls that take one.
+    wxColour PenColour() const;
+
+    Paint m_fillColour;
+    Paint m_penColour;
     double m_penWidth = 0.0;
     bool m_clipOn = false;
     agg::point_d m_clip1;
