@@ -1,0 +1,12 @@
+// Attribute look-up in the flat list a reader receives with each start tag
+// (name, value, name, value, ...).
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// True when the attribute is present (its value may be empty); its value is
+// stored into *value when value is not null.
+bool FindAttribute(const wxArrayString& attributes, const wxString& name, wxString* value = nullptr);
+// The attribute's value, or the empty text when it is absent.
+wxString GetAttribute(const wxArrayString& attributes, const wxString& name);
