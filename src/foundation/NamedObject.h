@@ -17,6 +17,7 @@ public:
 
     const wxString& GetName() const { return m_name; }
     const wxString& GetDisplayName() const { return m_displayName; }
+    void SetDisplayName(const wxString& displayName) { m_displayName = displayName; }
 
 private:
     wxString m_name;

@@ -1,10 +1,8 @@
 #include "foundation/XMLWriter.h"
-#include "support/RunTool.h"
-#include "support/TempDir.h"
+#include "support/XmlLint.h"
 
 #include <gtest/gtest.h>
 #include <wx/datetime.h>
-#include <wx/file.h>
 #include <wx/mstream.h>
 
 #include <functional>
@@ -39,28 +37,6 @@ std::string DocumentWithText(const wchar_t* text)
         writer.WriteElement(L"t", nullptr, text);
         writer.EndElement(L"r");
     });
-}
-
-struct Lint {
-    int status;
-    std::string output;
-};
-
-// Asks xmllint (libxml2) to evaluate an XPath string expression on bytes;
-// status 0 only when the bytes are a well-formed document.
-Lint Xmllint(const std::string& bytes, const std::string& xpath)
-{
-    TempDir folder;
-    const wxString path = folder.Path("doc.xml");
-    wxFile file(path, wxFile::write);
-    file.Write(bytes.data(), bytes.size());
-    file.Close();
-    Lint result;
-    result.status = RunTool({"xmllint", "--noout", "--xpath", xpath, path.utf8_string()}, {}, &result.output);
-    // xmllint ends what it prints with a line feed of its own.
-    if (!result.output.empty() && result.output.back() == '\n')
-        result.output.pop_back();
-    return result;
 }
 }
 
@@ -111,7 +87,7 @@ TEST(XMLWriterTest, EscapesAttributeValuesOnly)
     const wchar_t* attributes[] = {L"a", L"&<\">'", L"b", L"&amp;", nullptr};
     const std::string bytes = Written([&](XMLWriter& writer) { writer.StartElement(L"e", attributes, true); });
     EXPECT_EQ(bytes, kDeclaration + "<e a=\"&amp;&lt;&quot;&gt;&apos;\" b=\"&amp;amp;\"/>\n");
-    EXPECT_EQ(Xmllint(bytes, "string(/e/@a)").output, "&<\">'");
+    EXPECT_EQ(EvaluateXPath(bytes, "string(/e/@a)").output, "&<\">'");
 }
 
 TEST(XMLWriterTest, ConsecutiveTextsShareOneSectionUntilTheNextTag)
@@ -155,7 +131,7 @@ TEST(XMLWriterTest, SplitsCDataSectionAtEveryClosingSequence)
             writer.EndElement(L"t");
         });
         EXPECT_EQ(bytes, kDeclaration + "<t>" + c.section + "</t>\n") << c.readBack;
-        const Lint lint = Xmllint(bytes, "string(/t)");
+        const XmlLintResult lint = EvaluateXPath(bytes, "string(/t)");
         EXPECT_EQ(lint.status, 0) << c.readBack;
         EXPECT_EQ(lint.output, c.readBack);
     }
@@ -176,7 +152,7 @@ TEST(XMLWriterTest, DropsCharactersThatXmlDoesNotAllow)
     });
     EXPECT_EQ(bytes, kDeclaration + "<r v=\"" + kept + "\"><t><![CDATA[" + kept + "]]></t>\n<raw>" + kept +
                          "</raw>\n</r>\n");
-    const Lint lint = Xmllint(bytes, "string(/r/t)");
+    const XmlLintResult lint = EvaluateXPath(bytes, "string(/r/t)");
     EXPECT_EQ(lint.status, 0);
     EXPECT_EQ(lint.output, "abcdef\x7Fghi\t\n\n") << "the parser turns CR into LF";
 }
@@ -204,7 +180,7 @@ TEST(XMLWriterTest, UnconvertibleTextLosesOnlyItself)
                                     "<u><![CDATA[vorher]nachher]]></u>\n"
                                     "<raw></raw>\n"
                                     "</r>\n");
-    EXPECT_EQ(Xmllint(bytes, "string(/r/@c)").status, 0);
+    EXPECT_EQ(EvaluateXPath(bytes, "string(/r/@c)").status, 0);
 }
 
 // Well-formed text comes out as its exact UTF-8 bytes (hand-encoded here).
