@@ -25,12 +25,6 @@ std::unique_ptr<TemplateMap> ServedIndex()
 {
     return ReadTemplateIndexFile(ServedPath("index.xml"));
 }
-
-void WriteText(const wxString& path, const std::string& text)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.Write(text.data(), text.size()) == text.size() && file.Close());
-}
 }
 
 TEST(DemoTemplatesTest, ServedIndexListsThePackagesOfTheDemo)
@@ -98,8 +92,8 @@ TEST(DemoTemplatesTest, TreeBuilderStopsOnUnusableInputAndKeepsTheOldTree)
     const wxString output = folder.Path("ausgabe");
     ASSERT_TRUE(wxFileName::Mkdir(source + "/p", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(wxFileName::Mkdir(output, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    WriteText(source + "/p/da.png", "bild");
-    WriteText(output + "/alt.txt", "alt");
+    ASSERT_TRUE(WriteText(source + "/p/da.png", "bild"));
+    ASSERT_TRUE(WriteText(output + "/alt.txt", "alt"));
     const std::string head = "<Packages xmlns=\"http://www.lorvanta.de/schema/lorvanta/template\">"
                              "<Package name=\"p\" displayName=\"P\" baseURL=\"@BASE@/templates/p\">";
     const std::string image = "<Image displayName=\"\" size=\"@SIZE@\" hash=\"@MD5@\" ";
@@ -112,12 +106,12 @@ TEST(DemoTemplatesTest, TreeBuilderStopsOnUnusableInputAndKeepsTheOldTree)
                                               "--source", source.utf8_string(), "--output", output.utf8_string()};
     for (const std::string& object : objects) {
         SCOPED_TRACE(object);
-        WriteText(source + "/index.xml", head + object + "</Package></Packages>");
+        ASSERT_TRUE(WriteText(source + "/index.xml", head + object + "</Package></Packages>"));
         EXPECT_NE(RunTool(command), 0);
         EXPECT_TRUE(wxFileExists(output + "/alt.txt"));
         EXPECT_FALSE(wxDirExists(output + ".new"));
     }
-    WriteText(source + "/index.xml", head + image + "name=\"da.png\" previewImage=\"\"/></Package></Packages>");
+    ASSERT_TRUE(WriteText(source + "/index.xml", head + image + "name=\"da.png\" previewImage=\"\"/></Package></Packages>"));
     ASSERT_EQ(RunTool(command), 0);
     EXPECT_FALSE(wxFileExists(output + "/alt.txt"));
     std::unique_ptr<TemplateMap> map = ReadTemplateIndexFile(output + "/index.xml");

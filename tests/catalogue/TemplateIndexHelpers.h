@@ -1,6 +1,6 @@
 // Reading template indexes the way the template manager does (a parse that
-// fails as a whole yields nothing) and a plain-text picture of a package for
-// comparing two models.
+// fails as a whole yields nothing), a plain-text picture of a package for
+// comparing two models, and small file and list helpers of the template tests.
 #pragma once
 
 #include "catalogue/TemplateBackground.h"
@@ -13,11 +13,39 @@
 #include "catalogue/TemplateParser.h"
 #include "foundation/StatefulParser.h"
 
+#include <wx/ffile.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <memory>
 #include <string>
+#include <vector>
+
+inline bool WriteText(const wxString& path, const std::string& text)
+{
+    wxFFile file(path, "wb");
+    return file.IsOpened() && file.Write(text.data(), text.size()) == text.size() && file.Close();
+}
+
+// The file's bytes; empty when it cannot be read.
+inline std::string ReadText(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string text(file.IsOpened() ? static_cast<size_t>(file.Length()) : 0, '\0');
+    if (!text.empty() && file.Read(text.data(), text.size()) != text.size())
+        text.clear();
+    return text;
+}
+
+// The names of a list's entries in list order.
+template <class List>
+std::vector<std::string> Names(const List& list)
+{
+    std::vector<std::string> names;
+    for (auto node = list.GetFirst(); node; node = node->GetNext())
+        names.push_back(node->GetData()->GetName().utf8_string());
+    return names;
+}
 
 inline std::unique_ptr<TemplateMap> ReadTemplateIndex(wxInputStream& stream)
 {

@@ -1,3 +1,5 @@
+#include "TemplateIndexHelpers.h"
+
 #include "catalogue/BackgroundPackageFinder.h"
 #include "catalogue/LocalPackageFinder.h"
 #include "catalogue/MatchingBookFinder.h"
@@ -49,15 +51,6 @@ std::unique_ptr<TemplateLayout> Layout(const wxString& name, const wxString& lay
 std::unique_ptr<TemplateGraphic> Graphic(const wxString& name, std::uint64_t size = 0, const wxString& hash = "")
 {
     return std::make_unique<TemplateGraphic>(name, name, "", size, hash);
-}
-
-template <class List>
-std::vector<std::string> Names(const List& list)
-{
-    std::vector<std::string> names;
-    for (auto node = list.GetFirst(); node; node = node->GetNext())
-        names.push_back(node->GetData()->GetName().utf8_string());
-    return names;
 }
 
 // Writes every call as "begin:<package>", "<kind>:<object>", "end:<package>".

@@ -20,15 +20,6 @@ std::unique_ptr<TemplateMap> ReadPackages(const std::string& packages)
     return ReadTemplateIndexText(kHead + packages + kTail);
 }
 
-std::string FileBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes(file.IsOpened() ? file.Length() : 0, '\0');
-    if (!bytes.empty())
-        file.Read(bytes.data(), bytes.size());
-    return bytes;
-}
-
 std::vector<std::string> Keys(const TemplateMap& map)
 {
     std::vector<std::string> keys;
@@ -233,7 +224,7 @@ TEST(TemplateParserTest, RefusesDocumentsThatAreNotWellFormed)
 
 TEST(TemplateParserTest, RefusesEveryTruncationOfAnIndex)
 {
-    const std::string bytes = FileBytes(SourcePath("tests/catalogue/data/lorvanta-templates.xml"));
+    const std::string bytes = ReadText(SourcePath("tests/catalogue/data/lorvanta-templates.xml"));
     const size_t rootEnd = bytes.rfind(kTail);
     ASSERT_NE(rootEnd, std::string::npos);
     ASSERT_TRUE(ReadTemplateIndexText(bytes));
