@@ -1,6 +1,7 @@
 // The demo tenant's served template tree, as the build makes it.
 #include "TemplateIndexHelpers.h"
 
+#include "catalogue/TemplateManager.h"
 #include "support/Md5sum.h"
 #include "support/RunTool.h"
 #include "support/ServerProcess.h"
@@ -118,4 +119,33 @@ TEST(DemoTemplatesTest, TreeBuilderStopsOnUnusableInputAndKeepsTheOldTree)
     ASSERT_TRUE(map && map->Get("p") && map->Get("p")->FindObject("da.png"));
     EXPECT_EQ(map->Get("p")->FindObject("da.png")->GetSize(), 4u);
     EXPECT_EQ(map->Get("p")->FindObject("da.png")->GetHash(), wxString(Md5sum((output + "/p/da.png").utf8_string())));
+}
+
+TEST(DemoTemplatesTest, ManagerMergesTheServedIndexWithTheLocalFixture)
+{
+    TempDir folder;
+    ASSERT_TRUE(wxCopyFile(ServedPath("index.xml"), folder.Path("lorvanta-tcache.xml")));
+    ASSERT_TRUE(wxCopyFile(SourcePath("tests/catalogue/data/lorvanta-templates.xml"),
+                           folder.Path("lorvanta-templates.xml")));
+    TemplateManager manager(folder.Path("lorvanta-templates.xml"), folder.Path("lorvanta-tcache.xml"),
+                            folder.Path("Lorvanta-Vorlagen"));
+    manager.Reload();
+    const struct {
+        const char* name;
+        bool installed;
+    } packages[] = {{"urlaub", true}, {"natur-hintergruende", false}, {"kaputt", false}};
+    for (const auto& expected : packages) {
+        TemplatePackage* package = manager.FindPackage(expected.name);
+        ASSERT_TRUE(package) << expected.name;
+        EXPECT_EQ(!package->IsRemote(), expected.installed) << expected.name;
+    }
+
+    // The previews of the nature backgrounds are missing until they are fetched.
+    const TemplateBackgroundList& nature = manager.FindPackage("natur-hintergruende")->GetBackgrounds();
+    EXPECT_EQ(Names(*manager.MissingBackgroundPreviews(nature)), (std::vector<std::string>{"wald.jpg", "wiese.jpg"}));
+    for (const TemplateBackground* background : nature) {
+        ASSERT_TRUE(wxCopyFile(ServedPath("natur-hintergruende/" + background->GetPreviewImage()),
+                               manager.PreviewFilePath(*background)));
+    }
+    EXPECT_TRUE(manager.MissingBackgroundPreviews(nature)->IsEmpty());
 }
