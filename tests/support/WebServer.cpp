@@ -16,7 +16,10 @@ WebServer::WebServer(bool https)
         "--upload-dir", m_dir.Path("uploads").utf8_string(),
         "--port-file", m_dir.Path("ports").utf8_string(),
         "--log", m_dir.Path("requests.log").utf8_string(),
-        "--lifetime", "900"};
+        "--lifetime", "900",
+        // The demo tenant's services answer from the build's demo data.
+        "--demo-web", BinaryPath("demo-web").utf8_string(),
+        "--installed", BinaryPath("program/update.xml").utf8_string()};
     if (https) {
         arguments.push_back("--tls-dir");
         arguments.push_back(m_dir.Path("tls").utf8_string());

@@ -1,6 +1,7 @@
 // The loopback web server of the tests (webserver.py, see there for its
 // paths) in a temporary folder of its own: plain HTTP, and with https also
-// HTTPS with a test CA made by openssl when it starts.
+// HTTPS with a test CA made by openssl when it starts. It also stands in for
+// the demo tenant's web services, answering from the build's demo data.
 #pragma once
 
 #include "ServerProcess.h"
