@@ -6,6 +6,9 @@
 
 unsigned PackRGBA(const wxColour& colour, unsigned char alpha)
 {
+    // No colour paints nothing.
+    if (!colour.IsOk())
+        return 0;
     return colour.Red() | (colour.Green() << 8) | (colour.Blue() << 16) | (static_cast<unsigned>(alpha) << 24);
 }
 

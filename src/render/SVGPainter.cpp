@@ -1,6 +1,7 @@
 #include "render/SVGPainter.h"
 
 #include "render/AGGPathRenderer.h"
+#include "render/ClampedSource.h"
 
 #include <agg_conv_curve.h>
 #include <agg_conv_stroke.h>
@@ -19,10 +20,6 @@
 
 namespace {
 
-// Paths mapped beyond this many device pixels (or flattened at such a size)
-// are left out: nothing sensible is that large, and flattening it would take
-// unbounded time.
-const double kMaxDeviceCoordinate = 1e7;
 // Strokes wider than this in device pixels are left out (round joins and caps
 // grow with the width).
 const double kMaxDeviceStrokeWidth = 1e5;
@@ -47,42 +44,6 @@ private:
     const agg::path_storage& m_storage;
     unsigned m_index = 0;
 };
-
-// Last stage before the rasteriser: keeps every coordinate finite and within
-// a range where AGG's integer conversion after clipping cannot overflow.
-template <class Source>
-class ClampedSource
-{
-public:
-    explicit ClampedSource(Source& source) : m_source(source) {}
-
-    void rewind(unsigned id) { m_source.rewind(id); }
-    unsigned vertex(double* x, double* y)
-    {
-        const unsigned command = m_source.vertex(x, y);
-        if (agg::is_vertex(command)) {
-            *x = Clamp(*x);
-            *y = Clamp(*y);
-        }
-        return command;
-    }
-
-private:
-    static double Clamp(double v)
-    {
-        if (std::isnan(v))
-            return 0.0;
-        return std::clamp(v, -kMaxDeviceCoordinate, kMaxDeviceCoordinate);
-    }
-
-    Source& m_source;
-};
-
-bool IsFinite(const agg::trans_affine& m)
-{
-    return std::isfinite(m.sx) && std::isfinite(m.shy) && std::isfinite(m.shx) && std::isfinite(m.sy) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty);
-}
 
 // Whether a path can be drawn at the path matrix: its control points map to
 // finite device points within the limit, and its flattening size is bounded.

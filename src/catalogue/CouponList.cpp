@@ -1,0 +1,5 @@
+#include "catalogue/CouponList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(CouponListBase);

@@ -1,0 +1,5 @@
+#include "catalogue/DiscountList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(DiscountListBase);

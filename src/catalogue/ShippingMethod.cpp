@@ -1,0 +1,12 @@
+#include "catalogue/ShippingMethod.h"
+
+bool ParseShippingMethod(const wxString& text, int& method)
+{
+    if (text == "Post")
+        method = kShippingPost;
+    else if (text == "DHL")
+        method = kShippingDHL;
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,10 @@
+#include "catalogue/TemplateGraphic.h"
+
+#include "catalogue/TemplateVisitor.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(TemplateGraphic, TemplateObject);
+
+void TemplateGraphic::Accept(TemplateVisitor& visitor)
+{
+    visitor.VisitGraphic(*this);
+}

@@ -1,0 +1,40 @@
+// Replaces a file as a whole: the new content goes to a private temporary
+// file beside the target, and only when every write, the flush to disk and
+// the close succeeded is it renamed over the target. On any failure the old
+// file stays as it was and the temporary file is removed.
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+
+class wxFile;
+class wxFileOutputStream;
+class wxOutputStream;
+
+class AtomicFileWriter
+{
+public:
+    // Creates the temporary file beside target with the given permissions
+    // (owner read and write by default).
+    explicit AtomicFileWriter(const wxString& target, int permissions = 0600);
+    // Removes the temporary file unless Commit succeeded.
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // The stream to write the new content to; null when the temporary file
+    // could not be created.
+    wxOutputStream* GetStream();
+    // Checks the stream, flushes and closes the file, then renames it over the
+    // target; false when any step failed.
+    bool Commit();
+
+private:
+    void Discard();
+
+    wxString m_target;
+    wxString m_tempPath;
+    std::unique_ptr<wxFile> m_file;
+    std::unique_ptr<wxFileOutputStream> m_stream;
+};

@@ -1,0 +1,296 @@
+#include "render/AGGRenderer.h"
+
+#include "render/AGGSink.h"
+#include "render/ClampedSource.h"
+#include "render/EdgeGradientSpan.h"
+#include "render/FontEngine.h"
+#include "render/FontFamily.h"
+#include "render/Gradient.h"
+#include "render/Graphic.h"
+#include "render/OpacityMask.h"
+#include "render/PictureSpan.h"
+#include "render/RGBBlender.h"
+#include "render/Shape.h"
+
+#include <agg_conv_clip_polygon.h>
+#include <agg_conv_curve.h>
+#include <agg_conv_stroke.h>
+#include <agg_conv_transform.h>
+#include <agg_pixfmt_amask_adaptor.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_scanline.h>
+#include <agg_span_converter.h>
+
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+typedef agg::pixfmt_amask_adaptor<RGBPixelFormat, OpacityMask> MaskedPixelFormat;
+
+agg::rgba8 ToRGBA(const wxColour& colour)
+{
+    return agg::rgba8(colour.Red(), colour.Green(), colour.Blue(), 255);
+}
+
+// Calls draw with an AGG base renderer over the pixels: behind the opacity
+// mask when alpha is below 255, straight on the pixels otherwise (the mask
+// changes nothing at full opacity).
+template <class Draw>
+void WithPixels(agg::rendering_buffer& buffer, unsigned char alpha, Draw draw)
+{
+    RGBPixelFormat pixels(buffer);
+    if (alpha == 255) {
+        agg::renderer_base<RGBPixelFormat> base(pixels);
+        draw(base);
+        return;
+    }
+    OpacityMask mask(alpha);
+    MaskedPixelFormat masked(pixels, mask);
+    agg::renderer_base<MaskedPixelFormat> base(masked);
+    draw(base);
+}
+
+}
+
+AGGRenderer::AGGRenderer(wxImage* image, const wxRect& area) : m_image(image), m_width(0), m_height(0)
+{
+    if (image && image->IsOk()) {
+        const wxRect inside = area.Intersect(wxRect(0, 0, image->GetWidth(), image->GetHeight()));
+        m_origin = inside.GetPosition();
+        m_width = std::max(0, inside.width);
+        m_height = std::max(0, inside.height);
+    }
+    unsigned char* first = m_width && m_height ? PixelAt(0, 0) : nullptr;
+    m_buffer.attach(first, m_width, m_height, m_image && first ? m_image->GetWidth() * 3 : 0);
+    // Everything is clipped to the area before AGG turns coordinates into
+    // integers, so far-away geometry cannot overflow them.
+    m_rasteriser.clip_box(0, 0, m_width, m_height);
+}
+
+unsigned char* AGGRenderer::PixelAt(int x, int y) const
+{
+    return m_image->GetData() + (static_cast<size_t>(m_origin.y + y) * m_image->GetWidth() + m_origin.x + x) * 3;
+}
+
+void AGGRenderer::SetClipBox(double x1, double y1, double x2, double y2)
+{
+    m_clip1 = agg::point_d(x1, y1);
+    m_clip2 = agg::point_d(x2, y2);
+    m_matrix.transform(&m_clip1.x, &m_clip1.y);
+    m_matrix.transform(&m_clip2.x, &m_clip2.y);
+    m_clipOn = true;
+}
+
+bool AGGRenderer::SelectFont(const wxString& face, int pointSize, bool bold, bool italic)
+{
+    return SelectEngineFont(face, pointSize, bold, italic);
+}
+
+void AGGRenderer::Clear(const wxColour& colour)
+{
+    if (!colour.IsOk() || !m_width || !m_height)
+        return;
+    unsigned char* first = PixelAt(0, 0);
+    for (int x = 0; x < m_width; ++x) {
+        first[3 * x] = colour.Red();
+        first[3 * x + 1] = colour.Green();
+        first[3 * x + 2] = colour.Blue();
+    }
+    for (int y = 1; y < m_height; ++y)
+        std::memcpy(PixelAt(0, y), first, static_cast<size_t>(m_width) * 3);
+}
+
+void AGGRenderer::SetPixel(double x, double y)
+{
+    if (!m_penColour.IsOk())
+        return;
+    m_matrix.transform(&x, &y);
+    // Rounded half away from zero, so -0.5 and width - 0.5 already fall outside.
+    if (!(x > -0.5 && x < m_width - 0.5 && y > -0.5 && y < m_height - 0.5))
+        return;
+    unsigned char* pixel = PixelAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    pixel[0] = m_penColour.Red();
+    pixel[1] = m_penColour.Green();
+    pixel[2] = m_penColour.Blue();
+}
+
+template <class Source>
+void AGGRenderer::AddClipped(Source& source)
+{
+    m_rasteriser.reset();
+    if (!m_clipOn) {
+        ClampedSource<Source> clamped(source);
+        m_rasteriser.add_path(clamped);
+        return;
+    }
+    agg::conv_clip_polygon<Source> clipped(source);
+    clipped.clip_box(std::min(m_clip1.x, m_clip2.x), std::min(m_clip1.y, m_clip2.y), std::max(m_clip1.x, m_clip2.x),
+                     std::max(m_clip1.y, m_clip2.y));
+    ClampedSource<agg::conv_clip_polygon<Source>> clamped(clipped);
+    m_rasteriser.add_path(clamped);
+}
+
+void AGGRenderer::RenderSolid(const wxColour& colour, bool withOpacity)
+{
+    const agg::rgba8 rgba = ToRGBA(colour);
+    WithPixels(m_buffer, withOpacity ? m_alpha : 255,
+               [&](auto& base) { agg::render_scanlines_aa_solid(m_rasteriser, m_scanline, base, rgba); });
+}
+
+template <class Spans>
+void AGGRenderer::RenderSpans(Spans& spans)
+{
+    WithPixels(m_buffer, m_alpha,
+               [&](auto& base) { agg::render_scanlines_aa(m_rasteriser, m_scanline, base, m_spans, spans); });
+}
+
+void AGGRenderer::GetTextExtent(const wxString& text, int* width, int* height, wxArrayInt* widths)
+{
+    FontEngine* engine = GetFontEngine();
+    double advance = 0.0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        if (const FontEngine::Glyph* glyph = engine->GetGlyph(static_cast<unsigned>((*it).GetValue())))
+            advance += glyph->advance_x;
+        if (widths)
+            widths->Add(static_cast<int>(std::lround(advance)));
+    }
+    if (width)
+        *width = static_cast<int>(std::lround(advance));
+    if (height)
+        *height = static_cast<int>(std::lround(engine->GetLineHeight()));
+}
+
+void AGGRenderer::DrawText(const wxString& text, double x, double y)
+{
+    if (!m_fillColour.IsOk() || !IsFinite(m_matrix) || !m_width || !m_height)
+        return;
+    FontEngine* engine = GetFontEngine();
+    RGBPixelFormat pixels(m_buffer);
+    agg::renderer_base<RGBPixelFormat> base(pixels);
+    agg::renderer_scanline_aa_solid<agg::renderer_base<RGBPixelFormat>> solid(base);
+    solid.color(ToRGBA(m_fillColour));
+
+    // Glyph outlines have y pointing up: mirrored, placed on the baseline at
+    // the pen position, then through the engine matrix; curves are
+    // flattened in device space.
+    agg::trans_affine placement;
+    agg::conv_transform<FontEngine::PathAdaptor> placed(engine->GetPath(), placement);
+    agg::conv_curve<agg::conv_transform<FontEngine::PathAdaptor>> outline(placed);
+    const double baseline = y + engine->GetAscender();
+    double penX = x;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const FontEngine::Glyph* glyph = engine->GetGlyph(static_cast<unsigned>((*it).GetValue()));
+        if (!glyph)
+            continue;
+        placement = agg::trans_affine(1.0, 0.0, 0.0, -1.0, penX, baseline);
+        placement *= m_matrix;
+        AddClipped(outline);
+        agg::render_scanlines(m_rasteriser, m_scanline, solid);
+        penX += glyph->advance_x;
+    }
+}
+
+void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
+{
+    if (!IsFinite(m_matrix) || !m_width || !m_height)
+        return;
+    if (fill && m_fillColour.IsOk()) {
+        agg::conv_transform<agg::vcgen_vertex_sequence> area(path, m_matrix);
+        AddClipped(area);
+        RenderSolid(m_fillColour, true);
+    }
+    if (!m_penColour.IsOk())
+        return;
+    // AGG's stroke defaults: miter joins (limit 4), inner miter joins (limit
+    // 1.01), butt caps. Built in user space, so the width scales with the matrix.
+    agg::conv_stroke<agg::vcgen_vertex_sequence> stroke(path);
+    stroke.width(m_penWidth);
+    agg::conv_transform<agg::conv_stroke<agg::vcgen_vertex_sequence>> outline(stroke, m_matrix);
+    AddClipped(outline);
+    RenderSolid(m_penColour, true);
+}
+
+agg::trans_affine AGGRenderer::ImageMatrix() const
+{
+    agg::trans_affine matrix = m_matrix;
+    matrix *= agg::trans_affine_translation(m_origin.x, m_origin.y);
+    return matrix;
+}
+
+void AGGRenderer::DrawShape(const Shape& shape, const wxRect& rect)
+{
+    if (m_image)
+        shape.Draw(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+}
+
+void AGGRenderer::DrawShapeOutline(const Shape& shape, const wxRect& rect)
+{
+    if (m_image)
+        shape.DrawColoured(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+}
+
+void AGGRenderer::DrawGraphic(const Graphic& graphic, const wxRect& rect)
+{
+    if (m_image)
+        graphic.Draw(*m_image, rect, m_alpha, ImageMatrix());
+}
+
+void AGGRenderer::DrawGraphicColoured(const Graphic& graphic, const wxRect& rect)
+{
+    if (m_image)
+        graphic.DrawColoured(*m_image, rect, m_penColour, m_alpha, m_penWidth, ImageMatrix());
+}
+
+void AGGRenderer::DrawImage(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x, double y)
+{
+    DrawPicture(picture, nullptr, shape, gradient, x, y);
+}
+
+void AGGRenderer::DrawImageWithAlpha(const wxImage& picture, const Gradient* gradient, double x, double y)
+{
+    DrawPicture(picture, picture.IsOk() ? picture.GetAlpha() : nullptr, nullptr, gradient, x, y);
+}
+
+void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
+                              const Gradient* gradient, double x, double y)
+{
+    if (!picture.IsOk() || !m_width || !m_height || !IsFinite(m_matrix))
+        return;
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    // Device pixels back to picture coordinates; a matrix without an inverse
+    // draws nothing.
+    agg::trans_affine imageMatrix = m_matrix;
+    imageMatrix.invert();
+    imageMatrix *= agg::trans_affine_translation(-x, -y);
+    if (width <= 0 || height <= 0 || !IsFinite(imageMatrix))
+        return;
+
+    agg::vcgen_vertex_sequence outline;
+    if (shape && !shape->CanDrawWithAGG()) {
+        AGGSink<agg::vcgen_vertex_sequence> sink(&outline);
+        shape->EmitOutline(sink, wxRect(std::lround(x), std::lround(y), width, height));
+    } else {
+        outline.add_vertex(x, y, agg::path_cmd_move_to);
+        outline.add_vertex(x + width, y, agg::path_cmd_line_to);
+        outline.add_vertex(x + width, y + height, agg::path_cmd_line_to);
+        outline.add_vertex(x, y + height, agg::path_cmd_line_to);
+    }
+    outline.add_vertex(0.0, 0.0, agg::path_cmd_end_poly | agg::path_flags_close);
+    agg::conv_transform<agg::vcgen_vertex_sequence> device(outline, m_matrix);
+    AddClipped(device);
+
+    PictureSpan::Interpolator interpolator(imageMatrix);
+    PictureSpan samples(picture.GetData(), alpha, width, height, interpolator);
+    if (!gradient) {
+        RenderSpans(samples);
+        return;
+    }
+    EdgeGradientSpan fade(gradient->GetEdges(), width, height, imageMatrix);
+    agg::span_converter<PictureSpan, EdgeGradientSpan> faded(samples, fade);
+    RenderSpans(faded);
+}

@@ -1,0 +1,3 @@
+#include "render/FontDefinition.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(FontDefinition, NamedObject);

@@ -1,0 +1,5 @@
+#include "render/FontDefinitionList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(FontDefinitionList);

@@ -1,0 +1,44 @@
+#include "render/OffscreenBuffer.h"
+
+#include "render/AGGContext.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/image.h>
+
+OffscreenBuffer::OffscreenBuffer() = default;
+
+OffscreenBuffer::~OffscreenBuffer()
+{
+    Release();
+}
+
+AGGContext* OffscreenBuffer::GetContext(const wxRect& rect, const wxColour& background)
+{
+    if (m_image && rect == m_rect)
+        return m_context.get();
+    Release();
+    // A rectangle without area gets an empty picture that nothing draws into.
+    const bool hasArea = rect.width > 0 && rect.height > 0;
+    m_image = hasArea ? std::make_unique<wxImage>(rect.width, rect.height, true) : std::make_unique<wxImage>();
+    if (background.IsOk() && hasArea)
+        m_image->SetRGB(wxRect(0, 0, rect.width, rect.height), background.Red(), background.Green(),
+                        background.Blue());
+    m_context = std::make_unique<AGGContext>(m_image.get(), wxRect(0, 0, rect.width, rect.height));
+    m_context->Translate(-rect.x, -rect.y);
+    m_rect = rect;
+    return m_context.get();
+}
+
+void OffscreenBuffer::Release()
+{
+    m_context.reset();
+    m_image.reset();
+}
+
+void OffscreenBuffer::DrawTo(wxDC& dc)
+{
+    if (!m_image || !m_image->IsOk())
+        return;
+    dc.DrawBitmap(wxBitmap(*m_image, -1, 1.0), m_rect.x, m_rect.y, false);
+}

@@ -1,0 +1,40 @@
+// A picture and its anti-aliased context for one device rectangle: views ask
+// it for a context at every repaint, draw, and blit the picture to the
+// window. Picture and context are kept as long as the rectangle stays the
+// same, and keep whatever was drawn and set last.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+#include <memory>
+
+class AGGContext;
+class wxDC;
+class wxImage;
+
+class OffscreenBuffer
+{
+public:
+    OffscreenBuffer();
+    ~OffscreenBuffer();
+    OffscreenBuffer(const OffscreenBuffer&) = delete;
+    OffscreenBuffer& operator=(const OffscreenBuffer&) = delete;
+
+    // The context for rect: the kept one when rect is the stored rectangle,
+    // else a new picture of rect's size filled with background and a context
+    // translated by (−rect.x, −rect.y), so that window device coordinates
+    // land in the picture. The buffer keeps ownership.
+    AGGContext* GetContext(const wxRect& rect, const wxColour& background);
+    // Drops picture and context; the rectangle stays.
+    void Release();
+    // The picture, null when none; the buffer keeps ownership.
+    wxImage* GetImage() const { return m_image.get(); }
+    // Draws the picture at the rectangle's position; nothing without one.
+    void DrawTo(wxDC& dc);
+
+private:
+    wxRect m_rect;
+    std::unique_ptr<wxImage> m_image;
+    std::unique_ptr<AGGContext> m_context;
+};

@@ -1,0 +1,110 @@
+#include "foundation/AtomicFileWriter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/stream.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+std::string ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    bytes.resize(file.Read(&bytes[0], bytes.size()));
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+// The files in the folder, so that a stray temporary file shows.
+wxArrayString Names(const TempDir& folder)
+{
+    wxArrayString names;
+    wxDir::GetAllFiles(folder.GetPath(), &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    names.Sort();
+    return names;
+}
+
+void Write(AtomicFileWriter& writer, const std::string& bytes)
+{
+    ASSERT_NE(writer.GetStream(), nullptr);
+    writer.GetStream()->Write(bytes.data(), bytes.size());
+}
+}
+
+TEST(AtomicFileWriterTest, CommitReplacesTheFileWithAPrivateOneAndLeavesNothingElse)
+{
+    TempDir folder;
+    const wxString target = folder.Path("prefs.xml");
+    WriteBytes(target, "old content that is longer than the new one");
+    chmod(target.fn_str(), 0644);
+    {
+        AtomicFileWriter writer(target);
+        Write(writer, "new");
+        EXPECT_EQ(ReadBytes(target), "old content that is longer than the new one") << "nothing changes before Commit";
+        EXPECT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(ReadBytes(target), "new");
+    struct stat info;
+    ASSERT_EQ(stat(target.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+}
+
+TEST(AtomicFileWriterTest, WriterDroppedWithoutCommitLeavesTheOldFileByteIdentical)
+{
+    TempDir folder;
+    const wxString target = folder.Path("prefs.xml");
+    WriteBytes(target, std::string("old\0bytes", 9));
+    {
+        AtomicFileWriter writer(target);
+        Write(writer, "half-written");
+    }
+    EXPECT_EQ(ReadBytes(target), std::string("old\0bytes", 9));
+    EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+}
+
+TEST(AtomicFileWriterTest, FailedRenameKeepsTheTargetAndRemovesTheTemporaryFile)
+{
+    TempDir folder;
+    // A folder cannot be replaced by a file.
+    const wxString target = folder.Path("taken");
+    ASSERT_TRUE(wxMkdir(target));
+    AtomicFileWriter writer(target);
+    Write(writer, "content");
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_TRUE(wxDirExists(target));
+    EXPECT_TRUE(Names(folder).IsEmpty()) << "no temporary file stays beside it";
+}
+
+TEST(AtomicFileWriterTest, MissingFolderGivesNoStreamAndCommitFails)
+{
+    TempDir folder;
+    AtomicFileWriter writer(folder.Path("missing/prefs.xml"));
+    EXPECT_EQ(writer.GetStream(), nullptr);
+    EXPECT_FALSE(writer.Commit());
+}
+
+TEST(AtomicFileWriterTest, WriteErrorOnTheStreamFailsTheCommit)
+{
+    TempDir folder;
+    const wxString target = folder.Path("prefs.xml");
+    WriteBytes(target, "old");
+    AtomicFileWriter writer(target);
+    Write(writer, "new");
+    // What a full disk reports on the stream.
+    writer.GetStream()->Reset(wxSTREAM_WRITE_ERROR);
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+}

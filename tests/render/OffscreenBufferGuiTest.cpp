@@ -1,0 +1,71 @@
+// The offscreen buffer of the views: kept while its rectangle stays, made
+// anew in the background colour otherwise, and blitted at its position.
+#include "AGGTestSupport.h"
+
+#include "render/AGGContext.h"
+#include "render/OffscreenBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+TEST(OffscreenBufferGuiTest, KeepsItsContextWhileTheRectangleStays)
+{
+    OffscreenBuffer buffer;
+    EXPECT_EQ(buffer.GetImage(), nullptr);
+    const wxRect rect(40, 30, 20, 10);
+    AGGContext* context = buffer.GetContext(rect, *wxRED);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(buffer.GetImage(), nullptr);
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxRED), 0);
+
+    // Window coordinates land in the buffer.
+    context->SetFillColour(*wxBLUE);
+    context->DrawRectangle(wxRect(41, 31, 2, 2));
+    EXPECT_EQ(PixelAt(*buffer.GetImage(), 1, 1), *wxBLUE);
+
+    EXPECT_EQ(buffer.GetContext(rect, *wxGREEN), context);
+    EXPECT_EQ(PixelAt(*buffer.GetImage(), 1, 1), *wxBLUE);
+
+    buffer.GetContext(wxRect(41, 30, 20, 10), *wxGREEN);
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxGREEN), 0);
+
+    buffer.Release();
+    EXPECT_EQ(buffer.GetImage(), nullptr);
+    buffer.GetContext(wxRect(41, 30, 20, 10), *wxWHITE);
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxWHITE), 0);
+}
+
+TEST(OffscreenBufferGuiTest, DrawsItsPictureAtItsPosition)
+{
+    wxBitmap target(60, 60, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    OffscreenBuffer buffer;
+    buffer.DrawTo(dc);
+    buffer.GetContext(wxRect(10, 20, 30, 15), *wxRED);
+    buffer.DrawTo(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage drawn = target.ConvertToImage();
+    EXPECT_EQ(PixelAt(drawn, 10, 20), *wxRED);
+    EXPECT_EQ(PixelAt(drawn, 39, 34), *wxRED);
+    EXPECT_EQ(PixelAt(drawn, 9, 20), *wxWHITE);
+    EXPECT_EQ(PixelAt(drawn, 40, 34), *wxWHITE);
+    EXPECT_EQ(PixelAt(drawn, 10, 35), *wxWHITE);
+}
+
+TEST(OffscreenBufferGuiTest, RectangleWithoutAreaDrawsNothing)
+{
+    OffscreenBuffer buffer;
+    AGGContext* context = buffer.GetContext(wxRect(5, 5, 0, 10), *wxRED);
+    ASSERT_NE(context, nullptr);
+    context->SetFillColour(*wxBLACK);
+    context->DrawRectangle(wxRect(0, 0, 100, 100));
+    context->Clear(*wxBLUE);
+    EXPECT_EQ(context->GetSize(), wxSize(0, 0));
+    wxBitmap target(20, 20, 24);
+    wxMemoryDC dc(target);
+    buffer.DrawTo(dc);
+}
