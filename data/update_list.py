@@ -28,7 +28,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--folder", required=True, help="the program folder")
     parser.add_argument("--output", required=True)
-    parser.add_argument("--description", default="Lorvanta-Designer fuer Linux")
+    parser.add_argument("--description", default="Lorvanta-Designer für Linux")
     parser.add_argument("files", nargs="+", help="names of files in the program folder")
     args = parser.parse_args()
     elements = [file_element(args.folder, name) for name in args.files

@@ -183,14 +183,15 @@ TEST(UpdateListTest, WritesEntryInItsFormatAndReadsItBack)
     bool result = false;
     const std::string xml = Written(entry, &result);
     EXPECT_TRUE(result);
+    // The writer ends every element that holds or follows other elements with a line feed.
     EXPECT_EQ(xml, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update platform=\"linux64\">"
-                               "<Description><![CDATA[Fehler behoben]]></Description>"
+                               "<Description><![CDATA[Fehler behoben]]></Description>\n"
                                "<File src=\"files/designer\" dst=\"lorvanta-designer\" size=\"4096\" "
                                "executable=\"true\" md5=\"") +
                        kDigest +
-                       "\"/><File src=\"files/resource.db\" dst=\"resource.db\" size=\"5000000000\" "
+                       "\"/>\n<File src=\"files/resource.db\" dst=\"resource.db\" size=\"5000000000\" "
                        "executable=\"false\" md5=\"" +
-                       kDigest + "\"/></Update>");
+                       kDigest + "\"/>\n</Update>\n");
 
     const std::string body = xml.substr(xml.find("<Update"));
     const auto list = Read("<Updates>" + body + "</Updates>");
