@@ -8,7 +8,6 @@ import argparse
 import os
 import subprocess
 import sys
-import tempfile
 
 SIZE = 512
 
@@ -53,18 +52,14 @@ TEXTURES = {"papier.jpg": paper, "leinen.jpg": linen}
 
 def write_jpeg(rows, output):
     header = b"P6\n%d %d\n255\n" % (SIZE, SIZE)
-    folder = os.path.dirname(os.path.abspath(output))
-    os.makedirs(folder, exist_ok=True)
-    handle, temporary = tempfile.mkstemp(prefix=".background-", suffix=".jpg", dir=folder)
-    os.close(handle)
-    try:
-        subprocess.run(["cjpeg", "-quality", "85", "-optimize", "-outfile", temporary],
-                       input=header + b"".join(rows), check=True)
-        os.chmod(temporary, 0o644)
-        os.replace(temporary, output)
-    except BaseException:
-        os.unlink(temporary)
-        raise
+    jpeg = subprocess.run(["cjpeg", "-quality", "85", "-optimize"], input=header + b"".join(rows),
+                          stdout=subprocess.PIPE, check=True).stdout
+    os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+    # Renamed over the target only when complete.
+    partial = output + ".part"
+    with open(partial, "wb") as picture:
+        picture.write(jpeg)
+    os.replace(partial, output)
 
 
 def main():

@@ -1,6 +1,8 @@
 // The layout records: keywords, page ranges, frame sets, covers and spines,
 // backgrounds, options, layout validity and the summaries they write.
+#include "catalogue/LayoutFile.h"
 #include "catalogue/PageLayout.h"
+#include "catalogue/PageLayoutMap.h"
 #include "foundation/XMLWriter.h"
 
 #include <gtest/gtest.h>
@@ -324,7 +326,13 @@ TEST(PageLayoutTest, WritesASummaryOfGeometryAndPages)
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<PageLayout name=\"A4\" width=\"200\" height=\"150\" dpi=\"300\" maxScaling=\"2\" pageWidth=\"100\" "
               "pageHeight=\"150\" outerWidth=\"110\" outerHeight=\"160\" margin=\"5\">"
-              "<Page positionX=\"0\" positionY=\"0\"/><Page positionX=\"100\" positionY=\"0\"/></PageLayout>");
+              "<Page positionX=\"0\" positionY=\"0\"/>\n<Page positionX=\"100\" positionY=\"0\"/>\n</PageLayout>\n");
+    // The summary lacks covers, backgrounds and content layouts, and its
+    // pages stand outside "Pages": read back, it is no valid layout.
+    const std::string written = Written(*layout);
+    const std::string file = "<PageLayouts>" + written.substr(written.find("<PageLayout ")) + "</PageLayouts>";
+    wxMemoryInputStream stream(file.data(), file.size());
+    EXPECT_EQ(std::unique_ptr<PageLayoutMap>(ReadPageLayouts(stream, 1)), nullptr);
 }
 
 TEST(CoverTest, WritesGeometryAndSpinesButNoOptions)
@@ -339,6 +347,6 @@ TEST(CoverTest, WritesGeometryAndSpinesButNoOptions)
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<Cover name=\"hard &amp; fest\" type=\"hard\" width=\"200\" height=\"100\" pageWidth=\"100\" "
               "pageHeight=\"100\" outerWidth=\"100\" outerHeight=\"100\" margin=\"3\" wrap=\"7\" background=\"true\">"
-              "<Spine pages=\"0\" width=\"5\" height=\"100\"/><Spine pages=\"48\" width=\"53\" height=\"100\"/>"
-              "</Cover>");
+              "<Spine pages=\"0\" width=\"5\" height=\"100\"/>\n<Spine pages=\"48\" width=\"53\" height=\"100\"/>\n"
+              "</Cover>\n");
 }
