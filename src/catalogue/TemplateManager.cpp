@@ -10,8 +10,8 @@
 #include "catalogue/TemplateMap.h"
 #include "catalogue/TemplateParser.h"
 #include "catalogue/TemplateXMLExport.h"
+#include "foundation/AtomicFileWriter.h"
 #include "foundation/PathComponent.h"
-#include "foundation/ReplacingFileOutputStream.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
 
@@ -115,11 +115,12 @@ void TemplateManager::ReadIndex(const wxString& path, bool local)
 
 bool TemplateManager::SaveLocalIndex()
 {
-    ReplacingFileOutputStream stream(m_localIndexPath);
-    if (!stream.IsOk())
+    // The old index stays in place until the new one is completely on disk.
+    AtomicFileWriter file(m_localIndexPath);
+    if (!file.GetStream())
         return false;
     {
-        XMLWriter writer(&stream);
+        XMLWriter writer(file.GetStream());
         const wchar_t* attributes[] = {L"xmlns", TemplateXMLExport::kNamespace, nullptr};
         writer.StartElement(L"Packages", attributes, false);
         TemplateXMLExport exporter(writer);
@@ -130,7 +131,7 @@ bool TemplateManager::SaveLocalIndex()
         }
         writer.EndElement(L"Packages");
     }
-    return stream.Commit();
+    return file.Commit();
 }
 
 void TemplateManager::Accept(TemplateVisitor& visitor)

@@ -45,9 +45,17 @@ public:
     // folder, the object named like its file name; null when either is unknown.
     TemplateObject* FindObjectByFile(const wxString& path) const;
 
-    // The template books made for a page layout and cover, sorted by display
-    // name ignoring case. The lists of these queries belong to the caller
-    // and do not own their entries.
+    // The template books made for the document's page layout and cover (its
+    // product root gives both), sorted by display name ignoring case. The
+    // lists of these queries belong to the caller and do not own their
+    // entries. The document is a Book; the form is a template because the
+    // document model is built on top of this library.
+    template <class BookT>
+    std::unique_ptr<TemplateBookList> MatchingBooks(const BookT& book)
+    {
+        return MatchingBooks(book.GetRoot().GetPageLayout().GetName(), book.GetRoot().GetCover().GetName());
+    }
+    // The same for a page layout and cover given by name.
     std::unique_ptr<TemplateBookList> MatchingBooks(const wxString& layout, const wxString& cover);
     // For every package without books, its first background made for one of
     // the layouts; sorted by package display name, then background display

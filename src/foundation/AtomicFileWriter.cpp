@@ -10,6 +10,36 @@
 
 #include <sys/stat.h>
 
+namespace {
+// A file stream whose error stays once a write fell short. The plain file
+// stream takes a short write (what a full disk or a file size limit gives
+// first) for success and clears its error on the next write, which would let
+// a truncated file replace a complete one.
+class CheckedFileOutputStream : public wxFileOutputStream
+{
+public:
+    explicit CheckedFileOutputStream(wxFile& file) : wxFileOutputStream(file) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        if (m_failed) {
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+            return 0;
+        }
+        const size_t written = wxFileOutputStream::OnSysWrite(buffer, size);
+        if (written != size) {
+            m_failed = true;
+            m_lasterror = wxSTREAM_WRITE_ERROR;
+        }
+        return written;
+    }
+
+private:
+    bool m_failed = false;
+};
+}
+
 AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions)
     : m_target(target), m_file(new wxFile)
 {
@@ -24,7 +54,7 @@ AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions)
         Discard();
         return;
     }
-    m_stream.reset(new wxFileOutputStream(*m_file));
+    m_stream.reset(new CheckedFileOutputStream(*m_file));
 }
 
 AtomicFileWriter::~AtomicFileWriter()

@@ -2,6 +2,7 @@
 
 #include "catalogue/RemoteObjectFinder.h"
 #include "catalogue/TemplateManager.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 
@@ -228,6 +229,27 @@ TEST_F(TemplateManagerTest, SaveFailsWhenTheDataFolderIsMissingAndCreatesNothing
     manager.Reload();
     EXPECT_FALSE(manager.SaveLocalIndex());
     EXPECT_FALSE(wxDirExists(missing));
+}
+
+TEST_F(TemplateManagerTest, SaveCutShortByAFullDiskKeepsTheOldLocalIndex)
+{
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += PackageElement("paket-" + std::to_string(i), 1, ImageElement("bild.png"));
+    WriteIndexes(many, PackageElement("alt", 1, ImageElement("alt.png")));
+    const std::string old = ReadText(LocalIndex());
+    std::unique_ptr<TemplateManager> manager = Manager();
+    for (int i = 0; i < 40; ++i)
+        manager->MarkInstalled(*manager->FindPackage("paket-" + std::to_string(i)));
+    {
+        ScopedFileSizeLimit size(old.size() + 100);
+        ASSERT_TRUE(size.IsActive());
+        EXPECT_FALSE(manager->SaveLocalIndex());
+    }
+    EXPECT_EQ(ReadText(LocalIndex()), old);
+    EXPECT_EQ(Tree(m_folder.GetPath()), (std::vector<std::string>{"lorvanta-tcache.xml", "lorvanta-templates.xml"}));
+    EXPECT_TRUE(manager->SaveLocalIndex());
+    EXPECT_EQ(ReadTemplateIndexFile(LocalIndex())->GetCount(), 41u);
 }
 
 TEST_F(TemplateManagerTest, MarkInstalledStampsTheTimeSoTheNextReloadKeepsTheLocalCopy)
