@@ -19,6 +19,7 @@ WebServer::WebServer(bool https)
         "--lifetime", "900",
         // The demo tenant's services answer from the build's demo data.
         "--demo-web", BinaryPath("demo-web").utf8_string(),
+        "--prices-dir", SourcePath("data/demo/prices").utf8_string(),
         "--installed", BinaryPath("program/update.xml").utf8_string()};
     if (https) {
         arguments.push_back("--tls-dir");

@@ -1,8 +1,8 @@
 """The demo tenant's web services inside the loopback test server (webserver.py).
 
-The price list and the template index and packages are served from the
-build's demo data (--demo-web, the build's "demo-web" folder: prices/ and
-templates/) as far as they exist; "@BASE@" in a served index or list becomes
+The price list (--prices-dir, the demo's price list folder) and the template
+index and packages (--demo-web, the build's "demo-web" folder: templates/)
+are served from the demo data as far as they exist; "@BASE@" in a served index or list becomes
 the address of the listener that answers. Update lists are made from the
 installed list (--installed) by scenario. Coupon and BIC answers are computed
 from the query. Scenarios are chosen at start or by GET /_control?name=value.
@@ -49,6 +49,7 @@ class TenantState:
         self.update = "same"
         self.tenant = 900
         self.demo_web = ""
+        self.prices_dir = ""
         self.installed = ""
 
     def configure(self, args):
@@ -56,6 +57,7 @@ class TenantState:
         self.update = args.update
         self.tenant = args.tenant
         self.demo_web = args.demo_web or ""
+        self.prices_dir = args.prices_dir or (os.path.join(self.demo_web, "prices") if self.demo_web else "")
         self.installed = args.installed or ""
 
     def control(self, query):
@@ -79,6 +81,7 @@ class TenantState:
 
 def add_arguments(parser):
     parser.add_argument("--demo-web", help="the build's demo-web folder (prices/, templates/)")
+    parser.add_argument("--prices-dir", help="the folder of the demo price list (default: demo-web/prices)")
     parser.add_argument("--installed", help="the installed update list the update scenarios start from")
     parser.add_argument("--prices", choices=PRICE_SCENARIOS, default="good")
     parser.add_argument("--update", choices=UPDATE_SCENARIOS, default="same")
@@ -143,7 +146,7 @@ class Services:
 
     def prices(self, name, query):
         scenario = self.state.snapshot()[0]
-        path = self.demo_file(os.path.join("prices", name))
+        path = inside(self.state.prices_dir, name) if self.state.prices_dir else None
         body = read_bytes(path) if path else None
         if scenario == "404" or body is None:
             self.missing(name)
