@@ -11,9 +11,9 @@
 #include "support/FreshProcess.h"
 #include "support/NoSystemProxy.h"
 #include "support/TempDir.h"
+#include "support/TenantProgramFolder.h"
 #include "support/TestPaths.h"
 #include "support/WebServer.h"
-#include "support/ZipFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -33,31 +33,11 @@ class OnlineStartupGuiTest : public testing::Test
 protected:
     bool Start()
     {
-        const std::string base = m_server.Url("").BeforeLast('/').utf8_string();
-        const std::string resources =
-            "<Resources><Mandant id=\"900\" name=\"lorvanta-demo\" origin=\"demo\" updateURL=\"" + base +
-            "/update/update.xml\" priceURL=\"" + base + "/prices/lorvanta-prices.xml\" couponURL=\"" + base +
-            "/coupon/check.php\" templateURL=\"" + base + "/templates/index.xml\"/></Resources>";
-        if (!WriteZip(m_program.Path("resource.db"), {{"resource.xml", resources}}) ||
-            !wxCopyFile(BinaryPath("program/update.xml"), m_program.Path("update.xml")) ||
-            !wxSetWorkingDirectory(m_program.GetPath()))
+        if (!EnterTenantProgramFolder(m_server, m_program, "prices/lorvanta-prices.xml"))
             return false;
-        std::ofstream("lorvanta-designer") << "programm";
         Application::ConnectWebServices();
         m_prefs.Load();
         return true;
-    }
-
-    bool Scenario(const std::string& query)
-    {
-        const wxString answer = DownloadNow(URL(m_server.Url("_control?" + query)));
-        wxRemoveFile(answer);
-        return !answer.empty();
-    }
-
-    size_t Requests(const std::string& path) const
-    {
-        return CountOccurrences(m_server.GetLog(), "\"path\": \"" + path + "\"");
     }
 
     // One run of the start-up checks; the update question is answered No.
@@ -104,9 +84,9 @@ bool OnlineStartupGuiTest::DueChecksFetchAndStoreEverything()
     Check(m_prefs.GetUserPrefs()->GetLastUpdate() >= before, "the last update is renewed");
     UserPrefsFile written(m_user.Path("lorvanta.xml"));
     Check(written.Load() && written.GetUserPrefs()->GetLastUpdate() >= before, "and written");
-    Check(Requests("/update/update.xml") == 1, "one update list request");
+    Check(m_server.CountRequests("/update/update.xml") == 1, "one update list request");
 
-    Check(Scenario("update=mandatory"), "scenario");
+    Check(m_server.ChooseScenario("update=mandatory"), "scenario");
     m_prefs.GetUserPrefs()->SetLastUpdate(0);
     const wxString update = Run();
     Check(!update.empty() && wxFileExists(update), "a mandatory update hands over its list");
@@ -126,9 +106,9 @@ bool OnlineStartupGuiTest::ChecksThatAreNotDueFetchOnlyMissingFiles()
 
     wxRemoveFile(m_prices.GetPath());
     Run();
-    Check(Requests("/prices/lorvanta-prices.xml") == 1, "a missing price list is fetched");
-    Check(Requests("/templates/index.xml") == 0, "the present template index is not");
-    Check(Requests("/update/update.xml") == 0, "no update check");
+    Check(m_server.CountRequests("/prices/lorvanta-prices.xml") == 1, "a missing price list is fetched");
+    Check(m_server.CountRequests("/templates/index.xml") == 0, "the present template index is not");
+    Check(m_server.CountRequests("/update/update.xml") == 0, "no update check");
     Check(m_prices.GetPriceModel() != nullptr, "the fetched price list is loaded");
     return m_ok;
 }

@@ -9,16 +9,15 @@
 #include "support/FreshProcess.h"
 #include "support/NoSystemProxy.h"
 #include "support/TempDir.h"
+#include "support/TenantProgramFolder.h"
 #include "support/TestPaths.h"
 #include "support/WebServer.h"
-#include "support/ZipFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/time.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,25 +50,10 @@ protected:
 
     bool EnterProgramFolder()
     {
-        const std::string base = m_server.Url("").BeforeLast('/').utf8_string();
-        const std::string resources = "<Resources><Mandant id=\"900\" name=\"lorvanta-demo\" origin=\"demo\" "
-                                      "updateURL=\"" + base + "/update/update.xml\" priceURL=\"" + base +
-                                      "/files/preise.xml\" couponURL=\"" + base + "/coupon/check.php\" "
-                                      "templateURL=\"" + base + "/templates/index.xml\"/></Resources>";
-        if (!WriteZip(m_program.Path("resource.db"), {{"resource.xml", resources}}) ||
-            !wxCopyFile(BinaryPath("program/update.xml"), m_program.Path("update.xml")) ||
-            !wxSetWorkingDirectory(m_program.GetPath()))
+        if (!EnterTenantProgramFolder(m_server, m_program, "files/preise.xml"))
             return false;
-        std::ofstream("lorvanta-designer") << "programm";
         SetWebRequestRunner(DownloadNow);
         return true;
-    }
-
-    bool Scenario(const std::string& query)
-    {
-        const wxString answer = DownloadNow(URL(m_server.Url("_control?" + query)));
-        wxRemoveFile(answer);
-        return !answer.empty();
     }
 
     bool UpdateScenarios();
@@ -102,7 +86,7 @@ bool OnlineChecksTest::UpdateScenarios()
         const std::string what = std::string(c.scenario) + (c.installedListThere ? "" : " without installed list");
         if (!c.installedListThere)
             wxRemoveFile("update.xml");
-        findings.Expect(Scenario(std::string("update=") + c.scenario), what + ": scenario");
+        findings.Expect(m_server.ChooseScenario(std::string("update=") + c.scenario), what + ": scenario");
         UserPrefs prefs;
         prefs.SetLastUpdate(5);
         bool asked = false;

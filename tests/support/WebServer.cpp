@@ -1,7 +1,11 @@
 #include "WebServer.h"
 
+#include "DownloadNow.h"
 #include "TestPaths.h"
 
+#include "foundation/URL.h"
+
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <fstream>
@@ -63,6 +67,18 @@ wxString WebServer::UploadPath(const wxString& name) const
 std::string WebServer::GetLog() const
 {
     return ReadWholeFile(m_dir.Path("requests.log"));
+}
+
+size_t WebServer::CountRequests(const std::string& path) const
+{
+    return CountOccurrences(GetLog(), "\"path\": \"" + path + "\"");
+}
+
+bool WebServer::ChooseScenario(const std::string& query) const
+{
+    const wxString answer = DownloadNow(URL(Url("_control?" + query)));
+    wxRemoveFile(answer);
+    return !answer.empty();
 }
 
 std::string WebServer::Pattern(size_t size)

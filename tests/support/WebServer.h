@@ -30,6 +30,10 @@ public:
     wxString UploadPath(const wxString& name) const;
     // The request log: one JSON line per request.
     std::string GetLog() const;
+    // How many requests asked for the path (without query).
+    size_t CountRequests(const std::string& path) const;
+    // Chooses the tenant services' scenarios, e.g. "update=newer&prices=expired".
+    bool ChooseScenario(const std::string& query) const;
 
     // The bytes /bytes/<size> serves: byte i is i % 251.
     static std::string Pattern(size_t size);
