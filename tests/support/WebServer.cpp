@@ -1,7 +1,11 @@
 #include "WebServer.h"
 
+#include "DownloadNow.h"
 #include "TestPaths.h"
 
+#include "foundation/URL.h"
+
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <fstream>
@@ -17,7 +21,11 @@ WebServer::WebServer(bool https)
         "--port-file", m_dir.Path("ports").utf8_string(),
         "--log", m_dir.Path("requests.log").utf8_string(),
         "--form-log", m_dir.Path("forms.log").utf8_string(),
-        "--lifetime", "900"};
+        "--lifetime", "900",
+        // The demo tenant's services answer from the build's demo data.
+        "--demo-web", BinaryPath("demo-web").utf8_string(),
+        "--prices-dir", SourcePath("data/demo/prices").utf8_string(),
+        "--installed", BinaryPath("program/update.xml").utf8_string()};
     if (https) {
         arguments.push_back("--tls-dir");
         arguments.push_back(m_dir.Path("tls").utf8_string());
@@ -65,6 +73,18 @@ std::string WebServer::GetLog() const
 std::string WebServer::GetFormLog() const
 {
     return ReadWholeFile(m_dir.Path("forms.log"));
+}
+
+size_t WebServer::CountRequests(const std::string& path) const
+{
+    return CountOccurrences(GetLog(), "\"path\": \"" + path + "\"");
+}
+
+bool WebServer::ChooseScenario(const std::string& query) const
+{
+    const wxString answer = DownloadNow(URL(Url("_control?" + query)));
+    wxRemoveFile(answer);
+    return !answer.empty();
 }
 
 std::string WebServer::Pattern(size_t size)

@@ -1,6 +1,7 @@
 // The loopback web server of the tests (webserver.py, see there for its
 // paths) in a temporary folder of its own: plain HTTP, and with https also
-// HTTPS with a test CA made by openssl when it starts.
+// HTTPS with a test CA made by openssl when it starts. It also stands in for
+// the demo tenant's web services, answering from the build's demo data.
 #pragma once
 
 #include "ServerProcess.h"
@@ -32,6 +33,10 @@ public:
     // One line per form part received at /upload/: "field=... filename=...
     // type=... size=... sha256=... auth=..." (see webserver.py).
     std::string GetFormLog() const;
+    // How many requests asked for the path (without query).
+    size_t CountRequests(const std::string& path) const;
+    // Chooses the tenant services' scenarios, e.g. "update=newer&prices=expired".
+    bool ChooseScenario(const std::string& query) const;
 
     // The bytes /bytes/<size> serves: byte i is i % 251.
     static std::string Pattern(size_t size);

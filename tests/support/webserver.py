@@ -22,6 +22,18 @@ Paths:
                               and appends one per part to --form-log: field=... filename=...
                               type=... size=... sha256=... auth=... (the Authorization
                               header as sent, "-" without one)
+
+The demo tenant's web services (tenantservices.py), with the scenario of each
+chosen by --prices / --update / --tenant or by GET /_control?prices=&update=&tenant=:
+  GET  /prices/lorvanta-prices.xml   the demo price list (good, expired, no-expiry, html, 404)
+  GET  /templates/index.xml          the demo template index, "@BASE@" filled in
+  GET  /templates/<pkg>/<file>       the demo template files
+  GET  /update/update.xml            an update list made from --installed (same, newer,
+                                     mandatory, missing-file, other-platform, malformed)
+  GET  /coupon/check.php             coupon documents by "code" (FIX5, PROZ10, VERSAND, KOMBI,
+                                     NURBUCH, FREMD, LEER, KAPUTT, FEHLER)
+  GET  /intern/biccheck.php          "VALID", "INVALID" and the faulty answers by "bic"
+  GET  /web/<name>.html              a small static page
 """
 
 import argparse
@@ -40,6 +52,11 @@ import sys
 import threading
 import time
 import urllib.parse
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import tenantservices  # noqa: E402
 
 PATTERN_PERIOD = 251
 # A whole number of pattern periods, so that consecutive blocks continue the pattern.
@@ -84,7 +101,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             ("/status/", self.serve_status),
             ("/auth/", self.serve_auth),
             ("/upload/", self.serve_upload),
-        ]
+        ] + tenantservices.routes(self)
         for prefix, route in routes:
             if path.startswith(prefix):
                 route(path[len(prefix):], query)
@@ -262,6 +279,7 @@ class Server(http.server.ThreadingHTTPServer):
         self.log_path = args.log
         self.form_log = args.form_log
         self.log_lock = LOG_LOCK
+        self.tenant = TENANT
         self.tls = tls_context is not None
         if tls_context:
             self.socket = tls_context.wrap_socket(self.socket, server_side=True)
@@ -272,6 +290,7 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 LOG_LOCK = threading.Lock()
+TENANT = tenantservices.TenantState()
 
 
 def run_openssl(*arguments):
@@ -321,7 +340,9 @@ def main():
     parser.add_argument("--form-log")
     parser.add_argument("--tls-dir")
     parser.add_argument("--lifetime", type=float, default=600)
+    tenantservices.add_arguments(parser)
     args = parser.parse_args()
+    TENANT.configure(args)
     if not args.upload_dir:
         args.upload_dir = os.path.join(args.root, "uploads")
     os.makedirs(args.upload_dir, exist_ok=True)

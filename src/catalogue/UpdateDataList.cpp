@@ -1,0 +1,5 @@
+#include "catalogue/UpdateDataList.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(UpdateDataList);

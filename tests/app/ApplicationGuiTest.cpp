@@ -1,0 +1,41 @@
+#include "app/Application.h"
+
+#include "catalogue/BICCheck.h"
+
+#include "support/FreshProcess.h"
+#include "support/NoSystemProxy.h"
+#include "support/TempDir.h"
+#include "support/WebServer.h"
+#include "support/ZipFixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <string>
+
+namespace {
+// After start-up connected the web services, a BIC check runs inside the
+// download dialog against the address the tenant's archive names.
+bool BICChecksGoToTheTenantsAddressThroughTheDialog(const WebServer& server)
+{
+    TempDir program;
+    const std::string address = server.Url("intern/biccheck.php").utf8_string();
+    if (!WriteZip(program.Path("resource.db"),
+                  {{"resource.xml", "<Resources><Strings><String name=\"url-biccheck\">" + address +
+                                        "</String></Strings></Resources>"}}) ||
+        !wxSetWorkingDirectory(program.GetPath()))
+        return false;
+    Application::ConnectWebServices();
+    return GetBICServiceURL() == address && CheckBIC("COBADEFF") == kBICValid &&
+           CheckBIC("BANKDEZZ") == kBICInvalid &&
+           CountOccurrences(server.GetLog(), "biccheck.php?bic=COBADEFFXXX\"") == 1;
+}
+}
+
+TEST(ApplicationGuiTest, WebServicesRunInTheDownloadDialog)
+{
+    NoSystemProxy noProxy;
+    WebServer server;
+    ASSERT_TRUE(server.IsRunning());
+    EXPECT_IN_FRESH_PROCESS(BICChecksGoToTheTenantsAddressThroughTheDialog(server));
+}
