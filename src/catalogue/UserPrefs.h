@@ -23,8 +23,8 @@ class wxFileHistory;
 class UserPrefs : public XMLExportable
 {
 public:
-    static const int kCustomColourCount = 16;
-    static const long long kDefaultCheckInterval = 86400;
+    static constexpr int kCustomColourCount = 16;
+    static constexpr long long kDefaultCheckInterval = 86400;
 
     UserPrefs();
     ~UserPrefs() override;

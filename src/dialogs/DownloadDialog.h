@@ -21,7 +21,7 @@ class DownloadDialog : public DownloadDialogBase
 {
 public:
     // Seconds a connection may take to open, and that may pass without a byte arriving.
-    static const long kTimeoutSeconds = 30;
+    static constexpr long kTimeoutSeconds = 30;
 
     // Starts the download at once.
     DownloadDialog(const URL& url, const wxString& user, const wxString& password, wxWindow* parent,

@@ -15,7 +15,7 @@ public:
     wxRect GetRect() const;
 
 private:
-    static const int kEmpty = 1 << 28;
+    static constexpr int kEmpty = 1 << 28;
 
     int m_x1 = kEmpty;
     int m_y1 = kEmpty;
