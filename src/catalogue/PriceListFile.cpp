@@ -5,10 +5,7 @@
 #include "catalogue/SimplePriceModel.h"
 #include "catalogue/UserPrefs.h"
 #include "catalogue/UserPrefsFile.h"
-#include "foundation/StatefulParser.h"
-
-#include <wx/log.h>
-#include <wx/wfstream.h>
+#include "foundation/ParseFile.h"
 
 PriceListFile::PriceListFile(const wxString& path, UserPrefsFile* prefsFile) : m_path(path), m_prefsFile(prefsFile)
 {
@@ -19,16 +16,9 @@ PriceListFile::~PriceListFile() = default;
 bool PriceListFile::Load()
 {
     m_model.reset();
-    {
-        wxLogNull quiet;
-        wxFileInputStream stream(m_path);
-        if (stream.IsOk()) {
-            PriceParser reader;
-            StatefulParser parser(&reader);
-            if (parser.Parse(stream))
-                m_model.reset(reader.TakePriceModel());
-        }
-    }
+    PriceParser reader;
+    if (ParseFile(m_path, &reader))
+        m_model.reset(reader.TakePriceModel());
     if (!m_model)
         return false;
     m_model->Dump();

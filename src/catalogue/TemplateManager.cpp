@@ -12,14 +12,13 @@
 #include "catalogue/TemplateXMLExport.h"
 #include "foundation/AtomicFileWriter.h"
 #include "foundation/PathComponent.h"
-#include "foundation/StatefulParser.h"
+#include "foundation/ParseFile.h"
 #include "foundation/XMLWriter.h"
 
 #include <wx/bitmap.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 #include <ctime>
@@ -86,13 +85,8 @@ void TemplateManager::ReadIndex(const wxString& path, bool local)
 {
     if (!wxFileExists(path))
         return;
-    wxLogNull quiet;
-    wxFileInputStream stream(path);
-    if (!stream.IsOk())
-        return;
     TemplateParser delegate;
-    StatefulParser parser(&delegate);
-    if (!parser.Parse(stream))
+    if (!ParseFile(path, &delegate))
         return;
     std::unique_ptr<TemplateMap> read = delegate.TakeMap();
     if (!read)

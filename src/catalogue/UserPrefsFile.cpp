@@ -5,11 +5,8 @@
 #include "catalogue/UserPrefs.h"
 #include "catalogue/UserPrefsParser.h"
 #include "foundation/AtomicFileWriter.h"
-#include "foundation/StatefulParser.h"
+#include "foundation/ParseFile.h"
 #include "foundation/XMLWriter.h"
-
-#include <wx/log.h>
-#include <wx/wfstream.h>
 
 UserPrefsFile::UserPrefsFile(const wxString& path) : m_path(path) {}
 
@@ -28,15 +25,9 @@ bool UserPrefsFile::Load()
 
 void UserPrefsFile::ReadFile()
 {
-    wxLogNull quiet;
-    wxFileInputStream stream(m_path);
-    if (!stream.IsOk())
-        return;
     UserPrefsParser reader;
-    StatefulParser parser(&reader);
-    if (!parser.Parse(stream))
-        return;
-    m_prefs.reset(reader.TakeUserPrefs());
+    if (ParseFile(m_path, &reader))
+        m_prefs.reset(reader.TakeUserPrefs());
 }
 
 void UserPrefsFile::CompleteCustomerData()
