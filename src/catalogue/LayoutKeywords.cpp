@@ -1,5 +1,7 @@
 #include "catalogue/LayoutKeywords.h"
 
+#include "foundation/KeywordTable.h"
+
 namespace {
 // Keywords in the order they are compared; a keyword's index is its value.
 const wchar_t* const kProductTypes[] = {L"Lorvanta",  L"Kalender",  L"Postkarte", L"Grusskarte",
@@ -30,28 +32,6 @@ const PageRangeKeyword kPageRanges[] = {
     {L"all-right", PageRange::AllRight},
     {L"all", PageRange::All},
 };
-
-template <size_t N>
-wxString KeywordOf(const wchar_t* const (&keywords)[N], int value)
-{
-    if (value < 0 || value >= static_cast<int>(N))
-        return wxString();
-    return keywords[value];
-}
-
-// Stores the index of the matching keyword as an enumerator of E.
-template <class E, size_t N>
-bool ParseKeyword(const wchar_t* const (&keywords)[N], const wxString& text, E* value)
-{
-    for (size_t i = 0; i < N; ++i) {
-        if (text != keywords[i])
-            continue;
-        if (value)
-            *value = static_cast<E>(i);
-        return true;
-    }
-    return false;
-}
 }
 
 wxString ProductTypeName(int type)
