@@ -30,10 +30,11 @@ function(lorvanta_common target)
 endfunction()
 
 # lorvanta_library(<folder> [DEPENDS <targets...>])
-# Builds src/<folder>/*.cpp into the static library lv_<folder>.
+# Builds src/<folder>/*.cpp, its sub-folders included, into the static library
+# lv_<folder>.
 function(lorvanta_library folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(target lv_${folder})
     if(sources)
         add_library(${target} STATIC ${sources})
@@ -47,12 +48,13 @@ function(lorvanta_library folder)
 endfunction()
 
 # lorvanta_tests(<folder> [LIBS <targets...>])
-# tests/<folder>/*Test.cpp become <folder>_tests; *GuiTest.cpp become
-# <folder>_gui_tests, labelled "gui" so that they run under a virtual display.
+# tests/<folder>/*Test.cpp, sub-folders included, become <folder>_tests;
+# *GuiTest.cpp become <folder>_gui_tests, labelled "gui" so that they run under
+# a virtual display.
 function(lorvanta_tests folder)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
-    file(GLOB gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*GuiTest.cpp)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+    file(GLOB_RECURSE gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*GuiTest.cpp)
     set(plain ${all})
     if(gui)
         list(REMOVE_ITEM plain ${gui})

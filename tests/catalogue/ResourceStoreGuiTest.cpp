@@ -107,6 +107,38 @@ bool TenantFontsAreRegisteredFromTheirFolder()
            defaultFont.GetPointSize() == 14 && alias.GetFaceName() == "Lorvu Testa" && alias.GetPointSize() == 15;
 }
 
+// The demo tenant sets its calendars' faces in its DejaVu fonts, bold where
+// the calendar asks for it; a face it does not know falls back to its default
+// font.
+bool DemoCalendarFacesAreDejaVu()
+{
+    if (!wxSetWorkingDirectory(BinaryPath("program")))
+        return false;
+    ResourceRegistry::RegisterResourceFonts();
+    const struct {
+        const char* face;
+        wxFontWeight weight;
+        const char* expectedFace;
+        wxFontWeight expectedWeight;
+    } cases[] = {
+        {"Verdana", wxFONTWEIGHT_NORMAL, "DejaVu Sans", wxFONTWEIGHT_NORMAL},
+        {"Verdana", wxFONTWEIGHT_BOLD, "DejaVu Sans", wxFONTWEIGHT_BOLD},
+        {"Georgia", wxFONTWEIGHT_BOLD, "DejaVu Serif", wxFONTWEIGHT_BOLD},
+        {"Trebuchet MS", wxFONTWEIGHT_BOLD, "DejaVu Sans", wxFONTWEIGHT_BOLD},
+        {"Trebuchet MS", wxFONTWEIGHT_NORMAL, "DejaVu Sans", wxFONTWEIGHT_NORMAL},
+        {"montaukproreg", wxFONTWEIGHT_BOLD, "DejaVu Sans", wxFONTWEIGHT_NORMAL},
+    };
+    bool all = true;
+    for (const auto& c : cases) {
+        const wxFont font = MakeFont(20, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, c.weight, false, c.face);
+        std::cerr << c.face << " " << int(c.weight) << ": " << font.GetFaceName() << " " << int(font.GetWeight())
+                  << " " << font.GetPointSize() << "\n";
+        all = all && font.GetFaceName() == c.expectedFace && font.GetWeight() == c.expectedWeight &&
+              font.GetPointSize() == 20;
+    }
+    return all;
+}
+
 bool RegistryReadsTheArchiveBesideIt()
 {
     TempDir folder;
@@ -219,4 +251,9 @@ TEST(ResourceRegistryGuiTest, ReadsTheArchiveInTheCurrentFolder)
 TEST(ResourceRegistryGuiTest, RegistersTheTenantsFontsBesideTheProgramFolder)
 {
     EXPECT_IN_FRESH_PROCESS(TenantFontsAreRegisteredFromTheirFolder());
+}
+
+TEST(ResourceRegistryGuiTest, DemoTenantSetsCalendarFacesInDejaVu)
+{
+    EXPECT_IN_FRESH_PROCESS(DemoCalendarFacesAreDejaVu());
 }
