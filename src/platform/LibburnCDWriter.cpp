@@ -235,8 +235,13 @@ bool LibburnCDWriter::AddFile(const wxString& path, const wxString& name)
 {
     if (!m_image || IsBurning() || !wxFileName::FileExists(path))
         return false;
-    // libisofs reads the file's data only when the image is written.
-    return iso_tree_add_new_node(m_image, iso_image_get_root(m_image), name.utf8_str(), path.fn_str(),
+    // libisofs reads the file's data only when the image is written, and
+    // takes only absolute paths: a relative one is made absolute now, against
+    // the current folder of this moment.
+    wxFileName file(path);
+    if (!file.MakeAbsolute())
+        return false;
+    return iso_tree_add_new_node(m_image, iso_image_get_root(m_image), name.utf8_str(), file.GetFullPath().fn_str(),
                                  nullptr) >= 0;
 }
 

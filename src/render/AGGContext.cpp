@@ -283,7 +283,7 @@ void AGGContext::DrawPicture(const wxPoint& topLeft, const wxImage& picture, con
                              const Gradient* gradient)
 {
     if (picture.IsOk() && picture.HasAlpha())
-        m_renderer->DrawImageWithAlpha(picture, gradient, topLeft.x, topLeft.y);
+        m_renderer->DrawImageWithAlpha(picture, shape, gradient, topLeft.x, topLeft.y);
     else
         m_renderer->DrawImage(picture, shape, gradient, topLeft.x, topLeft.y);
 }

@@ -69,9 +69,9 @@ public:
     void DrawImage(const wxPoint& topLeft, const wxImage& image) override;
     void DrawImageProxy(TransformedImageProxy& proxy, const wxRect& source, const wxRect& destination) override;
 
-    // Draws a picture with its top-left at topLeft: with its own alpha
-    // channel when it has one, else cut to the shape's outline (when the
-    // shape does not draw itself); faded at the gradient's edges. Shape and
+    // Draws a picture with its top-left at topLeft, through its own alpha
+    // channel when it has one, cut to the shape's outline when the shape
+    // does not draw itself, faded at the gradient's edges. Shape and
     // gradient may be null.
     void DrawPicture(const wxPoint& topLeft, const wxImage& picture, const Shape* shape, const Gradient* gradient);
 

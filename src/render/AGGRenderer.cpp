@@ -266,9 +266,10 @@ void AGGRenderer::DrawImage(const wxImage& picture, const Shape* shape, const Gr
     DrawPicture(picture, nullptr, shape, gradient, x, y);
 }
 
-void AGGRenderer::DrawImageWithAlpha(const wxImage& picture, const Gradient* gradient, double x, double y)
+void AGGRenderer::DrawImageWithAlpha(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x,
+                                     double y)
 {
-    DrawPicture(picture, picture.IsOk() ? picture.GetAlpha() : nullptr, nullptr, gradient, x, y);
+    DrawPicture(picture, picture.IsOk() ? picture.GetAlpha() : nullptr, shape, gradient, x, y);
 }
 
 void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,

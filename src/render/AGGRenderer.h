@@ -81,8 +81,10 @@ public:
     // bilinear, cut to shape's outline when the shape does not draw itself,
     // faded at the gradient's edges. Both may be null.
     void DrawImage(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x, double y);
-    // A picture with its own alpha channel.
-    void DrawImageWithAlpha(const wxImage& picture, const Gradient* gradient, double x, double y);
+    // A picture with its own alpha channel, cut and faded the same way: the
+    // outline of a polygon shape clips it and its alpha still applies inside.
+    void DrawImageWithAlpha(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x,
+                            double y);
 
 private:
     using Rasteriser = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl>;

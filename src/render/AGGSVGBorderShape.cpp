@@ -9,10 +9,7 @@ wxIMPLEMENT_ABSTRACT_CLASS(AGGSVGBorderShape, Shape);
 
 void AGGSVGBorderShape::ApplyMask(wxImage& image, const wxRect& rect) const
 {
-    if (!image.IsOk())
-        return;
-    m_interior->RenderMask(PrepareMaskAlpha(image), image.GetWidth(), image.GetHeight(), rect,
-                           agg::trans_affine());
+    MaskWithGraphic(image, *m_interior, rect);
 }
 
 void AGGSVGBorderShape::Draw(wxImage& image, const wxRect& rect, const wxColour& penColour, unsigned char alpha,

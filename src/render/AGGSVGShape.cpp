@@ -9,10 +9,7 @@ wxIMPLEMENT_ABSTRACT_CLASS(AGGSVGShape, Shape);
 
 void AGGSVGShape::ApplyMask(wxImage& image, const wxRect& rect) const
 {
-    if (!image.IsOk())
-        return;
-    m_graphic->RenderMask(PrepareMaskAlpha(image), image.GetWidth(), image.GetHeight(), rect,
-                          agg::trans_affine());
+    MaskWithGraphic(image, *m_graphic, rect);
 }
 
 void AGGSVGShape::Draw(wxImage& image, const wxRect& rect, const wxColour& penColour, unsigned char alpha,

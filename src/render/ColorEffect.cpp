@@ -4,6 +4,7 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxIMPLEMENT_ABSTRACT_CLASS(ColorEffect, ImageEffect);
@@ -65,16 +66,33 @@ wxImage ColorEffect::Apply(const wxImage& picture) const
     if (!picture.IsOk() || !result.Create(width, height, false))
         return result;
     const size_t count = GetTransformationCount();
+    const bool hasMask = picture.HasMask();
+    const unsigned char mask[3] = {picture.GetMaskRed(), picture.GetMaskGreen(), picture.GetMaskBlue()};
     const unsigned char* in = picture.GetData();
     unsigned char* out = result.GetData();
-    const size_t bytes = size_t(width) * size_t(height) * 3;
-    for (size_t i = 0; i < bytes; i += 3) {
+    const size_t pixels = size_t(width) * size_t(height);
+    for (size_t i = 0; i < 3 * pixels; i += 3) {
+        // Hidden pixels keep the mask colour.
+        if (hasMask && std::equal(mask, mask + 3, in + i)) {
+            std::copy(mask, mask + 3, out + i);
+            continue;
+        }
         double rgb[3] = {in[i] / 255.0, in[i + 1] / 255.0, in[i + 2] / 255.0};
         for (size_t t = 0; t < count; ++t)
             m_transformations[t]->Transform(rgb);
         out[i] = ToByte(rgb[0]);
         out[i + 1] = ToByte(rgb[1]);
         out[i + 2] = ToByte(rgb[2]);
+        // A shown pixel that the effect turned into the mask colour stays
+        // shown, one step of blue away from it.
+        if (hasMask && std::equal(mask, mask + 3, out + i))
+            out[i + 2] ^= 1;
+    }
+    if (hasMask)
+        result.SetMaskColour(mask[0], mask[1], mask[2]);
+    if (picture.HasAlpha()) {
+        result.SetAlpha();
+        std::copy(picture.GetAlpha(), picture.GetAlpha() + pixels, result.GetAlpha());
     }
     return result;
 }

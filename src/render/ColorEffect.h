@@ -29,8 +29,10 @@ public:
     size_t GetTransformationCount() const;
 
     ImageEffect* Clone() const override;
-    // A new picture of the same size without alpha or mask: each pixel's
-    // channels go through every transformation and are clamped to 0..255.
+    // A new picture of the same size: each pixel's channels go through every
+    // transformation and are clamped to 0..255. The alpha channel and the
+    // mask colour are carried over unchanged, so what was transparent stays
+    // so and keeps its colour.
     wxImage Apply(const wxImage& picture) const override;
 
 private:

@@ -352,13 +352,17 @@ void DCContext::DrawImageProxy(TransformedImageProxy& proxy, const wxRect& sourc
     wxBitmap* bitmap = proxy.GetDrawingBitmap(source, destination.GetSize());
     if (!bitmap || !bitmap->IsOk())
         return;
-    const wxPoint offset = proxy.GetRotationOffset();
     if (angle % 360 != 0) {
-        m_dc->DrawBitmap(*bitmap, destination.GetTopLeft() + offset, true);
+        // The turned picture keeps the destination's centre, as it does on
+        // the anti-aliased context.
+        const wxSize turned = bitmap->GetSize();
+        const wxPoint topLeft(std::lround(destination.x + (destination.width - turned.x) / 2.0),
+                              std::lround(destination.y + (destination.height - turned.y) / 2.0));
+        m_dc->DrawBitmap(*bitmap, topLeft, true);
         return;
     }
     // Unturned, the picture's extra border row and column stay outside the
     // destination.
     wxMemoryDC picture(*bitmap);
-    m_dc->Blit(destination.GetTopLeft(), destination.GetSize(), &picture, -offset, wxCOPY, true);
+    m_dc->Blit(destination.GetTopLeft(), destination.GetSize(), &picture, -proxy.GetRotationOffset(), wxCOPY, true);
 }

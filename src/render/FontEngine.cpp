@@ -60,9 +60,11 @@ std::string FaceKey(const std::string& name, unsigned faceIndex)
     return std::to_string(faceIndex) + ":" + name;
 }
 
+// Names are file paths or registration keys: converted as file names are,
+// so a font in a folder named with umlauts opens in any locale.
 std::string ToEightBit(const wxString& name)
 {
-    const wxCharBuffer converted = name.mb_str(*wxConvCurrent);
+    const wxCharBuffer converted = name.fn_str();
     return converted.data() ? std::string(converted.data()) : std::string();
 }
 
@@ -83,6 +85,7 @@ void FontEngine::Restart()
     m_engine->flip_y(false);
     m_cache = std::make_unique<agg::font_cache_manager<OutlineEngine>>(*m_engine, kMaxCachedFonts);
     m_openFaces.clear();
+    m_cachedFonts.clear();
     m_hasFace = false;
 }
 
@@ -122,16 +125,20 @@ bool FontEngine::LoadFont(const wxString& name, unsigned faceIndex, unsigned lon
     }
     // Without bytes only a face already open under the name can be found.
     const std::string key = FaceKey(path, faceIndex);
-    if (!m_openFaces.count(key) && m_openFaces.size() >= kMaxFaces)
+    const unsigned long size = std::clamp(pixelSize, 1UL, kMaxPixelSize);
+    const std::string font = key + "@" + std::to_string(size);
+    if ((!m_openFaces.count(key) && m_openFaces.size() >= kMaxFaces)
+        || (!m_cachedFonts.count(font) && m_cachedFonts.size() >= kMaxCachedFonts))
         Restart();
     m_hasFace = m_engine->load_font(key.c_str(), faceIndex, agg::glyph_ren_outline, static_cast<const char*>(data),
                                     static_cast<long>(dataSize));
     if (!m_hasFace)
         return false;
     m_openFaces.insert(key);
+    m_cachedFonts.insert(font);
     if (!m_engine->char_map(FT_ENCODING_UNICODE))
         m_engine->char_map(FT_ENCODING_MS_SYMBOL);
-    m_pixelSize = static_cast<double>(std::clamp(pixelSize, 1UL, kMaxPixelSize));
+    m_pixelSize = static_cast<double>(size);
     m_engine->height(m_pixelSize);
     m_engine->width(m_pixelSize);
     m_metrics = FindMetrics(key, data, dataSize, faceIndex);

@@ -9,8 +9,10 @@
 //
 // Faces are kept open by file (or registration key) and face index together,
 // so the styles of one collection file stay apart; at most kMaxFaces at a
-// time, after which they are all closed and opened again as needed. A glyph whose index is 0
-// (the font's ".notdef" box for a character it lacks) counts as missing.
+// time, and glyphs are cached for at most kMaxCachedFonts faces and sizes.
+// Beyond either limit all faces and glyphs are dropped and opened again as
+// needed. A glyph whose index is 0 (the font's ".notdef" box for a character
+// it lacks) counts as missing.
 #pragma once
 
 #include <agg_font_cache_manager.h>
@@ -74,15 +76,19 @@ private:
     // Codes beyond 16 bits would share slots in AGG's glyph cache; they are
     // prepared afresh each time instead.
     const Glyph* PrepareUncached(unsigned code);
-    // A new AGG engine and glyph cache without open faces. AGG's own way of
-    // closing its oldest face when it has kMaxFaces open moves its tables
-    // with an overlapping memcpy; the engine starts afresh before that and
+    // A new AGG engine and glyph cache without open faces. AGG's own ways of
+    // closing its oldest face when it has kMaxFaces open, and of dropping its
+    // oldest cached font when it holds kMaxCachedFonts, move their tables
+    // with an overlapping memcpy; the engine starts afresh before either and
     // opens faces again from their bytes.
     void Restart();
 
     std::unique_ptr<OutlineEngine> m_engine;
     std::unique_ptr<agg::font_cache_manager<OutlineEngine>> m_cache;
     std::set<std::string> m_openFaces;
+    // Every face and pixel size loaded since the last restart: each may have
+    // a cached font of its own.
+    std::set<std::string> m_cachedFonts;
     bool m_hasFace = false;
     double m_pixelSize = 0.0;
     Metrics m_metrics;

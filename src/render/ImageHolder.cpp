@@ -6,6 +6,8 @@
 #include "render/RotatedImageProxy.h"
 #include "render/TransformedImageProxy.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kJoinBevel = 120;
@@ -163,11 +165,22 @@ wxRect ImageHolder::GetSourceRectFor(const wxSize& frame, const wxSize& picture)
         x = 0;
     if (y < 0 || y > picture.y)
         y = 0;
+    // A book file may give an offset right at the picture's edge or a crop
+    // width below 1: the nearest part that still shows something is cut,
+    // never an empty one (which would stand for the whole picture).
+    if (picture.x > 0 && picture.y > 0) {
+        x = std::min(x, picture.x - 1);
+        y = std::min(y, picture.y - 1);
+        width = std::max(width, 1);
+    }
     if (picture.x - x < width)
         width = picture.x - x;
     const int height = picture.y - y;
     wxRect source;
     FitRect(wxRect(frame), wxRect(x, y, width, height), &source, 0);
+    // A frame far wider or taller than the part still gets one row or column.
+    if (source.IsEmpty() && !wxRect(frame).IsEmpty() && width > 0 && height > 0)
+        source.SetSize(wxSize(std::max(source.width, 1), std::max(source.height, 1)));
     return source;
 }
 

@@ -30,7 +30,8 @@ public:
     // The shape's drawing lies over the picture (drawn after it).
     virtual bool IsOnTop() const = 0;
 
-    // Writes the shape's coverage for rect into the image's alpha channel.
+    // Masks the picture with the shape's coverage for rect through its alpha
+    // channel; an alpha channel the picture already has is multiplied by it.
     virtual void ApplyMask(wxImage& image, const wxRect& rect) const;
     // Draws the shape for rect into a 24-bit picture with the engine's pen
     // colour, opacity 0..255, pen width in device pixels and matrix.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/event.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -187,6 +188,30 @@ TEST(LibburnCDWriterGuiTest, FileGoneBeforeBurnFailsTheBurn)
     ASSERT_EQ(writer.Burn(&listener, kBurnFinished), 0);
     EXPECT_EQ(listener.Wait(), std::optional<int>(CDWriter::kBurnFailed));
     EXPECT_EQ(listener.id, 0);
+}
+
+// A path relative to the current folder names the file there when it is
+// added; the burn writes that file although the folder changed since.
+TEST(LibburnCDWriterGuiTest, RelativePathsNameTheFileWhereTheyPointedWhenAdded)
+{
+    TempDir dir;
+    ASSERT_TRUE(wxFileName::Mkdir(dir.Path("orders")));
+    WriteFile(dir.Path("orders/order.xml"), "<Order id=\"4711\"/>");
+    const wxString image = dir.Path("disc.iso");
+    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(image));
+    BurnListener listener;
+    LibburnCDWriter writer;
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path("orders")));
+    const bool added = writer.AddFile("order.xml", "order.xml");
+    ASSERT_TRUE(wxSetWorkingDirectory(before));
+    ASSERT_TRUE(added);
+    ASSERT_EQ(writer.GetMediaState(), CDWriter::kMediaReady);
+    ASSERT_EQ(writer.Burn(&listener, kBurnFinished), 0);
+    ASSERT_EQ(listener.Wait(), std::optional<int>(CDWriter::kBurnDone));
+
+    Xorriso(image.utf8_string(), "norock", {"-osirrox", "on", "-extract", "/order.xml", dir.Path("out.xml").utf8_string()});
+    EXPECT_EQ(ReadFile(dir.Path("out.xml")), "<Order id=\"4711\"/>");
 }
 
 // The writer goes away while its burn runs (before the drive writes, and

@@ -96,7 +96,7 @@ TEST(AGGPictureTest, AlphaChannelIsSampledLikeTheColours)
 
     wxImage image = Canvas(20, 20, kBlack);
     AGGRenderer renderer(&image, wxRect(0, 0, 20, 20));
-    renderer.DrawImageWithAlpha(picture, nullptr, 10.5, 10.5);
+    renderer.DrawImageWithAlpha(picture, nullptr, nullptr, 10.5, 10.5);
     // Alpha (0 + 255 + 255 + 0) · 16384 + 32768 >> 16 = 128: floor(255 · 128 / 256).
     EXPECT_EQ(image.GetRed(11, 11), 127);
 
@@ -128,6 +128,18 @@ TEST(AGGPictureTest, PolygonShapesCutThePicture)
     EXPECT_EQ(PixelAt(image, 11, 11), *wxWHITE);
     EXPECT_EQ(PixelAt(image, 48, 48), *wxWHITE);
     EXPECT_EQ(PixelAt(image, 11, 30), kBlack);
+
+    // A picture with its own alpha is cut the same way and keeps its alpha
+    // inside: half-transparent black over white, 255 + floor(−255 · 128 / 256).
+    wxImage halfBlack = Canvas(40, 40, kBlack);
+    halfBlack.SetAlpha();
+    std::fill(halfBlack.GetAlpha(), halfBlack.GetAlpha() + 40 * 40, 128);
+    wxImage cut = Canvas(60, 60);
+    AGGContext other(&cut, wxRect(0, 0, 60, 60));
+    other.DrawPicture(wxPoint(10, 10), halfBlack, &ellipse, nullptr);
+    EXPECT_EQ(PixelAt(cut, 30, 30), wxColour(127, 127, 127));
+    EXPECT_EQ(PixelAt(cut, 11, 11), *wxWHITE);
+    EXPECT_EQ(PixelAt(cut, 48, 48), *wxWHITE);
 }
 
 TEST(AGGPictureTest, FadeCurveRisesFromZeroToFull)
@@ -182,7 +194,7 @@ TEST(AGGPictureTest, GradientCombinesWithThePicturesOwnAlpha)
     const Gradient gradient("fade", Gradient::kLeft);
     wxImage image = Canvas(100, 20, kBlack);
     AGGRenderer renderer(&image, wxRect(0, 0, 100, 20));
-    renderer.DrawImageWithAlpha(picture, &gradient, 0, 0);
+    renderer.DrawImageWithAlpha(picture, nullptr, &gradient, 0, 0);
     // Inside: alpha 128 (floor(255 · 128 / 256)); column 5: fade 147, and
     // 128 · 147 / 255 rounds to 74, floor(255 · 74 / 256) = 73.
     EXPECT_EQ(image.GetRed(50, 10), 127);

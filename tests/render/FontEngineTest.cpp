@@ -4,10 +4,13 @@
 #include "FreeTypeReference.h"
 #include "support/TempDir.h"
 
+#include "foundation/ScopedLocale.h"
 #include "render/FontEngine.h"
 #include "render/FontFamily.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <cmath>
 #include <string>
@@ -223,4 +226,38 @@ TEST(FontEngineTest, NoGlyphsWithoutACurrentFace)
     EXPECT_EQ(engine.GetLineHeight(), 0.0);
     EXPECT_FALSE(engine.LoadFont("/nowhere/font.ttf", 0, 16, nullptr, 0));
     EXPECT_EQ(engine.GetGlyph('A'), nullptr);
+}
+
+// AGG's glyph cache holds 100 faces and sizes and drops its oldest with an
+// overlapping copy (the address sanitizer stops there); the engine starts
+// afresh before, and every size keeps drawing with its own glyphs.
+TEST(FontEngineTest, ManySizesOnOneThreadKeepTheirGlyphs)
+{
+    FontEngine engine;
+    auto expectSize = [&engine](unsigned pixels) {
+        ASSERT_TRUE(engine.LoadFont(kSans, 0, pixels, nullptr, 0));
+        const FontEngine::Glyph* glyph = engine.GetGlyph('M');
+        ASSERT_NE(glyph, nullptr) << pixels;
+        EXPECT_EQ(glyph->advance_x, FreeTypeFace(kSans, 0, pixels).Advance('M')) << pixels;
+    };
+    for (unsigned pixels = 1; pixels <= 150; ++pixels)
+        expectSize(pixels);
+    for (unsigned pixels : {16u, 149u, 3u})
+        expectSize(pixels);
+}
+
+// Font paths are file names, not texts of the locale: a folder named with
+// umlauts works in the "C" locale too.
+TEST(FontEngineTest, FontsInFoldersWithUmlautsLoadInTheCLocale)
+{
+    TempDir folder;
+    const wxString fonts = folder.Path(wxString::FromUTF8("Schriftarten \xc3\xa4\xc3\xb6\xc3\xbc"));
+    ASSERT_TRUE(wxFileName::Mkdir(fonts));
+    const wxString copy = fonts + "/DejaVuSans.ttf";
+    ASSERT_TRUE(wxCopyFile(kSans, copy));
+
+    ScopedLocale plain(LC_ALL, "C");
+    ASSERT_TRUE(RegisterFontFile(copy, 0, "Umlaut Folder Sans", false, false));
+    ASSERT_TRUE(SelectEngineFont("Umlaut Folder Sans", 12, false, false));
+    ExpectFontOf(kSans, kSerif, 16);
 }

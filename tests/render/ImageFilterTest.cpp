@@ -245,15 +245,50 @@ TEST(ColorEffectTest, HalfContrastIsAStepWithoutNotANumber)
               std::vector<int>({0, 0, 0}));
 }
 
-TEST(ColorEffectTest, DropsAlphaAndKeepsTheSize)
+TEST(ColorEffectTest, KeepsAlphaAndTheSize)
 {
     wxImage picture = CoordinatePicture(wxSize(7, 5));
-    picture.InitAlpha();
+    picture.SetAlpha();
+    for (int i = 0; i < 7 * 5; ++i)
+        picture.GetAlpha()[i] = static_cast<unsigned char>(7 * i);
     const wxImage result = ColorEffect().Apply(picture);
     EXPECT_EQ(result.GetSize(), wxSize(7, 5));
-    EXPECT_FALSE(result.HasAlpha());
+    ASSERT_TRUE(result.HasAlpha());
+    EXPECT_TRUE(std::equal(picture.GetAlpha(), picture.GetAlpha() + 7 * 5, result.GetAlpha()));
     EXPECT_FALSE(result.HasMask());
     EXPECT_EQ(Bytes(result), Bytes(picture));
+}
+
+// Pixels hidden by the mask colour keep it through every effect; a shown
+// pixel that an effect would turn into the mask colour stays shown.
+TEST(ColorEffectTest, KeepsTheMaskColour)
+{
+    wxImage picture(3, 1, false);
+    picture.SetRGB(0, 0, 255, 0, 255);
+    picture.SetRGB(1, 0, 200, 100, 50);
+    picture.SetRGB(2, 0, 128, 128, 128);
+    picture.SetMaskColour(255, 0, 255);
+    ColorEffect grey;
+    grey.AddTransformation(new GrayscaleTransformation);
+    const wxImage result = grey.Apply(picture);
+    ASSERT_TRUE(result.HasMask());
+    EXPECT_EQ(wxColour(result.GetMaskRed(), result.GetMaskGreen(), result.GetMaskBlue()), wxColour(255, 0, 255));
+    EXPECT_EQ(wxColour(result.GetRed(0, 0), result.GetGreen(0, 0), result.GetBlue(0, 0)), wxColour(255, 0, 255));
+    // 0.299 · 200 + 0.587 · 100 + 0.114 · 50 = 124.2.
+    EXPECT_EQ(wxColour(result.GetRed(1, 0), result.GetGreen(1, 0), result.GetBlue(1, 0)), wxColour(124, 124, 124));
+
+    // With grey (128, 128, 128) as the mask colour, white lowered in contrast
+    // to that grey ((1 + 127) / (1 + 254) = 128 / 255) is moved one step of
+    // blue away, and the hidden grey pixel stays as it was.
+    wxImage white(2, 1, false);
+    white.SetRGB(0, 0, 128, 128, 128);
+    white.SetRGB(1, 0, 255, 255, 255);
+    white.SetMaskColour(128, 128, 128);
+    ColorEffect flat;
+    flat.AddTransformation(new ContrastTransformation(-127));
+    const wxImage lowered = flat.Apply(white);
+    EXPECT_EQ(wxColour(lowered.GetRed(0, 0), lowered.GetGreen(0, 0), lowered.GetBlue(0, 0)), wxColour(128, 128, 128));
+    EXPECT_EQ(wxColour(lowered.GetRed(1, 0), lowered.GetGreen(1, 0), lowered.GetBlue(1, 0)), wxColour(128, 128, 129));
 }
 
 TEST(ColorEffectTest, HoldsTransformationsInOrder)

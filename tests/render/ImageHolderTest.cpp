@@ -69,6 +69,14 @@ TEST_F(ImageHolderTest, SourceRectangleFollowsCropAndFrame)
         {wxSize(1000, 0), wxPoint(3001, 10), wxSize(100, 50), wxRect(0, 10, 1000, 500)},
         // A crop wider than what is left of the picture is cut.
         {wxSize(2500, 0), wxPoint(1000, 0), wxSize(400, 100), wxRect(1000, 0, 2000, 500)},
+        // Offsets right at the picture's edge and crop widths below 1 cut the
+        // nearest part that is not empty (an empty part would show it all).
+        {wxSize(1000, 0), wxPoint(3000, 0), wxSize(100, 100), wxRect(2999, 0, 1, 1)},
+        {wxSize(0, 0), wxPoint(0, 2000), wxSize(100, 100), wxRect(0, 1999, 1, 1)},
+        {wxSize(-50, 0), wxPoint(100, 200), wxSize(100, 100), wxRect(100, 200, 1, 1)},
+        {wxSize(0, 7), wxPoint(100, 200), wxSize(100, 100), wxRect(100, 200, 1, 1)},
+        // A frame three times wider than the one column left still gets a row.
+        {wxSize(0, 0), wxPoint(2999, 5), wxSize(300, 100), wxRect(2999, 5, 1, 1)},
     };
     ImageHolder holder;
     for (const auto& c : cases) {

@@ -62,6 +62,30 @@ TEST(SVGGraphicsTest, ShapeMaskLeavesUnpaintedAreasTransparent)
     delete interior;
 }
 
+// A picture with its own alpha keeps it inside the mask and loses it
+// outside: its alpha is multiplied by the mask, for both kinds of SVG shape.
+TEST(SVGGraphicsTest, MasksMultiplyIntoThePicturesOwnAlpha)
+{
+    const std::unique_ptr<AGGPathRenderer> interior = Load(kInterior);
+    const std::unique_ptr<AGGPathRenderer> frame = Load(kFrame);
+    const AGGSVGShape shape("innen", interior.get());
+    const AGGSVGBorderShape border("linie", frame.get(), interior.get(), false, false);
+    for (const Shape* s : {static_cast<const Shape*>(&shape), static_cast<const Shape*>(&border)}) {
+        SCOPED_TRACE(s->GetName().utf8_string());
+        wxImage image = WhiteImage(50, 50);
+        image.SetAlpha();
+        for (int x = 0; x < 50; ++x) {
+            for (int y = 0; y < 50; ++y)
+                image.SetAlpha(x, y, x < 25 ? 100 : 200);
+        }
+        s->ApplyMask(image, wxRect(0, 0, 50, 50));
+        EXPECT_EQ(image.GetAlpha(2, 2), 0);
+        EXPECT_EQ(image.GetAlpha(45, 25), 0);
+        EXPECT_EQ(image.GetAlpha(20, 25), 100);
+        EXPECT_EQ(image.GetAlpha(30, 25), 200);
+    }
+}
+
 TEST(SVGGraphicsTest, ShapeDrawsItsOutlinesInThePen)
 {
     AGGPathRenderer* interior = Load(kInterior).release();

@@ -2,6 +2,7 @@
 // bitmap, cut by polygon shapes through a one-bit mask, and placed by the
 // device-context context.
 #include "foundation/Numbers.h"
+#include "render/AGGContext.h"
 #include "render/BuiltinObjects.h"
 #include "render/DCContext.h"
 #include "render/ImageHolder.h"
@@ -28,6 +29,16 @@ class TransformedImageProxyGuiTest : public TwoColourHolderFixture
 protected:
 
     TransformedImageProxy& Proxy() { return *m_holder.GetTransformedProxy(); }
+
+    // The holder drawn by the anti-aliased context, the same way.
+    wxImage DrawAntiAliased(double turn)
+    {
+        wxImage ground = Canvas(80, 60);
+        AGGContext ctx(&ground, wxRect(0, 0, 80, 60));
+        ctx.RotateAround(wxPoint(40, 30), turn);
+        m_holder.Draw(ctx, wxRect(20, 20, 40, 20));
+        return ground;
+    }
 
     // The holder drawn into (20, 20, 40, 20) of a white 80 × 60 bitmap.
     wxImage Draw(double turn = 0)
@@ -105,6 +116,28 @@ TEST_F(TransformedImageProxyGuiTest, TurnedPictureTurnsAboutItsCentre)
     EXPECT_NEAR(ink.height, 40, 2);
     EXPECT_EQ(PixelAt(picture, 40, 45), kRed);
     EXPECT_EQ(PixelAt(picture, 40, 15), kBlue);
+}
+
+// Turned by quarter turns and freely, the picture lands where the
+// anti-aliased context puts it, within a pixel on every side, red and blue
+// on the same sides.
+TEST_F(TransformedImageProxyGuiTest, TurnedPicturesLandWhereTheAntiAliasedContextPutsThem)
+{
+    for (int degrees : {90, 180, 270, 30, 200}) {
+        SCOPED_TRACE(degrees);
+        const double turn = DegreesToRadians(degrees);
+        const wxRect expected = InkBounds(DrawAntiAliased(turn));
+        const wxImage picture = Draw(turn);
+        const wxRect ink = InkBounds(picture);
+        EXPECT_NEAR(ink.GetLeft(), expected.GetLeft(), 1);
+        EXPECT_NEAR(ink.GetTop(), expected.GetTop(), 1);
+        EXPECT_NEAR(ink.GetRight(), expected.GetRight(), 1);
+        EXPECT_NEAR(ink.GetBottom(), expected.GetBottom(), 1);
+        // The red half's centre (30, 30) turned about (40, 30).
+        const wxPoint red(std::lround(40 - 10 * std::cos(turn)), std::lround(30 + 10 * std::sin(turn)));
+        EXPECT_EQ(PixelAt(picture, red.x, red.y), kRed);
+        EXPECT_EQ(PixelAt(picture, 80 - red.x, 60 - red.y), kBlue);
+    }
 }
 
 // Turned by any angle, the picture keeps the frame's centre and covers the
