@@ -251,14 +251,18 @@ void XMLWriter::Append(const wchar_t* text, size_t length, Mode mode)
         for (; i < end; ++i) {
             const uint32_t c = static_cast<uint32_t>(text[i]);
             if (c >= 0x80) {
-                out = EncodeWide(out, c);
-                if (!out) {
+                char* const next = EncodeWide(out, c);
+                if (!next) {
                     // No UTF-8 form: this text is left out, nothing else.
                     m_used = start;
                     m_cdataBrackets = startBrackets;
                     return;
                 }
-                m_cdataBrackets = 0;
+                // A dropped character writes nothing, so the brackets before
+                // it still count.
+                if (next != out)
+                    m_cdataBrackets = 0;
+                out = next;
                 continue;
             }
             const CharClass charClass = table.classes[c];
