@@ -8,7 +8,7 @@
 // The HTTP uploads go to a sink on loopback that drops what it receives
 // (HttpSink.h), the others to the test FTP and SSH servers.
 //
-// Usage: UploadBench [pairs=4]
+// Usage: UploadBench [pairs=4] [kind...]   kinds: FTP, SFTP, "HTTP PUT", "HTTP form"; default all
 #include "foundation/FileUpload.h"
 #include "foundation/Network.h"
 #include "foundation/URL.h"
@@ -28,6 +28,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -196,9 +197,12 @@ int main(int argc, char** argv)
         {"HTTP form", wxString::FromUTF8(sink.Url()), RunThreaded, RunCurlForm, sunk},
     };
 
+    const std::vector<std::string> kinds(argv + std::min(argc, 2), argv + argc);
     bool met = true;
-    for (const Protocol& protocol : protocols)
-        met = Compare(protocol, local, pairs) && met;
+    for (const Protocol& protocol : protocols) {
+        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), protocol.name) != kinds.end())
+            met = Compare(protocol, local, pairs) && met;
+    }
     SshKnownHosts::SetFile(wxString());
     CleanupNetwork();
     return met ? 0 : 1;
