@@ -1,11 +1,12 @@
 // Downloads 1 GiB over loopback from the test web server, once with a
 // threaded FileDownload driven by an event loop on the main (GUI) thread and
-// once with the curl command line, and prints the wall times (best of the
-// runs), their ratio (goal: at most 1.1) and what the main thread handled:
+// once with the curl command line, and prints the wall times (medians of
+// paired, alternating runs), their ratio (target: at most 1.05) and what the
+// main thread handled in the last run of ours:
 // the program's progress events (only sent when the value grows), the kit's
 // byte-count events, and the main thread's CPU time.
 //
-// Usage: DownloadBench [runs] [--file]   (--file writes temporary files
+// Usage: DownloadBench [pairs=5] [--file]   (--file writes temporary files
 // instead of /dev/null, for both).
 #include "foundation/FileDownload.h"
 #include "foundation/Network.h"
@@ -16,6 +17,8 @@
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
+
+#include "PairedRuns.h"
 
 #include <wx/evtloop.h>
 #include <wx/eventfilter.h>
@@ -116,7 +119,7 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;
-    int runs = 3;
+    int runs = 5;
     bool toFile = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--file") == 0)
@@ -136,30 +139,23 @@ int main(int argc, char** argv)
     const wxString ours = toFile ? folder.Path("ours.dat") : wxString("/dev/null");
     const wxString theirs = toFile ? folder.Path("curl.dat") : wxString("/dev/null");
 
-    Threaded best;
-    double bestCurl = 0;
-    for (int run = 0; run < runs; ++run) {
-        const Threaded threaded = RunThreaded(url, ours);
-        const double curl = RunCurl(url, theirs);
-        if (!threaded.ok || curl < 0) {
-            std::fprintf(stderr, "DownloadBench: a download failed (ours %d, curl %.3f)\n", threaded.ok, curl);
-            return 1;
-        }
-        std::printf("run %d: FileDownload %.3f s, curl %.3f s\n", run + 1, threaded.seconds, curl);
-        if (run == 0 || threaded.seconds < best.seconds)
-            best = threaded;
-        if (run == 0 || curl < bestCurl)
-            bestCurl = curl;
-    }
+    Threaded last;
+    const bench::Paired result = bench::RunPaired(
+        runs,
+        [&] {
+            last = RunThreaded(url, ours);
+            return last.ok ? last.seconds : -1.0;
+        },
+        [&] { return RunCurl(url, theirs); });
     CleanupNetwork();
 
-    const double ratio = best.seconds / bestCurl;
-    std::printf("DownloadBench: 1 GiB over loopback to %s, best of %d\n", toFile ? "a file" : "/dev/null", runs);
-    std::printf("  FileDownload (threaded): %.3f s (%.0f MiB/s)\n", best.seconds, 1024 / best.seconds);
-    std::printf("  curl command line:       %.3f s (%.0f MiB/s)\n", bestCurl, 1024 / bestCurl);
-    std::printf("  ratio: %.3f (goal <= 1.10) %s\n", ratio, ratio <= 1.1 ? "ok" : "MISSED");
-    std::printf("  GUI thread: %zu progress events (last %d, strictly growing: %s), %d kit events, %.1f ms CPU\n",
-                best.progress.size(), best.progress.empty() ? -1 : best.progress.back(),
-                StrictlyGrowing(best.progress) ? "yes" : "NO", best.kitEvents, best.cpuSeconds * 1000);
-    return 0;
+    std::printf("DownloadBench: 1 GiB over loopback to %s, %d pairs of runs\n", toFile ? "a file" : "/dev/null", runs);
+    if (!result.failed) {
+        std::printf("  FileDownload (threaded): %.3f s (%.0f MiB/s)\n", result.ours, 1024 / result.ours);
+        std::printf("  curl command line:       %.3f s (%.0f MiB/s)\n", result.theirs, 1024 / result.theirs);
+        std::printf("  GUI thread: %zu progress events (last %d, strictly growing: %s), %d kit events, %.1f ms CPU\n",
+                    last.progress.size(), last.progress.empty() ? -1 : last.progress.back(),
+                    StrictlyGrowing(last.progress) ? "yes" : "NO", last.kitEvents, last.cpuSeconds * 1000);
+    }
+    return bench::Report("HTTP download 1 GiB", "curl", result, 1.05) ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // HashStream over a 1 GiB file against md5sum on the same file (target: at
-// most 1.5 times md5sum's time), and the enciphering throughput of
-// CryptOutputStream over 100 MB.
+// most 1.1 times md5sum's time, the median of paired, alternating runs), and
+// the enciphering throughput of CryptOutputStream over 100 MB.
 //
-// Usage: HashStreamBench [file size in MiB, default 1024]
+// Usage: HashStreamBench [file size in MiB, default 1024] [pairs, default 5]
 #include "foundation/CryptOutputStream.h"
 #include "foundation/HashStream.h"
 #include "foundation/StreamUtils.h"
@@ -11,11 +11,12 @@
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
 
+#include "PairedRuns.h"
+
 #include <wx/init.h>
 #include <wx/stream.h>
 #include <wx/wfstream.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,13 +24,6 @@
 #include <string>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 bool WriteTestFile(const wxString& path, size_t mebibytes)
 {
     const std::string piece = RandomBytes(size_t(1) << 20, 1);
@@ -41,46 +35,36 @@ bool WriteTestFile(const wxString& path, size_t mebibytes)
     return bool(file);
 }
 
-// The best of three runs, so that a busy machine distorts less; the file was
-// just written, so every run reads it from the page cache.
-template <typename Run> double BestOfThree(Run run)
-{
-    double best = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const Clock::time_point start = Clock::now();
-        run();
-        best = std::min(best, SecondsSince(start));
-    }
-    return best;
-}
-
-int CompareWithMd5sum(const wxString& path, size_t mebibytes)
+int CompareWithMd5sum(const wxString& path, size_t mebibytes, int pairs)
 {
     std::string toolDigest;
-    const double toolSeconds = BestOfThree([&] { toolDigest = Md5sum(path.utf8_string()); });
-
     wxString digest;
-    const double ourSeconds = BestOfThree([&] {
-        wxFileInputStream in(path);
-        HashStream hash;
-        CopyStream(in, hash);
-        digest = hash.GetDigest();
-    });
-
-    std::printf("HashStream over %zu MiB: %.3f s, md5sum: %.3f s, ratio %.2f (target <= 1.50)\n", mebibytes,
-                ourSeconds, toolSeconds, ourSeconds / toolSeconds);
+    const bench::Paired result = bench::RunPairedTimed(
+        pairs,
+        [&] {
+            wxFileInputStream in(path);
+            HashStream hash;
+            CopyStream(in, hash);
+            digest = hash.GetDigest();
+            return true;
+        },
+        [&] {
+            toolDigest = Md5sum(path.utf8_string());
+            return !toolDigest.empty();
+        });
     if (digest != wxString(toolDigest)) {
         std::printf("digests differ: %s against md5sum %s\n", digest.utf8_str().data(), toolDigest.c_str());
+        bench::Verdict("MD5 (same digest)", 1e9, 1.1);
         return 1;
     }
-    return 0;
+    return bench::Report("MD5 of " + std::to_string(mebibytes) + " MiB", "md5sum", result, 1.1) ? 0 : 1;
 }
 
 void MeasureEnciphering()
 {
     const size_t total = 100 * 1000 * 1000;
     const std::string piece = RandomBytes(65536, 2);
-    const double seconds = BestOfThree([&] {
+    const double seconds = bench::Seconds([&] {
         wxCountingOutputStream sink;
         std::unique_ptr<CryptOutputStream> crypt(OpenCryptOutputStream(sink, ' '));
         for (size_t written = 0; written < total; written += piece.size())
@@ -101,7 +85,8 @@ int main(int argc, char** argv)
         std::printf("cannot write %s\n", path.utf8_str().data());
         return 2;
     }
-    const int result = CompareWithMd5sum(path, mebibytes);
+    const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int result = CompareWithMd5sum(path, mebibytes, pairs);
     MeasureEnciphering();
     return result;
 }

@@ -9,7 +9,12 @@
 // allowance for one decode in flight (the file's bytes, the library's
 // buffers, the reduced read before it is shrunk).
 //
-// Usage: ImageMemoryBench [pictures=1000] [memory figure in MB=640] [display width=1920]
+// The default memory figure makes both budgets much smaller than the
+// workload (the pictures of all proxies together need about five times the
+// bound), so that the benchmark fails when the cache does not release. The
+// verdict's ratio is the growth of the peak over the base against the bound's.
+//
+// Usage: ImageMemoryBench [pictures=1000] [memory figure in MB=160] [display width=1920]
 #include "render/ImageCache.h"
 #include "render/ImageHandlers.h"
 #include "render/ImageProxy.h"
@@ -17,6 +22,8 @@
 
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
+
+#include "PairedRuns.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
@@ -67,7 +74,7 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     InstallImageHandlers();
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-    const unsigned figure = argc > 2 ? unsigned(std::max(1, std::atoi(argv[2]))) : 640;
+    const unsigned figure = argc > 2 ? unsigned(std::max(1, std::atoi(argv[2]))) : 160;
     const int displayWidth = argc > 3 ? std::max(4, std::atoi(argv[3])) : 1920;
 
     // A few distinct photos under a thousand names (hard links): one proxy
@@ -123,11 +130,11 @@ int main(int argc, char** argv)
     std::printf("resident before %.0f MiB, peak %.0f MiB%s, bound %.0f MiB (base + budgets + %.0f MiB allowance)\n", MiB(base), MiB(peak),
         peakReset ? "" : " (peak since start)", MiB(bound), MiB(kAllowance));
     std::printf("%.1f ms per picture\n", seconds * 1e3 / count);
-    std::printf("peak within bound: %s\n", peak <= bound ? "yes" : "NO");
+    const bool met = bench::Verdict("picture memory, peak against bound", double(peak > base ? peak - base : 0) / double(bound - base), 1.0);
 
     for (ImageProxy* proxy : held)
         proxy->DecRef();
     ReleaseLargeImages();
     factory.Purge();
-    return peak <= bound ? 0 : 2;
+    return met ? 0 : 1;
 }

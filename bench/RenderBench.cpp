@@ -2,11 +2,13 @@
 // - a solid fill (clearing and a page-sized rectangle) against a plain memset
 //   of the same buffer (target: within 10 times);
 // - a photo drawn turned by 7 degrees with bilinear filtering, in megapixels
-//   per second, beside `vips affine` with bilinear interpolation on the same
-//   picture, matrix and output area (vips timed as a command, so with its
-//   start and its reading and writing of uncompressed vips files; once with
-//   its threads, once with one);
+//   per second, beside libvips' affine operation with bilinear interpolation
+//   on the same picture, matrix and output area, timed as the project is
+//   timed: in this process, from a picture in memory to a picture in memory,
+//   without the command's start-up and file input and output (libvips is
+//   opened at run time; once with its threads, once with one);
 // - text in 12 pt DejaVu Sans with a warm glyph cache, in glyphs per second.
+// Times are medians of paired, alternating runs (the text: of three runs).
 //
 // Usage: RenderBench
 #include "render/AGGContext.h"
@@ -14,74 +16,64 @@
 #include "render/FontFamily.h"
 
 #include "support/FontFixtures.h"
-#include "support/RunTool.h"
-#include "support/ScopedEnvironmentVariable.h"
-#include "support/TempDir.h"
+
+#include "PairedRuns.h"
 
 #include <agg_trans_affine.h>
 
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include <chrono>
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const int kPageWidth = 2480;
 const int kPageHeight = 3508;
 const int kPhotoWidth = 3000;
 const int kPhotoHeight = 4200;
+constexpr int kPairs = 5;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The best of five runs, so that a busy machine distorts less.
-template <typename Run>
-double BestOf(Run run, int runs = 5)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        const Clock::time_point start = Clock::now();
-        run();
-        best = std::min(best, SecondsSince(start));
-    }
-    return best;
-}
-
-void MeasureSolidFill(wxImage& page)
+// The page filled by run against memset of the same buffer, paired; a
+// target of 0 shows the ratio without a verdict.
+bool CompareFill(const char* what, wxImage& page, const std::function<void()>& run, double target)
 {
     unsigned char* data = page.GetData();
     const size_t bytes = static_cast<size_t>(kPageWidth) * kPageHeight * 3;
     int sink = 0;
-    const double memsetSeconds = BestOf([&] {
-        std::memset(data, ++sink & 0xFF, bytes);
-        sink += data[bytes / 2];
-    });
-    AGGContext context(&page, wxRect(0, 0, kPageWidth, kPageHeight));
-    const double clearSeconds = BestOf([&] { context.Clear(wxColour(250, 240, 230)); });
-    context.SetFillColour(wxColour(30, 60, 90));
-    const double rectangleSeconds = BestOf([&] { context.DrawRectangle(wxRect(0, 0, kPageWidth, kPageHeight)); });
-    context.SetOpacity(50);
-    const double halfSeconds = BestOf([&] { context.DrawRectangle(wxRect(0, 0, kPageWidth, kPageHeight)); });
-    context.SetOpacity(100);
+    const bench::Paired result = bench::RunPaired(
+        kPairs, [&] { return bench::Seconds(run); },
+        [&] {
+            return bench::Seconds([&] {
+                std::memset(data, ++sink & 0xFF, bytes);
+                sink += data[bytes / 2];
+            });
+        });
+    std::printf("  %-22s %7.2f ms, memset %7.2f ms, ratio %.2f\n", what, result.ours * 1e3, result.theirs * 1e3,
+                result.ratio);
+    return target <= 0 || bench::Verdict(std::string("fill, ") + what, result.ratio, target);
+}
 
-    std::printf("Solid fill of an A4 page at 300 dpi (%.1f MB):\n", bytes / 1e6);
-    std::printf("  memset              %7.2f ms\n", memsetSeconds * 1e3);
-    std::printf("  Clear               %7.2f ms  ratio %.2f (target <= 10)\n", clearSeconds * 1e3,
-                clearSeconds / memsetSeconds);
-    std::printf("  page rectangle      %7.2f ms  ratio %.2f (target <= 10)\n", rectangleSeconds * 1e3,
-                rectangleSeconds / memsetSeconds);
-    std::printf("  ... at 50 %% opacity %7.2f ms  ratio %.2f\n", halfSeconds * 1e3, halfSeconds / memsetSeconds);
+bool MeasureSolidFill(wxImage& page)
+{
+    std::printf("Solid fill of an A4 page at 300 dpi (%.1f MB):\n", kPageWidth * kPageHeight * 3 / 1e6);
+    AGGContext context(&page, wxRect(0, 0, kPageWidth, kPageHeight));
+    const wxRect whole(0, 0, kPageWidth, kPageHeight);
+    bool met = CompareFill("Clear", page, [&] { context.Clear(wxColour(250, 240, 230)); }, 10);
+    context.SetFillColour(wxColour(30, 60, 90));
+    met = CompareFill("page rectangle", page, [&] { context.DrawRectangle(whole); }, 10) && met;
+    context.SetOpacity(50);
+    CompareFill("... at 50 % opacity", page, [&] { context.DrawRectangle(whole); }, 0);
+    context.SetOpacity(100);
+    return met;
 }
 
 // A photo-like picture: smooth colour fields with fine texture.
@@ -102,15 +94,6 @@ wxImage MakePhoto()
     return photo;
 }
 
-bool WritePPM(const wxImage& image, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << image.GetWidth() << " " << image.GetHeight() << "\n255\n";
-    out.write(reinterpret_cast<const char*>(image.GetData()),
-              static_cast<std::streamsize>(image.GetWidth()) * image.GetHeight() * 3);
-    return static_cast<bool>(out);
-}
-
 // The photo turned by 7 degrees about the page centre and scaled so that it
 // covers the page.
 agg::trans_affine PhotoMatrix()
@@ -122,49 +105,98 @@ agg::trans_affine PhotoMatrix()
     return matrix;
 }
 
-double MeasureVips(const std::string& input, const std::string& output, const agg::trans_affine& m)
+// libvips, opened at run time, with the few operations the comparison needs.
+class Vips
 {
-    char matrix[200];
-    std::snprintf(matrix, sizeof matrix, "%.10f %.10f %.10f %.10f", m.sx, m.shx, m.shy, m.sy);
-    char area[100];
-    std::snprintf(area, sizeof area, "0 0 %d %d", kPageWidth, kPageHeight);
-    const std::vector<std::string> command = {"vips",   "affine",      input,  output,       matrix,
-                                              "--interpolate", "bilinear", "--oarea", area, "--odx",
-                                              std::to_string(m.tx), "--ody", std::to_string(m.ty)};
-    bool ok = true;
-    const double seconds = BestOf([&] { ok = ok && RunTool(command) == 0; }, 3);
-    return ok ? seconds : -1.0;
-}
+public:
+    Vips() : m_library(dlopen("libvips.so.42", RTLD_NOW | RTLD_LOCAL))
+    {
+        m_ok = m_library && Find(m_init, "vips_init") && Find(m_fromMemory, "vips_image_new_from_memory") &&
+               Find(m_affine, "vips_affine") && Find(m_arrayInt, "vips_array_int_newv") &&
+               Find(m_areaUnref, "vips_area_unref") && Find(m_toMemory, "vips_image_write_to_memory") &&
+               Find(m_cacheSetMax, "vips_cache_set_max") && Find(m_concurrency, "vips_concurrency_set") &&
+               Find(m_unref, "g_object_unref") && Find(m_free, "g_free") && m_init("RenderBench") == 0;
+        if (m_ok)
+            m_cacheSetMax(0); // every run computes afresh
+    }
+    bool IsOk() const { return m_ok; }
+    // 0: as many as libvips likes.
+    void SetThreads(int threads) { m_concurrency(threads); }
 
-void MeasurePhoto(wxImage& page, const std::string& folder)
+    // The photo turned into a new picture of the page's size in memory.
+    bool Affine(const wxImage& photo, const agg::trans_affine& m)
+    {
+        void* in = m_fromMemory(photo.GetData(), size_t(photo.GetWidth()) * photo.GetHeight() * 3, photo.GetWidth(),
+                                photo.GetHeight(), 3, 0 /* unsigned char */);
+        if (!in)
+            return false;
+        void* area = m_arrayInt(4, 0, 0, kPageWidth, kPageHeight);
+        void* out = nullptr;
+        const int status = m_affine(in, &out, m.sx, m.shx, m.shy, m.sy, "oarea", area, "odx", m.tx, "ody", m.ty,
+                                    static_cast<void*>(nullptr));
+        size_t size = 0;
+        void* pixels = status == 0 ? m_toMemory(out, &size) : nullptr;
+        m_free(pixels);
+        if (out)
+            m_unref(out);
+        m_areaUnref(area);
+        m_unref(in);
+        return pixels && size == size_t(kPageWidth) * kPageHeight * 3;
+    }
+
+private:
+    template <typename Function>
+    bool Find(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(dlsym(m_library, name));
+        return function != nullptr;
+    }
+
+    void* m_library;
+    bool m_ok = false;
+    int (*m_init)(const char*) = nullptr;
+    void* (*m_fromMemory)(const void*, size_t, int, int, int, int) = nullptr;
+    int (*m_affine)(void*, void**, double, double, double, double, ...) = nullptr;
+    void* (*m_arrayInt)(int, ...) = nullptr;
+    void (*m_areaUnref)(void*) = nullptr;
+    void* (*m_toMemory)(void*, size_t*) = nullptr;
+    void (*m_cacheSetMax)(int) = nullptr;
+    void (*m_concurrency)(int) = nullptr;
+    void (*m_unref)(void*) = nullptr;
+    void (*m_free)(void*) = nullptr;
+};
+
+void MeasurePhoto(wxImage& page)
 {
     const wxImage photo = MakePhoto();
     const agg::trans_affine matrix = PhotoMatrix();
     AGGRenderer renderer(&page, wxRect(0, 0, kPageWidth, kPageHeight));
     renderer.GetMatrix() = matrix;
-    const double ourSeconds = BestOf([&] { renderer.DrawImage(photo, nullptr, nullptr, 0, 0); }, 3);
     const double megapixels = static_cast<double>(kPageWidth) * kPageHeight / 1e6;
     std::printf("Photo %d x %d turned by 7 degrees, bilinear, onto the page (%.2f MP):\n", kPhotoWidth, kPhotoHeight,
                 megapixels);
-    std::printf("  AGGRenderer         %7.1f ms  %7.1f MP/s (one thread)\n", ourSeconds * 1e3, megapixels / ourSeconds);
-
-    const std::string ppm = folder + "/photo.ppm";
-    const std::string native = folder + "/photo.v";
-    if (!WritePPM(photo, ppm) || RunTool({"vips", "copy", ppm, native}) != 0) {
-        std::printf("  vips affine: cannot prepare the picture (is libvips-tools installed?)\n");
+    Vips vips;
+    if (!vips.IsOk()) {
+        std::printf("  libvips cannot be opened (is libvips42 installed?)\n");
         return;
     }
-    const double vipsSeconds = MeasureVips(native, folder + "/turned.v", matrix);
-    ScopedEnvironmentVariable oneThread("VIPS_CONCURRENCY", std::string("1"));
-    const double vipsOneSeconds = MeasureVips(native, folder + "/turned1.v", matrix);
-    if (vipsSeconds < 0 || vipsOneSeconds < 0) {
-        std::printf("  vips affine failed\n");
-        return;
+    for (int threads : {0, 1}) {
+        vips.SetThreads(threads);
+        const bench::Paired result = bench::RunPairedTimed(
+            3,
+            [&] {
+                renderer.DrawImage(photo, nullptr, nullptr, 0, 0);
+                return true;
+            },
+            [&] { return vips.Affine(photo, matrix); });
+        if (result.failed) {
+            std::printf("  vips affine failed\n");
+            return;
+        }
+        std::printf("  AGGRenderer %6.1f ms %6.1f MP/s (one thread), vips affine %6.1f ms %6.1f MP/s (%s), ratio %.2f\n",
+                    result.ours * 1e3, megapixels / result.ours, result.theirs * 1e3, megapixels / result.theirs,
+                    threads == 1 ? "one thread" : "its threads", result.ratio);
     }
-    std::printf("  vips affine         %7.1f ms  %7.1f MP/s (its threads)  ratio %.2f\n", vipsSeconds * 1e3,
-                megapixels / vipsSeconds, ourSeconds / vipsSeconds);
-    std::printf("  vips affine         %7.1f ms  %7.1f MP/s (one thread)   ratio %.2f\n", vipsOneSeconds * 1e3,
-                megapixels / vipsOneSeconds, ourSeconds / vipsOneSeconds);
 }
 
 void MeasureText(wxImage& page)
@@ -183,12 +215,15 @@ void MeasureText(wxImage& page)
             context.DrawText(wxPoint(10, 20 * i), line);
     };
     drawPage();  // warms the glyph cache
-    const double drawSeconds = BestOf(drawPage);
+    const double drawSeconds =
+        bench::Median({bench::Seconds(drawPage), bench::Seconds(drawPage), bench::Seconds(drawPage)});
     int width = 0;
-    const double measureSeconds = BestOf([&] {
+    auto measure = [&] {
         for (int i = 0; i < lines; ++i)
             context.GetTextExtent(line, &width, nullptr);
-    });
+    };
+    const double measureSeconds =
+        bench::Median({bench::Seconds(measure), bench::Seconds(measure), bench::Seconds(measure)});
     const double glyphs = static_cast<double>(lines) * line.length();
     std::printf("Text, 12 pt DejaVu Sans, warm cache, %.0f glyphs per page:\n", glyphs);
     std::printf("  drawing             %7.1f ms  %9.0f glyphs/s\n", drawSeconds * 1e3, glyphs / drawSeconds);
@@ -200,10 +235,9 @@ void MeasureText(wxImage& page)
 int main(int argc, char** argv)
 {
     wxInitializer initializer(argc, argv);
-    TempDir temp;
     wxImage page(kPageWidth, kPageHeight, false);
-    MeasureSolidFill(page);
-    MeasurePhoto(page, temp.GetPath().utf8_string());
+    const bool met = MeasureSolidFill(page);
+    MeasurePhoto(page);
     MeasureText(page);
-    return 0;
+    return met ? 0 : 1;
 }

@@ -1,9 +1,14 @@
-// Uploads 1 GiB over loopback by FTP and by SFTP, once with a threaded
-// FileUpload driven by an event loop on the main (GUI) thread and once with
-// the curl command line (curl -T) to the same server, and prints the wall
-// times (best of the runs) and their ratios (goal: at most 1.15).
+// Uploads 1 GiB over loopback with a FileUpload and with the curl command line
+// to the same server, and prints the wall times (medians of paired,
+// alternating runs) and their ratios (target: at most 1.05):
+// - FTP and SFTP: the threaded upload, driven by an event loop on the main
+//   (GUI) thread, against curl -T;
+// - HTTP PUT: the synchronous upload against curl -T;
+// - HTTP form: the threaded upload (a multipart form post) against curl -F.
+// The HTTP uploads go to a sink on loopback that drops what it receives
+// (HttpSink.h), the others to the test FTP and SSH servers.
 //
-// Usage: UploadBench [runs]
+// Usage: UploadBench [pairs=4] [kind...]   kinds: FTP, SFTP, "HTTP PUT", "HTTP form"; default all
 #include "foundation/FileUpload.h"
 #include "foundation/Network.h"
 #include "foundation/URL.h"
@@ -16,15 +21,21 @@
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 
+#include "HttpSink.h"
+#include "PairedRuns.h"
+
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 wxDEFINE_EVENT(BenchFinishEvent, wxCommandEvent);
@@ -68,15 +79,41 @@ double RunThreaded(const wxString& address, const wxString& local, const wxStrin
     return ok && progress == 100 ? seconds : -1;
 }
 
-double RunCurl(const wxString& address, const wxString& local, const wxString& remote)
+double RunCurl(const std::vector<std::string>& arguments)
 {
     const auto start = std::chrono::steady_clock::now();
-    // -k: curl skips the host key check that the program makes; it only costs
-    // the reading of a small file.
-    const int status = RunTool({"curl", "-s", "-S", "-k", "-u", "lorvanta:geheim", "-T", local.utf8_string(),
-                                (address + "/" + remote).utf8_string()});
+    std::vector<std::string> command = {"curl", "-s", "-S", "-f", "-k", "-u", "lorvanta:geheim", "-o", "/dev/null"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const int status = RunTool(command);
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
     return status == 0 ? seconds : -1;
+}
+
+// curl -T: the file goes by PUT (HTTP), STOR (FTP) or as an SFTP write. -k
+// skips the host key check that the program makes; it only costs the reading
+// of a small file.
+double RunCurlPut(const wxString& address, const wxString& local, const wxString& remote)
+{
+    return RunCurl({"-T", local.utf8_string(), (address + remote).utf8_string()});
+}
+
+// curl -F: the file as the part "file" of a multipart form post, as the
+// threaded HTTP upload sends it.
+double RunCurlForm(const wxString& address, const wxString& local, const wxString& remote)
+{
+    return RunCurl({"-F", "file=@" + local.utf8_string() + ";filename=" + remote.utf8_string() +
+                              ";type=application/octet-stream",
+                    address.utf8_string()});
+}
+
+// Seconds for the synchronous upload, or -1 when it failed.
+double RunSynchronous(const wxString& address, const wxString& local, const wxString& remote)
+{
+    std::unique_ptr<FileUpload> upload(CreateFileUpload(URL(address), "lorvanta", "geheim"));
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = upload->Upload(local, remote);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    return ok ? seconds : -1;
 }
 
 // The upload's seconds, measured after the disk has written back what the
@@ -87,12 +124,43 @@ double Timed(const std::function<double()>& upload)
     return upload();
 }
 
+using Run = std::function<double(const wxString& address, const wxString& local, const wxString& remote)>;
+
 struct Protocol
 {
     const char* name;
     wxString address;
-    std::function<wxString(const wxString&)> arrived;
+    Run ours;
+    Run curl;
+    // Whether the upload of the given remote name arrived whole; removes it.
+    std::function<bool(const wxString&)> arrived;
 };
+
+// A file that the server stored: complete? It goes away either way.
+bool ArrivedWhole(const wxString& path)
+{
+    const bool whole = wxFileName::GetSize(path) == wxULongLong(kSize);
+    wxRemoveFile(path);
+    return whole;
+}
+
+bool Compare(const Protocol& protocol, const wxString& local, int pairs)
+{
+    const bench::Paired result = bench::RunPaired(
+        pairs,
+        [&] {
+            const double seconds = Timed([&] { return protocol.ours(protocol.address, local, "ours.dat"); });
+            return protocol.arrived("ours.dat") ? seconds : -1;
+        },
+        [&] {
+            const double seconds = Timed([&] { return protocol.curl(protocol.address, local, "curl.dat"); });
+            return protocol.arrived("curl.dat") ? seconds : -1;
+        });
+    if (!result.failed)
+        std::printf("%s: FileUpload %.0f MiB/s, curl %.0f MiB/s\n", protocol.name, 1024 / result.ours,
+                    1024 / result.theirs);
+    return bench::Report(std::string(protocol.name) + " upload 1 GiB", "curl", result, 1.05);
+}
 }
 
 int main(int argc, char** argv)
@@ -100,14 +168,15 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
 
     InitNetwork();
     TempDir folder;
     SshKnownHosts::SetFile(folder.Path("known_hosts"));
     FtpServer ftp;
     SshServer ssh;
-    if (!ftp.IsRunning() || !ssh.IsRunning()) {
+    bench::HttpSink sink;
+    if (!ftp.IsRunning() || !ssh.IsRunning() || !sink.IsRunning()) {
         std::fprintf(stderr, "UploadBench: the test servers did not start\n");
         return 2;
     }
@@ -116,56 +185,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "UploadBench: cannot write the 1 GiB source file\n");
         return 2;
     }
+    // The sink keeps nothing: an upload arrived when its body was at least
+    // the file (a form adds its framing).
+    auto sunk = [&](const wxString&) { return sink.LastBodySize() >= static_cast<long long>(kSize); };
     const Protocol protocols[] = {
-        {"FTP", ftp.Url(""), [&](const wxString& name) { return ftp.FilePath(name); }},
-        {"SFTP", ssh.Url("sftp", ""), [&](const wxString& name) { return ssh.FilePath(name); }},
+        {"FTP", ftp.Url(""), RunThreaded, RunCurlPut,
+         [&](const wxString& name) { return ArrivedWhole(ftp.FilePath(name)); }},
+        {"SFTP", ssh.Url("sftp", ""), RunThreaded, RunCurlPut,
+         [&](const wxString& name) { return ArrivedWhole(ssh.FilePath(name)); }},
+        {"HTTP PUT", wxString::FromUTF8(sink.Url()), RunSynchronous, RunCurlPut, sunk},
+        {"HTTP form", wxString::FromUTF8(sink.Url()), RunThreaded, RunCurlForm, sunk},
     };
 
-    int failures = 0;
+    const std::vector<std::string> kinds(argv + std::min(argc, 2), argv + argc);
+    bool met = true;
     for (const Protocol& protocol : protocols) {
-        double bestOurs = 0;
-        double bestCurl = 0;
-        for (int run = 0; run < runs; ++run) {
-            double ours = 0;
-            bool oursComplete = false;
-            auto runOurs = [&] {
-                ours = Timed([&] { return RunThreaded(protocol.address, local, "ours.dat"); });
-                oursComplete = wxFileName::GetSize(protocol.arrived("ours.dat")) == wxULongLong(kSize);
-                wxRemoveFile(protocol.arrived("ours.dat"));
-            };
-            double curl = 0;
-            auto runCurl = [&] {
-                curl = Timed([&] { return RunCurl(protocol.address, local, "curl.dat"); });
-                wxRemoveFile(protocol.arrived("curl.dat"));
-            };
-            // Each goes first every other run, so that neither always meets the
-            // disk still writing back the other's file.
-            if (run % 2 == 0) {
-                runOurs();
-                runCurl();
-            } else {
-                runCurl();
-                runOurs();
-            }
-            if (ours < 0 || !oursComplete || curl < 0) {
-                std::fprintf(stderr, "UploadBench: a %s upload failed (ours %.3f, curl %.3f)\n",
-                             protocol.name, ours, curl);
-                ++failures;
-                break;
-            }
-            std::printf("%s run %d: FileUpload %.3f s, curl -T %.3f s\n", protocol.name, run + 1, ours, curl);
-            bestOurs = run == 0 ? ours : std::min(bestOurs, ours);
-            bestCurl = run == 0 ? curl : std::min(bestCurl, curl);
-        }
-        if (bestOurs <= 0 || bestCurl <= 0)
-            continue;
-        const double ratio = bestOurs / bestCurl;
-        std::printf("UploadBench %s: 1 GiB over loopback, best of %d\n", protocol.name, runs);
-        std::printf("  FileUpload (threaded): %.3f s (%.0f MiB/s)\n", bestOurs, 1024 / bestOurs);
-        std::printf("  curl -T:               %.3f s (%.0f MiB/s)\n", bestCurl, 1024 / bestCurl);
-        std::printf("  ratio: %.3f (goal <= 1.15) %s\n", ratio, ratio <= 1.15 ? "ok" : "MISSED");
+        if (kinds.empty() || std::find(kinds.begin(), kinds.end(), protocol.name) != kinds.end())
+            met = Compare(protocol, local, pairs) && met;
     }
     SshKnownHosts::SetFile(wxString());
     CleanupNetwork();
-    return failures ? 1 : 0;
+    return met ? 0 : 1;
 }

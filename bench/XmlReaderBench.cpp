@@ -1,30 +1,37 @@
-// Reading and writing a generated ~50 MB document (many elements, attributes
-// and CDATA sections).
-//   Reading: the StatefulParser with a counting delegate against xmlwf (expat's
-//   own well-formedness checker) on the same file; target within 3x.
-//   Writing: the XMLWriter against writing the same bytes, piece by piece,
-//   with plain buffered file output (unlocked stdio); target within 2x.
-// Each time is the best of three runs.
+// Reading and writing generated book-like documents (many elements,
+// attributes and CDATA sections) of 1 MB to 200 MB.
+//   Reading: the StatefulParser with a counting delegate against xmlwf
+//   (expat's own well-formedness checker) on the same file; target within
+//   1.5 times at every size.
+//   Writing (the 50 MB document): the XMLWriter against writing the same
+//   bytes, piece by piece, with plain buffered file output (unlocked stdio);
+//   target within 1.1 times. Both must write the same bytes.
+// Ratios are medians of paired, alternating runs (PairedRuns.h).
+//
+// Usage: XmlReaderBench [pairs=5] [sizes in MB=1 10 50 200]
 #include "foundation/ParserDelegate.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
 #include "support/RunTool.h"
+
+#include "PairedRuns.h"
 #include "support/TempDir.h"
 
 #include <wx/init.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int kRuns = 3;
-constexpr int kPages = 50000;
+// About a kilobyte per page.
+constexpr int kPagesPerMB = 1000;
+constexpr int kWriterMB = 50;
 
 // A wide text with its UTF-8 bytes as they appear in the file: escaped for an
 // attribute value, or as a whole CDATA section for element text.
@@ -194,13 +201,13 @@ private:
     FILE* m_file;
 };
 
-void Generate(const Pools& pools, Sink& sink)
+void Generate(const Pools& pools, Sink& sink, int pages)
 {
     Random random;
     auto number = [&](uint32_t below) { return &pools.numbers[random.Next(below)]; };
     const Text version = AttributeText(L"2"), creator = AttributeText(L"Lorvanta-Designer 2.12.3.0");
     sink.Start("Book", {{"version", &version}, {"creator", &creator}}, false);
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         sink.Start("Page", {{"index", &pools.numbers[page % 4096]}, {"kind", number(6)},
                             {"width", number(4096)}, {"height", number(4096)}},
                    false);
@@ -240,17 +247,6 @@ public:
     void Characters(int state, const wxString& text) override { characters += text.length(); }
 };
 
-double BestSeconds(const std::function<void()>& run)
-{
-    double best = 1e9;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 std::string FileBytes(const std::string& path)
 {
     std::string bytes;
@@ -263,61 +259,94 @@ std::string FileBytes(const std::string& path)
     }
     return bytes;
 }
+
+bool WriteWithWriter(const Pools& pools, const std::string& path, int pages)
+{
+    wxFileOutputStream stream(wxString::FromUTF8(path));
+    if (!stream.IsOk())
+        return false;
+    XMLWriter writer(&stream);
+    WriterSink sink(writer);
+    Generate(pools, sink, pages);
+    writer.Flush();
+    return stream.Close();
+}
+
+bool WriteWithStdio(const Pools& pools, const std::string& path, int pages)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+    PlainSink sink(file);
+    Generate(pools, sink, pages);
+    return std::fclose(file) == 0;
+}
+
+// The writer against stdio on the same pieces; both files must agree.
+bool CompareWriting(const Pools& pools, TempDir& folder, int pairs)
+{
+    const std::string written = folder.Path("writer.xml").utf8_string();
+    const std::string plain = folder.Path("plain.xml").utf8_string();
+    const int pages = kWriterMB * kPagesPerMB;
+    const bench::Paired result = bench::RunPairedTimed(
+        pairs, [&] { return WriteWithWriter(pools, written, pages); },
+        [&] { return WriteWithStdio(pools, plain, pages); });
+    const bool same = FileBytes(written) == FileBytes(plain);
+    std::remove(written.c_str());
+    std::remove(plain.c_str());
+    if (!same) {
+        std::printf("The two writers wrote different bytes.\n");
+        bench::Verdict("XML writing 50 MB (same bytes)", 1e9, 1.1);
+        return false;
+    }
+    return bench::Report("XML writing " + std::to_string(kWriterMB) + " MB", "buffered stdio", result, 1.1);
+}
+
+// The reader against xmlwf on a document of about mb megabytes.
+bool CompareReading(const Pools& pools, TempDir& folder, int mb, int pairs)
+{
+    const std::string path = folder.Path("read.xml").utf8_string();
+    if (!WriteWithWriter(pools, path, mb * kPagesPerMB)) {
+        std::printf("Cannot write %s\n", path.c_str());
+        return false;
+    }
+    CountingDelegate counts;
+    std::string xmlwfOutput;
+    const bench::Paired result = bench::RunPairedTimed(
+        pairs,
+        [&] {
+            counts = CountingDelegate();
+            StatefulParser parser(&counts);
+            wxFileInputStream stream(wxString::FromUTF8(path));
+            return parser.Parse(stream);
+        },
+        [&] {
+            xmlwfOutput.clear();
+            return RunTool({"xmlwf", path}, {}, &xmlwfOutput) == 0 && xmlwfOutput.empty();
+        });
+    const double megabytes = std::filesystem::file_size(path) / 1e6;
+    std::remove(path.c_str());
+    std::printf("Document of %.1f MB: %zu elements, %zu attributes, %zu characters of text\n", megabytes,
+                counts.elements, counts.attributes, counts.characters);
+    return bench::Report("XML reading " + std::to_string(mb) + " MB", "xmlwf", result, 1.5);
+}
 }
 
 int main(int argc, char** argv)
 {
     wxInitializer initializer(argc, argv);
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {1, 10, 50, 200};
     TempDir folder;
-    const std::string written = folder.Path("writer.xml").utf8_string();
-    const std::string plain = folder.Path("plain.xml").utf8_string();
     const Pools pools;
-
-    const double writerSeconds = BestSeconds([&] {
-        wxFileOutputStream stream(wxString::FromUTF8(written));
-        XMLWriter writer(&stream);
-        WriterSink sink(writer);
-        Generate(pools, sink);
-        stream.Close();
-    });
-    const double plainSeconds = BestSeconds([&] {
-        FILE* file = std::fopen(plain.c_str(), "wb");
-        std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-        PlainSink sink(file);
-        Generate(pools, sink);
-        std::fclose(file);
-    });
-    const std::string bytes = FileBytes(written);
-    if (bytes != FileBytes(plain)) {
-        std::printf("The two writers wrote different bytes.\n");
-        return 1;
-    }
-
-    CountingDelegate counts;
-    bool parsed = true;
-    const double readerSeconds = BestSeconds([&] {
-        counts = CountingDelegate();
-        StatefulParser parser(&counts);
-        wxFileInputStream stream(wxString::FromUTF8(written));
-        parsed = parsed && parser.Parse(stream);
-    });
-    int xmlwfStatus = 0;
-    std::string xmlwfOutput;
-    const double xmlwfSeconds = BestSeconds([&] {
-        xmlwfOutput.clear();
-        xmlwfStatus = RunTool({"xmlwf", written}, {}, &xmlwfOutput);
-    });
-    if (!parsed || xmlwfStatus != 0 || !xmlwfOutput.empty()) {
-        std::printf("The document did not parse (reader %s, xmlwf status %d: %s).\n", parsed ? "ok" : "failed",
-                    xmlwfStatus, xmlwfOutput.c_str());
-        return 1;
-    }
-
-    std::printf("Document: %.1f MB, %zu elements, %zu attributes, %zu characters of text\n",
-                bytes.size() / 1e6, counts.elements, counts.attributes, counts.characters);
-    std::printf("Reading:  StatefulParser %.3f s, xmlwf %.3f s, ratio %.2f (target within 3x)\n", readerSeconds,
-                xmlwfSeconds, readerSeconds / xmlwfSeconds);
-    std::printf("Writing:  XMLWriter %.3f s, buffered stdio %.3f s, ratio %.2f (target within 2x)\n", writerSeconds,
-                plainSeconds, writerSeconds / plainSeconds);
-    return 0;
+    bool met = true;
+    for (int mb : sizes)
+        met = CompareReading(pools, folder, mb, pairs) && met;
+    met = CompareWriting(pools, folder, pairs) && met;
+    return met ? 0 : 1;
 }

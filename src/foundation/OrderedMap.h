@@ -57,6 +57,32 @@ public:
         return true;
     }
 
+    // Removes, going through the keys in order, every entry for which
+    // remove(key, value) is true (deleting the value when owning); the key
+    // order is mended once at the end, so a purge of many keys stays linear.
+    template <class Predicate>
+    size_t RemoveIf(Predicate remove)
+    {
+        size_t kept = 0;
+        for (size_t i = 0; i < m_keys.GetCount(); ++i) {
+            OrderedMap_P::iterator it = m_entries.find(m_keys[i]);
+            T* value = static_cast<T*>(it->second);
+            if (!remove(static_cast<const wxString&>(m_keys[i]), value)) {
+                if (kept != i)
+                    m_keys[kept].swap(m_keys[i]);
+                ++kept;
+                continue;
+            }
+            if (m_ownsValues)
+                delete value;
+            m_entries.erase(it);
+        }
+        const size_t removed = m_keys.GetCount() - kept;
+        if (removed > 0)
+            m_keys.RemoveAt(kept, removed);
+        return removed;
+    }
+
     // Removes every entry, deleting the values when owning.
     void Clear()
     {

@@ -1,8 +1,10 @@
 // The StatefulParser's stack of (state, delegate) pairs, one per open element
-// plus the root entry. The list owns its entries, never the delegates.
+// plus the root entry; the top is the last entry. The delegates are not
+// owned. A vector, so that an element costs no allocation once the stack has
+// reached the document's depth.
 #pragma once
 
-#include <wx/list.h>
+#include <vector>
 
 class ParserDelegate;
 
@@ -11,4 +13,4 @@ struct ParserStackEntry {
     ParserDelegate* delegate;
 };
 
-WX_DECLARE_LIST(ParserStackEntry, ParserStack);
+using ParserStack = std::vector<ParserStackEntry>;

@@ -1,5 +1,7 @@
 #include "foundation/SAXParser.h"
 
+#include "foundation/SAXStrings.h"
+
 #include <wx/stream.h>
 
 #include <expat.h>
@@ -13,11 +15,6 @@ constexpr int kReadSize = 64 * 1024;
 const wchar_t kUnknownError[] = L"Unbekannter Fehler beim Lesen der XML-Daten.";
 const wchar_t kReadError[] = L"Die XML-Daten konnten nicht vollständig gelesen werden.";
 const wchar_t kNoMemory[] = L"Nicht genügend Speicher zum Lesen der XML-Daten.";
-
-wxString FromUTF8(const XML_Char* text, size_t length = wxString::npos)
-{
-    return wxString::FromUTF8(text, length);
-}
 }
 
 // Turns expat's callbacks into the parser's virtual operations. An exception
@@ -72,45 +69,52 @@ private:
 
     static void Default(void* data, const XML_Char* text, int length)
     {
-        Guard(data, [&](SAXParser& self) { self.OnDefault(FromUTF8(text, length)); });
+        Guard(data, [&](SAXParser& self) { self.OnDefault(self.Text(text, length)); });
     }
 
     static void StartElement(void* data, const XML_Char* name, const XML_Char** attributes)
     {
         Guard(data, [&](SAXParser& self) {
-            wxArrayString list;
             size_t count = 0;
             while (attributes[count])
                 ++count;
-            list.Alloc(count);
-            for (size_t i = 0; i < count; ++i)
-                list.Add(FromUTF8(attributes[i]));
-            self.OnStartElement(FromUTF8(name), list);
+            wxArrayString& list = self.m_attributes;
+            if (list.GetCount() > count)
+                list.RemoveAt(count, list.GetCount() - count);
+            else if (list.GetCount() < count)
+                list.SetCount(count);
+            for (size_t i = 0; i < count; i += 2) {
+                list[i] = self.m_strings->Name(attributes[i], self.m_name);
+                self.m_strings->Assign(list[i + 1], attributes[i + 1]);
+            }
+            self.OnStartElement(self.m_strings->Name(name, self.m_name), list);
         });
     }
 
     static void EndElement(void* data, const XML_Char* name)
     {
-        Guard(data, [&](SAXParser& self) { self.OnEndElement(FromUTF8(name)); });
+        Guard(data, [&](SAXParser& self) { self.OnEndElement(self.m_strings->Name(name, self.m_name)); });
     }
 
     static void Characters(void* data, const XML_Char* text, int length)
     {
-        Guard(data, [&](SAXParser& self) { self.OnCharacters(FromUTF8(text, length)); });
+        Guard(data, [&](SAXParser& self) { self.OnCharacters(self.Text(text, length)); });
     }
 
     static void ProcessingInstruction(void* data, const XML_Char* target, const XML_Char* text)
     {
-        Guard(data, [&](SAXParser& self) { self.OnProcessingInstruction(FromUTF8(target), FromUTF8(text)); });
+        Guard(data, [&](SAXParser& self) {
+            self.OnProcessingInstruction(self.m_strings->Name(target, self.m_name), self.Text(text));
+        });
     }
 
     static void Comment(void* data, const XML_Char* text)
     {
-        Guard(data, [&](SAXParser& self) { self.OnComment(FromUTF8(text)); });
+        Guard(data, [&](SAXParser& self) { self.OnComment(self.Text(text)); });
     }
 };
 
-SAXParser::SAXParser() : m_parser(XML_ParserCreate(nullptr))
+SAXParser::SAXParser() : m_parser(XML_ParserCreate(nullptr)), m_strings(std::make_unique<SAXStrings>())
 {
     if (!m_parser)
         return;
@@ -154,6 +158,18 @@ bool SAXParser::Parse(wxInputStream& stream)
     return true;
 }
 
+const wxString& SAXParser::Text(const char* text, int length)
+{
+    m_strings->Assign(m_text, text, static_cast<size_t>(length));
+    return m_text;
+}
+
+const wxString& SAXParser::Text(const char* text)
+{
+    m_strings->Assign(m_text, text);
+    return m_text;
+}
+
 bool SAXParser::Fail()
 {
     if (m_aborted) {
@@ -163,6 +179,6 @@ bool SAXParser::Fail()
     m_errorMessage = wxString::Format(L"XML-Fehler in Zeile %lu, Spalte %lu: %s",
                                       static_cast<unsigned long>(XML_GetCurrentLineNumber(m_parser)),
                                       static_cast<unsigned long>(XML_GetCurrentColumnNumber(m_parser) + 1),
-                                      FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser))));
+                                      wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser))));
     return false;
 }

@@ -1,11 +1,15 @@
 // Event-driven XML parser over expat. Every text expat delivers arrives as a
 // wide string through the virtual operations below, which do nothing here.
-// External entities are never loaded.
+// External entities are never loaded. The strings an operation receives are
+// the parser's own and are reused for the next one: keep a copy.
 #pragma once
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <memory>
+
+class SAXStrings;
 class wxInputStream;
 struct XML_ParserStruct;
 
@@ -41,8 +45,17 @@ private:
     friend class SAXCallbacks;
 
     bool Fail();
+    // The decoded text, in the reused text string.
+    const wxString& Text(const char* text, int length);
+    const wxString& Text(const char* text);
 
     XML_ParserStruct* m_parser;
+    std::unique_ptr<SAXStrings> m_strings;
+    // Reused for every event: a text, a name that has no ready string, the
+    // attribute list.
+    wxString m_text;
+    wxString m_name;
+    wxArrayString m_attributes;
     wxString m_errorMessage;
     // Set when an operation threw: the parse stops with this message.
     bool m_aborted = false;

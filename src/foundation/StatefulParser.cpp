@@ -1,18 +1,13 @@
 #include "foundation/StatefulParser.h"
 
 #include "foundation/ParserDelegate.h"
-#include "foundation/ParserStack.h"
 
-StatefulParser::StatefulParser(ParserDelegate* root) : m_stack(new ParserStack)
+StatefulParser::StatefulParser(ParserDelegate* root)
 {
-    m_stack->DeleteContents(true);
     Push(0, root);
 }
 
-StatefulParser::~StatefulParser()
-{
-    delete m_stack;
-}
+StatefulParser::~StatefulParser() = default;
 
 void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& attributes)
 {
@@ -20,10 +15,10 @@ void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& a
         ++m_skipDepth;
         return;
     }
-    const ParserStackEntry* top = m_stack->GetLast()->GetData();
-    ParserDelegate* delegate = top->delegate;
+    const ParserStackEntry top = m_stack.back();
+    ParserDelegate* delegate = top.delegate;
     ParserDelegate* sub = nullptr;
-    const int state = delegate->StartElement(top->state, name, attributes, &sub);
+    const int state = delegate->StartElement(top.state, name, attributes, &sub);
     if (state == 0) {
         m_skipDepth = 1;
         return;
@@ -42,15 +37,15 @@ void StatefulParser::OnEndElement(const wxString& name)
         --m_skipDepth;
         return;
     }
-    const ParserStackEntry top = *m_stack->GetLast()->GetData();
+    const ParserStackEntry top = m_stack.back();
     top.delegate->EndElement(top.state, name);
     Pop();
     // An element handed over has a second entry, of the delegate that handed
     // it out: that delegate hears the end after the sub-delegate.
-    const ParserStackEntry* below = m_stack->GetLast()->GetData();
-    if (below->delegate == top.delegate)
+    const ParserStackEntry below = m_stack.back();
+    if (below.delegate == top.delegate)
         return;
-    below->delegate->EndElement(below->state, name);
+    below.delegate->EndElement(below.state, name);
     Pop();
 }
 
@@ -58,17 +53,17 @@ void StatefulParser::OnCharacters(const wxString& text)
 {
     if (m_skipDepth > 0)
         return;
-    const ParserStackEntry* top = m_stack->GetLast()->GetData();
-    top->delegate->Characters(top->state, text);
+    const ParserStackEntry& top = m_stack.back();
+    top.delegate->Characters(top.state, text);
 }
 
 void StatefulParser::Push(int state, ParserDelegate* delegate)
 {
-    m_stack->Append(new ParserStackEntry{state, delegate});
+    m_stack.push_back({state, delegate});
 }
 
 void StatefulParser::Pop()
 {
-    if (m_stack->GetCount() > 1)
-        m_stack->DeleteNode(m_stack->GetLast());
+    if (m_stack.size() > 1)
+        m_stack.pop_back();
 }

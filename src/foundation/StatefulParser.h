@@ -3,10 +3,8 @@
 // delegate may skip a subtree (state 0) or hand it over to a sub-delegate.
 #pragma once
 
+#include "foundation/ParserStack.h"
 #include "foundation/SAXParser.h"
-
-class ParserDelegate;
-class ParserStack;
 
 class StatefulParser : public SAXParser
 {
@@ -25,7 +23,7 @@ private:
     // Removes the top entry; the root entry always stays.
     void Pop();
 
-    ParserStack* m_stack;
+    ParserStack m_stack;
     // Open elements inside a skipped element, the skipped one included.
     int m_skipDepth = 0;
 };

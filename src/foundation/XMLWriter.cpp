@@ -15,9 +15,14 @@ namespace {
 // The buffer goes to the stream once it holds this much.
 constexpr size_t kFlushSize = 1 << 16;
 // Characters encoded between two checks of the buffer's room.
-constexpr size_t kBlock = 1024;
-// The most bytes one character can become: the CDATA split "]]><![CDATA[>".
-constexpr size_t kMaxBytesPerChar = 13;
+constexpr size_t kBlock = 1 << 14;
+// The most bytes one character can become in each mode (plain, attribute,
+// CDATA): four of UTF-8, the entity "&quot;", the CDATA split
+// "]]><![CDATA[>".
+constexpr size_t kMaxBytesPerChar[] = {4, 6, 13};
+// "<", "/>" and a line feed; per attribute a blank, "=" and two quotes.
+constexpr size_t kTagBytes = 4;
+constexpr size_t kAttributeBytes = 4;
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 const char kCDataStart[] = "<![CDATA[";
@@ -45,21 +50,21 @@ const AsciiTable kPlainTable("");
 const AsciiTable kAttributeTable("&\"'<>");
 const AsciiTable kCDataTable("]>");
 
-char* CopyAscii(char* out, const char* text)
+template <size_t N>
+char* Put(char* out, const char (&text)[N])
 {
-    const size_t length = std::strlen(text);
-    std::memcpy(out, text, length);
-    return out + length;
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
 }
 
 char* Escape(char* out, char c)
 {
     switch (c) {
-    case '&': return CopyAscii(out, "&amp;");
-    case '"': return CopyAscii(out, "&quot;");
-    case '\'': return CopyAscii(out, "&apos;");
-    case '<': return CopyAscii(out, "&lt;");
-    case '>': return CopyAscii(out, "&gt;");
+    case '&': return Put(out, "&amp;");
+    case '"': return Put(out, "&quot;");
+    case '\'': return Put(out, "&apos;");
+    case '<': return Put(out, "&lt;");
+    case '>': return Put(out, "&gt;");
     default: *out = c; return out + 1;
     }
 }
@@ -98,6 +103,11 @@ const AsciiTable& TableFor(int mode)
     static const AsciiTable* const tables[] = {&kPlainTable, &kAttributeTable, &kCDataTable};
     return *tables[mode];
 }
+
+size_t Length(const wchar_t* text)
+{
+    return text ? std::wcslen(text) : 0;
+}
 }
 
 XMLWriter::XMLWriter(wxOutputStream* stream) : m_stream(stream)
@@ -113,31 +123,38 @@ void XMLWriter::StartElement(const wchar_t* name, const wchar_t** attributes, bo
 {
     CloseCData();
     WriteDeclaration();
-    AppendAscii("<");
-    Append(name, Mode::Plain);
+    // Room for the whole tag at once.
+    const size_t nameLength = Length(name);
+    size_t room = kTagBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)];
+    for (const wchar_t** attribute = attributes; attribute && attribute[0]; attribute += 2)
+        room += kAttributeBytes + Length(attribute[0]) * kMaxBytesPerChar[int(Mode::Plain)] +
+                Length(attribute[1]) * kMaxBytesPerChar[int(Mode::Attribute)];
+    char* out = Reserve(room);
+    *out++ = '<';
+    out = EncodeWhole(out, name, nameLength, Mode::Plain);
     for (const wchar_t** attribute = attributes; attribute && attribute[0]; attribute += 2) {
-        AppendAscii(" ");
-        Append(attribute[0], Mode::Plain);
-        AppendAscii("=\"");
-        Append(attribute[1], Mode::Attribute);
-        AppendAscii("\"");
+        *out++ = ' ';
+        out = EncodeWhole(out, attribute[0], Length(attribute[0]), Mode::Plain);
+        out = Put(out, "=\"");
+        out = EncodeWhole(out, attribute[1], Length(attribute[1]), Mode::Attribute);
+        *out++ = '"';
     }
-    if (!empty) {
-        AppendAscii(">");
+    out = empty ? Put(out, "/>\n") : Put(out, ">");
+    m_used = out - m_buffer.data();
+    if (!empty)
         ++m_depth;
-        FlushIfDue();
-        return;
-    }
-    AppendAscii("/>\n");
     FlushIfDue();
 }
 
 void XMLWriter::EndElement(const wchar_t* name)
 {
     CloseCData();
-    AppendAscii("</");
-    Append(name, Mode::Plain);
-    AppendAscii(">\n");
+    const size_t nameLength = Length(name);
+    char* out = Reserve(kTagBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
+    out = Put(out, "</");
+    out = EncodeWhole(out, name, nameLength, Mode::Plain);
+    out = Put(out, ">\n");
+    m_used = out - m_buffer.data();
     if (m_depth > 0)
         --m_depth;
     FlushIfDue();
@@ -241,52 +258,83 @@ void XMLWriter::Append(const wchar_t* text, Mode mode)
 
 void XMLWriter::Append(const wchar_t* text, size_t length, Mode mode)
 {
+    // A long text goes in blocks, so that the buffer never needs room for
+    // the worst case of all of it.
     const size_t start = m_used;
     const int startBrackets = m_cdataBrackets;
-    const AsciiTable& table = TableFor(static_cast<int>(mode));
-    size_t i = 0;
-    while (i < length) {
-        const size_t end = i + std::min(length - i, kBlock);
-        char* out = Reserve((end - i) * kMaxBytesPerChar);
-        for (; i < end; ++i) {
-            const uint32_t c = static_cast<uint32_t>(text[i]);
-            if (c >= 0x80) {
-                out = EncodeWide(out, c);
-                if (!out) {
-                    // No UTF-8 form: this text is left out, nothing else.
-                    m_used = start;
-                    m_cdataBrackets = startBrackets;
-                    return;
-                }
-                m_cdataBrackets = 0;
-                continue;
-            }
-            const CharClass charClass = table.classes[c];
-            if (charClass == kDrop)
-                continue;
-            if (charClass == kCopy) {
-                *out++ = char(c);
-                m_cdataBrackets = 0;
-                continue;
-            }
-            if (mode == Mode::Attribute) {
-                out = Escape(out, char(c));
-                continue;
-            }
-            // Inside CDATA: "]]>" would end the section, so the section is
-            // split between "]]" and ">".
-            if (c == '>' && m_cdataBrackets >= 2)
-                out = CopyAscii(out, kCDataSplit);
-            *out++ = char(c);
-            m_cdataBrackets = c == ']' ? std::min(m_cdataBrackets + 1, 2) : 0;
+    for (size_t done = 0; done < length;) {
+        const size_t block = std::min(length - done, kBlock);
+        char* out = Encode(Reserve(block * kMaxBytesPerChar[int(mode)]), text + done, block, mode);
+        if (!out) {
+            // No UTF-8 form: this text is left out, nothing else.
+            m_used = start;
+            m_cdataBrackets = startBrackets;
+            return;
         }
         m_used = out - m_buffer.data();
+        done += block;
     }
+}
+
+char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode)
+{
+    const int startBrackets = m_cdataBrackets;
+    char* const end = Encode(out, text, length, mode);
+    if (end)
+        return end;
+    m_cdataBrackets = startBrackets;
+    return out;
+}
+
+char* XMLWriter::Encode(char* out, const wchar_t* text, size_t length, Mode mode)
+{
+    const CharClass* const classes = TableFor(static_cast<int>(mode)).classes;
+    int brackets = m_cdataBrackets;
+    const wchar_t* const end = text + length;
+    for (const wchar_t* p = text; p < end;) {
+        // The run of characters that stand for themselves, copied in bulk.
+        const wchar_t* const run = p;
+        while (p < end && static_cast<uint32_t>(*p) < 0x80 && classes[*p] == kCopy)
+            *out++ = char(*p++);
+        if (p != run) {
+            brackets = 0;
+            if (p == end)
+                break;
+        }
+        const uint32_t c = static_cast<uint32_t>(*p++);
+        if (c >= 0x80) {
+            char* const next = EncodeWide(out, c);
+            if (!next)
+                return nullptr;
+            // A dropped character writes nothing, so the brackets before it
+            // still count.
+            if (next != out)
+                brackets = 0;
+            out = next;
+            continue;
+        }
+        if (classes[c] == kDrop)
+            continue;
+        if (mode == Mode::Attribute) {
+            out = Escape(out, char(c));
+            continue;
+        }
+        // Inside CDATA: "]]>" would end the section, so the section is split
+        // between "]]" and ">".
+        if (c == '>' && brackets >= 2)
+            out = Put(out, kCDataSplit);
+        *out++ = char(c);
+        brackets = c == ']' ? std::min(brackets + 1, 2) : 0;
+    }
+    m_cdataBrackets = brackets;
+    return out;
 }
 
 void XMLWriter::AppendAscii(const char* text)
 {
-    m_used = CopyAscii(Reserve(std::strlen(text)), text) - m_buffer.data();
+    const size_t length = std::strlen(text);
+    std::memcpy(Reserve(length), text, length);
+    m_used += length;
 }
 
 char* XMLWriter::Reserve(size_t n)

@@ -61,6 +61,12 @@ private:
     // left out whole.
     void Append(const wchar_t* text, size_t length, Mode mode);
     void Append(const wchar_t* text, Mode mode);
+    // Encodes text at out, where there is room for its worst case, and
+    // answers the end; null, with nothing counted, when a character has no
+    // UTF-8 form.
+    char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
+    // Encode, leaving the text out whole (answering out) when it fails.
+    char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
     void AppendAscii(const char* text);
     // Room for n more bytes at the end of the buffer.
     char* Reserve(size_t n);

@@ -19,6 +19,10 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 // libcurl's receive buffer; larger than its default so that fast loopback and
 // LAN transfers need fewer callbacks and writes.
 constexpr long kBufferSize = 128 * 1024;
+// libcurl's send buffer for uploads: libssh2 writes this much per SFTP round
+// trip, which nearly doubles the speed of libcurl's default of 64 KiB, and
+// HTTP and FTP uploads need fewer reads and sends.
+constexpr long kUploadBufferSize = 512 * 1024;
 // Answers kept in memory (form posts, header-only requests) are short; a
 // longer one is cut here rather than filling the memory.
 constexpr size_t kMaxKeptBody = 1024 * 1024;
@@ -132,6 +136,8 @@ bool wxCurlBase::PrepareRequest(const wxString& relativeURL, bool upload)
     m_responseCode = 0;
     m_responseBody.clear();
     m_errorBuffer[0] = '\0';
+    m_uploadStream = nullptr;
+    m_outputStream = nullptr;
     m_total = m_done = m_sentDone = 0;
     m_sentTime = {};
     ApplyKitSettings(upload);
@@ -148,9 +154,14 @@ void wxCurlBase::ApplyKitSettings(bool upload)
     // Requests run on worker threads: no signals for time-outs.
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kBufferSize);
-    // The progress callback runs always, so that the abort flag works with or
-    // without events.
-    curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, 0L);
+    if (upload)
+        curl_easy_setopt(m_handle, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
+    // The progress callback runs for every request that may stall (a
+    // download waits for the server), so that the abort flag ends it even
+    // then. An upload that no handler wants events of leaves libcurl's
+    // progress machinery off: its reads of data look at the abort flag.
+    const bool progress = !upload || WantsEvents(wxCURL_SEND_PROGRESS_EVENTS);
+    curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
     curl_easy_setopt(m_handle, CURLOPT_XFERINFOFUNCTION, &OnProgressCallback);
     curl_easy_setopt(m_handle, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &KeepBody);
@@ -175,8 +186,9 @@ void wxCurlBase::ApplyCertificateAuthority()
 
 void wxCurlBase::SetOutputStream(wxOutputStream& stream)
 {
+    m_outputStream = &stream;
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &WriteToStream);
-    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, &stream);
+    curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
 }
 
 bool wxCurlBase::SetUploadStream(wxInputStream& stream)
@@ -187,8 +199,9 @@ bool wxCurlBase::SetUploadStream(wxInputStream& stream)
     if (size == wxInvalidOffset)
         return false;
     curl_easy_setopt(m_handle, CURLOPT_UPLOAD, 1L);
+    m_uploadStream = &stream;
     curl_easy_setopt(m_handle, CURLOPT_READFUNCTION, &ReadFromStream);
-    curl_easy_setopt(m_handle, CURLOPT_READDATA, &stream);
+    curl_easy_setopt(m_handle, CURLOPT_READDATA, this);
     curl_easy_setopt(m_handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     return true;
 }
@@ -213,16 +226,22 @@ bool wxCurlBase::PerformUpload(wxInputStream& stream, const wxString& relativeUR
     return PrepareRequest(relativeURL, true) && SetUploadStream(stream) && Perform();
 }
 
-size_t wxCurlBase::WriteToStream(char* data, size_t size, size_t count, void* stream)
+size_t wxCurlBase::WriteToStream(char* data, size_t size, size_t count, void* self)
 {
-    auto* out = static_cast<wxOutputStream*>(stream);
+    auto* transfer = static_cast<wxCurlBase*>(self);
+    if (transfer->m_abort.load())
+        return 0; // less than offered: libcurl ends the request
+    wxOutputStream* out = transfer->m_outputStream;
     out->Write(data, size * count);
     return out->LastWrite();
 }
 
-size_t wxCurlBase::ReadFromStream(char* buffer, size_t size, size_t count, void* stream)
+size_t wxCurlBase::ReadFromStream(char* buffer, size_t size, size_t count, void* self)
 {
-    auto* in = static_cast<wxInputStream*>(stream);
+    auto* transfer = static_cast<wxCurlBase*>(self);
+    if (transfer->m_abort.load())
+        return CURL_READFUNC_ABORT;
+    wxInputStream* in = transfer->m_uploadStream;
     in->Read(buffer, size * count);
     if (in->GetLastError() == wxSTREAM_READ_ERROR)
         return CURL_READFUNC_ABORT;
@@ -231,7 +250,10 @@ size_t wxCurlBase::ReadFromStream(char* buffer, size_t size, size_t count, void*
 
 size_t wxCurlBase::KeepBody(char* data, size_t size, size_t count, void* self)
 {
-    std::string& body = static_cast<wxCurlBase*>(self)->m_responseBody;
+    auto* transfer = static_cast<wxCurlBase*>(self);
+    if (transfer->m_abort.load())
+        return 0;
+    std::string& body = transfer->m_responseBody;
     const size_t bytes = size * count;
     const size_t room = kMaxKeptBody - std::min(kMaxKeptBody, body.size());
     body.append(data, std::min(bytes, room));

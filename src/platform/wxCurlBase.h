@@ -82,8 +82,10 @@ public:
     bool SetOpt(CURLoption option, void* pointer);
 
     // May be written by any thread: the running request ends at its next
-    // progress callback (at least about once a second), and a request started
-    // while the flag is set fails at once. The owner clears it.
+    // progress callback (at least about once a second) or read or write of
+    // data; an upload that no handler wants events of has no progress
+    // callback and ends at its next read. A request started while the flag
+    // is set fails at once. The owner clears it.
     void SetAbort(bool abort) { m_abort.store(abort); }
     bool GetAbort() const { return m_abort.load(); }
 
@@ -118,9 +120,10 @@ protected:
     // Options a protocol sets on each request, before the kept ones.
     virtual void ApplyProtocolOptions() {}
 
-    // libcurl callbacks over toolkit streams: the data is the stream.
-    static size_t WriteToStream(char* data, size_t size, size_t count, void* stream);
-    static size_t ReadFromStream(char* buffer, size_t size, size_t count, void* stream);
+    // libcurl callbacks over the streams of the request: the data is the
+    // transfer object. They end the request when the abort flag is set.
+    static size_t WriteToStream(char* data, size_t size, size_t count, void* self);
+    static size_t ReadFromStream(char* buffer, size_t size, size_t count, void* self);
 
     static bool IsInRange(long code, long first, long last) { return code >= first && code <= last; }
 
@@ -153,6 +156,8 @@ private:
     // State of the running request, touched only by the thread running it.
     std::string m_requestURL;
     bool m_upload = false;
+    wxInputStream* m_uploadStream = nullptr;
+    wxOutputStream* m_outputStream = nullptr;
     long m_responseCode = 0;
     std::string m_responseBody;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};

@@ -8,10 +8,6 @@
 #include <memory>
 
 namespace {
-// libcurl's send buffer for uploads: libssh2 writes this much per SFTP round
-// trip, so that it nearly doubles the speed of libcurl's default of 64 KiB.
-constexpr long kUploadBufferSize = 512 * 1024;
-
 // Host and port of an "sftp://" or "scp://" address as libcurl reads them;
 // the port is the protocol's default (22) when the address names none.
 bool SplitHostAndPort(const wxString& address, std::string& host, long& port)
@@ -67,7 +63,6 @@ bool wxCurlSFTP::Upload(wxInputStream& stream, const wxString& remoteName)
 void wxCurlSFTP::ApplyProtocolOptions()
 {
     CURL* handle = GetCurlHandle();
-    curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
     // libcurl copies the texts.
     curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS, SshKnownHosts::GetFile().fn_str().data());
     curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &CheckHostKey);

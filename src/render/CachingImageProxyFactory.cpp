@@ -2,6 +2,8 @@
 
 #include "render/ImageProxy.h"
 
+#include <vector>
+
 ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -17,14 +19,15 @@ ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const w
 void CachingImageProxyFactory::Purge()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    const wxArrayString names = m_proxies.GetKeys();
-    for (const wxString& name : names) {
-        ImageProxy* proxy = m_proxies.Get(name);
-        // A count of 1 is the map's own reference: with no other holder,
-        // a new one can only come through GetProxy, which waits for the lock.
+    // A count of 1 is the map's own reference: with no other holder, a new
+    // one can only come through GetProxy, which waits for the lock.
+    std::vector<ImageProxy*> released;
+    m_proxies.RemoveIf([&released](const wxString&, ImageProxy* proxy) {
         if (proxy->GetRefCount() != 1)
-            continue;
-        m_proxies.Remove(name);
+            return false;
+        released.push_back(proxy);
+        return true;
+    });
+    for (ImageProxy* proxy : released)
         proxy->DecRef();
-    }
 }

@@ -71,6 +71,15 @@ void Subtract(std::atomic<uint64_t>& counter, uint64_t pixels)
     }
 }
 
+// Takes a proxy off a list at its node, if it is on it, in constant time.
+void Unlink(ImageProxyList& list, ImageProxyList::compatibility_iterator& node)
+{
+    if (!node)
+        return;
+    list.DeleteNode(node);
+    node = ImageProxyList::compatibility_iterator();
+}
+
 // The caller holds the recent-list lock. The oldest proxy that no other
 // thread is using (and that is not keep) gives back its large pictures and
 // moves to the idle list; false when there is none.
@@ -80,10 +89,11 @@ bool ReleaseOldestCachedImage(Cache& cache, Released& released, const ImageProxy
         ImageProxy* proxy = node->GetData();
         if (proxy == keep || !proxy->ReleaseIfUnused(ImageProxy::kReleaseLarge))
             continue;
-        cache.recent.DeleteNode(node);
+        ImageCacheEntry& entry = proxy->GetCacheEntry();
+        Unlink(cache.recent, entry.recent);
         {
             std::lock_guard<std::mutex> idle(cache.idleLock);
-            cache.idle.Append(proxy);
+            entry.idle = cache.idle.Append(proxy);
         }
         released.push_back(proxy);
         return true;
@@ -108,8 +118,9 @@ void ReleaseSmallCachedImages(Cache& cache)
     ImageProxyList::compatibility_iterator node = cache.idle.GetFirst();
     while (node && cache.smallCount.load() > cache.smallLimit.load()) {
         ImageProxyList::compatibility_iterator next = node->GetNext();
-        if (node->GetData()->ReleaseIfUnused(ImageProxy::kReleaseAll))
-            cache.idle.DeleteNode(node);
+        ImageProxy* proxy = node->GetData();
+        if (proxy->ReleaseIfUnused(ImageProxy::kReleaseAll))
+            Unlink(cache.idle, proxy->GetCacheEntry().idle);
         node = next;
     }
 }
@@ -207,12 +218,15 @@ void TouchCachedImage(ImageProxy* proxy)
     Released released;
     {
         std::lock_guard<std::mutex> recent(cache.recentLock);
-        if (!cache.recent.DeleteObject(proxy)) {
+        ImageCacheEntry& entry = proxy->GetCacheEntry();
+        if (entry.recent) {
+            Unlink(cache.recent, entry.recent);
+        } else {
             proxy->IncRef();
             std::lock_guard<std::mutex> idle(cache.idleLock);
-            cache.idle.DeleteObject(proxy);
+            Unlink(cache.idle, entry.idle);
         }
-        cache.recent.Append(proxy);
+        entry.recent = cache.recent.Append(proxy);
         EnforceLargeBudget(cache, released);
         if (cache.smallCount.load() > cache.smallLimit.load())
             EnforceSmallBudget(cache, proxy, released);
@@ -257,18 +271,19 @@ void RegisterImageProxy(ImageProxy* proxy)
     // no other thread may reach it while its constructors still run.
     Cache& cache = TheCache();
     std::lock_guard<std::mutex> proxies(cache.proxyLock);
-    cache.proxies.Append(proxy);
+    proxy->GetCacheEntry().proxies = cache.proxies.Append(proxy);
 }
 
 void UnregisterImageProxy(ImageProxy* proxy)
 {
     Cache& cache = TheCache();
+    ImageCacheEntry& entry = proxy->GetCacheEntry();
     std::lock_guard<std::mutex> proxies(cache.proxyLock);
     {
         std::lock_guard<std::mutex> idle(cache.idleLock);
-        cache.idle.DeleteObject(proxy);
+        Unlink(cache.idle, entry.idle);
     }
-    cache.proxies.DeleteObject(proxy);
+    Unlink(cache.proxies, entry.proxies);
 }
 
 void ReleaseLargeImages()

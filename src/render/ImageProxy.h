@@ -24,6 +24,7 @@
 #pragma once
 
 #include "foundation/RefCounter.h"
+#include "render/ImageCacheEntry.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -124,6 +125,9 @@ public:
     // that holds them the other way round.
     static void ReleaseWhenUnlocked(ImageProxy* proxy);
 
+    // The proxy's places on the image cache's lists; for the cache only.
+    ImageCacheEntry& GetCacheEntry() { return m_cacheEntry; }
+
 protected:
     // A proxy that works on another's pictures shares that proxy's lock.
     void ShareLock(const ImageProxy& other);
@@ -151,6 +155,7 @@ private:
     wxSize m_bitmapSize;
     wxImage* m_scaledImage = nullptr;
     wxRect m_scaledSource;
+    ImageCacheEntry m_cacheEntry;
 };
 
 // The picture scaled to cover size exactly, centred, the excess cut off

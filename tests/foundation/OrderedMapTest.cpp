@@ -115,3 +115,32 @@ TEST(OrderedStringMapTest, MissingKeyGivesEmptyText)
     EXPECT_EQ(map.GetText("x"), "zwei");
     EXPECT_EQ(map.GetText("y"), "");
 }
+
+// Removing by a condition keeps the other keys in their order, deletes the
+// removed values of an owning map and leaves every key findable.
+TEST(OrderedMapTest, RemoveIfKeepsTheOrderOfTheRest)
+{
+    Tracked::alive = 0;
+    {
+        OrderedMap<Tracked> map;
+        map.SetOwnsValues(true);
+        for (const char* key : {"a", "b", "c", "d", "e", "f"})
+            map.Put(key, new Tracked);
+        std::string seen;
+        EXPECT_EQ(map.RemoveIf([&seen](const wxString& key, Tracked*) {
+            seen += key.utf8_string();
+            return key == "a" || key == "c" || key == "d" || key == "f";
+        }),
+                  4u);
+        EXPECT_EQ(seen, "abcdef") << "asked in key order";
+        EXPECT_EQ(map.GetKeys(), Keys({"b", "e"}));
+        EXPECT_EQ(Tracked::alive, 2);
+        EXPECT_FALSE(map.Contains("c"));
+        EXPECT_NE(map.Get("e"), nullptr);
+        EXPECT_EQ(map.RemoveIf([](const wxString&, Tracked*) { return false; }), 0u);
+        EXPECT_EQ(map.GetKeys(), Keys({"b", "e"}));
+        map.Put("g", new Tracked);
+        EXPECT_EQ(map.GetKeys(), Keys({"b", "e", "g"}));
+    }
+    EXPECT_EQ(Tracked::alive, 0);
+}

@@ -1,3 +1,4 @@
+#include "foundation/SAXParser.h"
 #include "foundation/XMLWriter.h"
 #include "support/XmlLint.h"
 
@@ -6,7 +7,9 @@
 #include <wx/mstream.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -121,6 +124,10 @@ TEST(XMLWriterTest, SplitsCDataSectionAtEveryClosingSequence)
         {{L"a]]", L">b"}, "<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
         {{L"a]", L"]", L">"}, "<![CDATA[a]]]]><![CDATA[>]]>", "a]]>"},
         {{L"]]\x01>"}, "<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {{L"]]\uFFFE>"}, "<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {{L"]\uFFFF]>"}, "<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {{L"a]]", L"\uFFFF", L">"}, "<![CDATA[a]]]]><![CDATA[>]]>", "a]]>"},
+        {{L"]]\uFFFE\x02\uFFFF>"}, "<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
         {{L"]]x>"}, "<![CDATA[]]x>]]>", "]]x>"},
     };
     for (const Case& c : cases) {
@@ -134,6 +141,70 @@ TEST(XMLWriterTest, SplitsCDataSectionAtEveryClosingSequence)
         const XmlLintResult lint = EvaluateXPath(bytes, "string(/t)");
         EXPECT_EQ(lint.status, 0) << c.readBack;
         EXPECT_EQ(lint.output, c.readBack);
+    }
+}
+
+// Reads back the text of every <t> element, in document order.
+class TextReader : public SAXParser
+{
+public:
+    std::vector<std::wstring> texts;
+
+    void OnStartElement(const wxString& name, const wxArrayString&) override
+    {
+        m_inside = name == "t";
+        if (m_inside)
+            texts.emplace_back();
+    }
+    void OnEndElement(const wxString&) override { m_inside = false; }
+    void OnCharacters(const wxString& text) override
+    {
+        if (m_inside)
+            texts.back() += text.ToStdWstring();
+    }
+
+private:
+    bool m_inside = false;
+};
+
+// Random texts of brackets, ">" and characters that XML does not allow (which
+// write no bytes), handed over in several pieces, read back as they were
+// written less the dropped characters.
+TEST(XMLWriterTest, RandomCDataTextsReadBackUnchanged)
+{
+    const wchar_t alphabet[] = {L']', L']', L']', L'>', L'>', L'[', L'a', L'<', L'&', L'\n', L'\u00FC', L'\U0001F600',
+                                L'\x01', L'\x1F', L'\uFFFE', L'\uFFFF'};
+    auto dropped = [](wchar_t c) { return c < 0x20 ? c != L'\n' : c >= 0xFFFE && c <= 0xFFFF; };
+    std::mt19937 random(23);
+    std::vector<std::vector<std::wstring>> pieces(2000);
+    for (auto& element : pieces) {
+        element.resize(1 + random() % 4);
+        for (std::wstring& piece : element)
+            for (unsigned n = random() % 12; n > 0; --n)
+                piece += alphabet[random() % std::size(alphabet)];
+    }
+    const std::string bytes = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", nullptr, false);
+        for (const auto& element : pieces) {
+            writer.StartElement(L"t", nullptr, false);
+            for (const std::wstring& piece : element)
+                writer.WriteCData(piece.c_str());
+            writer.EndElement(L"t");
+        }
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(EvaluateXPath(bytes, "count(/r/t)").output, "2000");
+    TextReader reader;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    ASSERT_TRUE(reader.Parse(stream)) << reader.GetErrorMessage();
+    ASSERT_EQ(reader.texts.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        std::wstring expected;
+        for (const std::wstring& piece : pieces[i])
+            for (wchar_t c : piece)
+                if (!dropped(c))
+                    expected += c;
+        EXPECT_EQ(reader.texts[i], expected) << "element " << i;
     }
 }
 

@@ -1,0 +1,37 @@
+// Turns the UTF-8 texts that expat hands over into wide strings: each text is
+// decoded once, with a fast path for runs of ASCII, and the few dozen element
+// and attribute names a document uses are decoded once per parser and then
+// handed out ready made.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SAXStrings
+{
+public:
+    SAXStrings();
+
+    // Replaces target's text by the decoded text of length bytes; the
+    // target's storage is reused.
+    void Assign(wxString& target, const char* text, size_t length);
+    void Assign(wxString& target, const char* text);
+
+    // The decoded name; once the table is full, a new name is decoded into
+    // overflow, which is returned.
+    const wxString& Name(const char* name, wxString& overflow);
+
+private:
+    struct Entry {
+        uint32_t hash = 0;
+        std::string key;
+        wxString name;
+    };
+
+    std::vector<Entry> m_names;
+    size_t m_nameCount = 0;
+    std::vector<wchar_t> m_scratch;
+};
