@@ -2,25 +2,24 @@
 
 #include "catalogue/PriceListFile.h"
 #include "catalogue/TemplateManager.h"
+#include "catalogue/UserPrefs.h"
 #include "catalogue/UserPrefsFile.h"
 
 #include <wx/filefn.h>
 
 namespace {
-// Puts the downloaded file in the target's place: copied beside it first and
-// then renamed over it, so a failed copy leaves the old file whole. The
-// downloaded file is deleted in any case. False when nothing was downloaded
-// or the target could not be replaced.
-bool ReplaceWith(const wxString& downloaded, const wxString& target)
+enum class Renewal { kNotFetched, kRenewed, kRefused };
+
+// Fetches one document and hands it to replace, which reads it and puts it in
+// place only when it reads; the downloaded file is deleted in any case.
+template <class Replace>
+Renewal Renew(const wxString& downloaded, Replace replace)
 {
     if (downloaded.empty())
-        return false;
-    const wxString temporary = target + ".neu";
-    const bool replaced = wxCopyFile(downloaded, temporary) && wxRenameFile(temporary, target, true);
-    if (!replaced && wxFileExists(temporary))
-        wxRemoveFile(temporary);
+        return Renewal::kNotFetched;
+    const bool replaced = replace(downloaded);
     wxRemoveFile(downloaded);
-    return replaced;
+    return replaced ? Renewal::kRenewed : Renewal::kRefused;
 }
 }
 
@@ -29,13 +28,25 @@ wxString RunOnlineChecks(UserPrefsFile& prefsFile, PriceListFile& priceList, Tem
 {
     UserPrefs& prefs = *prefsFile.GetUserPrefs();
     const bool due = IsOnlineCheckDue(prefs);
-    if ((due || !wxFileExists(priceList.GetPath())) && ReplaceWith(FetchPriceList(), priceList.GetPath()))
-        priceList.Load();
-    if ((due || !wxFileExists(remoteIndexPath)) && ReplaceWith(FetchTemplateIndex(), remoteIndexPath))
-        templates.Reload();
+    // An answer that is no price list or template index (a portal page, a
+    // proxy's error, a cut-off file) leaves the cached file and what was read
+    // from it alone.
+    bool refused = false;
+    if (due || !wxFileExists(priceList.GetPath())) {
+        const auto replace = [&priceList](const wxString& file) { return priceList.Replace(file); };
+        refused |= Renew(FetchPriceList(), replace) == Renewal::kRefused;
+    }
+    if (due || !wxFileExists(remoteIndexPath)) {
+        const auto replace = [&templates](const wxString& file) { return templates.ReplaceRemoteIndex(file); };
+        refused |= Renew(FetchTemplateIndex(), replace) == Renewal::kRefused;
+    }
     if (!due)
         return wxString();
+    const long long lastUpdate = prefs.GetLastUpdate();
     const wxString update = CheckForUpdate(prefs, ask);
+    // The next start checks again after such an answer.
+    if (refused)
+        prefs.SetLastUpdate(lastUpdate);
     prefsFile.Save();
     return update;
 }

@@ -16,7 +16,6 @@ public:
     // The display name starts as the name.
     explicit ExportMethod(const wxString& name);
 
-    const StringMap& GetParameters() const { return m_parameters; }
     // The parameter's value, or the empty text when it is not set.
     wxString GetParameter(const wxString& name) const;
     bool HasParameter(const wxString& name) const;

@@ -5,6 +5,7 @@
 #include "catalogue/SimplePriceModel.h"
 #include "catalogue/UserPrefs.h"
 #include "catalogue/UserPrefsFile.h"
+#include "foundation/FileUtils.h"
 #include "foundation/ParseFile.h"
 
 PriceListFile::PriceListFile(const wxString& path, UserPrefsFile* prefsFile) : m_path(path), m_prefsFile(prefsFile)
@@ -13,17 +14,41 @@ PriceListFile::PriceListFile(const wxString& path, UserPrefsFile* prefsFile) : m
 
 PriceListFile::~PriceListFile() = default;
 
+namespace {
+// The model of the price list file at path, or null when it does not read.
+std::unique_ptr<PriceModel> ReadPriceList(const wxString& path)
+{
+    PriceParser reader;
+    if (!ParseFile(path, &reader))
+        return nullptr;
+    return std::unique_ptr<PriceModel>(reader.TakePriceModel());
+}
+}
+
 bool PriceListFile::Load()
 {
     m_model.reset();
-    PriceParser reader;
-    if (ParseFile(m_path, &reader))
-        m_model.reset(reader.TakePriceModel());
-    if (!m_model)
+    std::unique_ptr<PriceModel> model = ReadPriceList(m_path);
+    if (!model)
         return false;
+    Take(std::move(model));
+    return true;
+}
+
+bool PriceListFile::Replace(const wxString& downloaded)
+{
+    std::unique_ptr<PriceModel> model = ReadPriceList(downloaded);
+    if (!model || !CopyFileAtomically(downloaded, m_path))
+        return false;
+    Take(std::move(model));
+    return true;
+}
+
+void PriceListFile::Take(std::unique_ptr<PriceModel> model)
+{
+    m_model = std::move(model);
     m_model->Dump();
     MergeCountries();
-    return true;
 }
 
 void PriceListFile::MergeCountries()

@@ -23,11 +23,17 @@ public:
     // unreadable, not well-formed or has no valid PriceList root, and then
     // there is no model.
     bool Load();
+    // Reads the downloaded price list; only when it gives a model is it
+    // written over the file (whole or not at all) and the model taken as the
+    // current one. Otherwise file and model stay as they were and the result
+    // is false. The downloaded file is left to the caller.
+    bool Replace(const wxString& downloaded);
     // The current model or null.
     PriceModel* GetPriceModel() const { return m_model.get(); }
     const wxString& GetPath() const { return m_path; }
 
 private:
+    void Take(std::unique_ptr<PriceModel> model);
     void MergeCountries();
 
     wxString m_path;

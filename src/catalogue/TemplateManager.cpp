@@ -11,6 +11,7 @@
 #include "catalogue/TemplateParser.h"
 #include "catalogue/TemplateXMLExport.h"
 #include "foundation/AtomicFileWriter.h"
+#include "foundation/FileUtils.h"
 #include "foundation/PathComponent.h"
 #include "foundation/ParseFile.h"
 #include "foundation/XMLWriter.h"
@@ -42,6 +43,18 @@ void SortList(List& list, Less less)
 int CompareDisplayNames(const NamedObject& a, const NamedObject& b)
 {
     return a.GetDisplayName().CmpNoCase(b.GetDisplayName());
+}
+
+// The packages of the index file at path; null when it is missing or does
+// not read as an index.
+std::unique_ptr<TemplateMap> ReadIndexFile(const wxString& path)
+{
+    if (!wxFileExists(path))
+        return nullptr;
+    TemplateParser delegate;
+    if (!ParseFile(path, &delegate))
+        return nullptr;
+    return delegate.TakeMap();
 }
 
 template <class List>
@@ -81,14 +94,16 @@ bool TemplateManager::Reload()
     return true;
 }
 
+bool TemplateManager::ReplaceRemoteIndex(const wxString& downloaded)
+{
+    if (!ReadIndexFile(downloaded) || !CopyFileAtomically(downloaded, m_remoteIndexPath))
+        return false;
+    return Reload();
+}
+
 void TemplateManager::ReadIndex(const wxString& path, bool local)
 {
-    if (!wxFileExists(path))
-        return;
-    TemplateParser delegate;
-    if (!ParseFile(path, &delegate))
-        return;
-    std::unique_ptr<TemplateMap> read = delegate.TakeMap();
+    std::unique_ptr<TemplateMap> read = ReadIndexFile(path);
     if (!read)
         return;
     // Each package moves into the package map or is deleted here.

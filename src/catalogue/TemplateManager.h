@@ -34,6 +34,11 @@ public:
     // Reads both indexes anew. Every package and object pointer handed out
     // before becomes invalid. Always true; unreadable indexes add nothing.
     bool Reload();
+    // Reads the downloaded remote index; only when it reads is it written
+    // over the remote index file (whole or not at all) and both indexes read
+    // anew. Otherwise file and packages stay as they were and the result is
+    // false. The downloaded file is left to the caller.
+    bool ReplaceRemoteIndex(const wxString& downloaded);
     // Replaces the local index with the installed packages; false when the
     // file could not be written completely (the old one is then kept).
     bool SaveLocalIndex();

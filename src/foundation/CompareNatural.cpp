@@ -14,75 +14,95 @@ bool IsDigit(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
-// Takes the character at pos and advances; separators are skipped as long as
-// more characters follow, so the last character is taken even when it is one.
-wxUniChar TakeCompared(const wxString& text, size_t& pos)
-{
-    wxUniChar c = text[pos++];
-    while (IsSeparator(c) && pos < text.length())
-        c = text[pos++];
-    return c;
-}
+// One compared unit of a text: a character, or a run of digits given as
+// [first significant digit, end).
+struct Token {
+    wxUniChar character;
+    size_t significant = 0;
+    size_t end = 0;
 
-// A run of digits starting at start: [first significant digit, end).
-struct DigitRun {
-    size_t significant;
-    size_t end;
+    bool IsNumber() const { return IsDigit(character); }
 };
 
-DigitRun ReadDigitRun(const wxString& text, size_t start)
+// Walks a text unit by unit. Separators are skipped as long as more
+// characters follow, so the last character is taken even when it is one.
+class Tokens
 {
-    size_t end = start;
-    while (end < text.length() && IsDigit(text[end]))
-        ++end;
-    size_t significant = start;
-    while (significant + 1 < end && text[significant] == '0')
-        ++significant;
-    return {significant, end};
-}
+public:
+    explicit Tokens(const wxString& text) : m_text(text) {}
+
+    bool AtEnd() const { return m_pos >= m_text.length(); }
+
+    Token Next()
+    {
+        Token token;
+        token.character = m_text[m_pos++];
+        while (IsSeparator(token.character) && !AtEnd())
+            token.character = m_text[m_pos++];
+        if (!token.IsNumber())
+            return token;
+        const size_t start = m_pos - 1;
+        while (!AtEnd() && IsDigit(m_text[m_pos]))
+            ++m_pos;
+        token.significant = start;
+        while (token.significant + 1 < m_pos && m_text[token.significant] == '0')
+            ++token.significant;
+        token.end = m_pos;
+        return token;
+    }
+
+private:
+    const wxString& m_text;
+    size_t m_pos = 0;
+};
 
 // Compares two digit runs by value without converting them to a fixed-width
 // integer, so runs of any length (time stamps, camera counters) compare right.
-int CompareDigitRuns(const wxString& a, DigitRun ra, const wxString& b, DigitRun rb)
+int CompareNumbers(const wxString& a, const Token& ta, const wxString& b, const Token& tb)
 {
-    const size_t lengthA = ra.end - ra.significant;
-    const size_t lengthB = rb.end - rb.significant;
+    const size_t lengthA = ta.end - ta.significant;
+    const size_t lengthB = tb.end - tb.significant;
     if (lengthA <= 9 && lengthB <= 9) {
-        const long valueA = std::stol(a.substr(ra.significant, lengthA).ToStdString());
-        const long valueB = std::stol(b.substr(rb.significant, lengthB).ToStdString());
+        const long valueA = std::stol(a.substr(ta.significant, lengthA).ToStdString());
+        const long valueB = std::stol(b.substr(tb.significant, lengthB).ToStdString());
         return static_cast<int>(valueA - valueB);
     }
     if (lengthA != lengthB)
         return lengthA < lengthB ? -1 : 1;
     for (size_t i = 0; i < lengthA; ++i) {
-        const wxUniChar ca = a[ra.significant + i];
-        const wxUniChar cb = b[rb.significant + i];
+        const wxUniChar ca = a[ta.significant + i];
+        const wxUniChar cb = b[tb.significant + i];
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
     return 0;
 }
+
+// Two numbers by value; otherwise by code point, a number counting as its
+// first digit: every other character lies below "0" or above "9", so where a
+// number sorts against it does not depend on its digits.
+int CompareTokens(const wxString& a, const Token& ta, const wxString& b, const Token& tb)
+{
+    if (ta.IsNumber() && tb.IsNumber())
+        return CompareNumbers(a, ta, b, tb);
+    return static_cast<int>(ta.character.GetValue()) - static_cast<int>(tb.character.GetValue());
+}
 }
 
+// The texts compare unit by unit. When one runs out first it sorts first;
+// when both run out together the shorter text (separators and leading zeros
+// included) sorts first. Deciding by the unit count before the length keeps
+// the order transitive, so sorting with it is sound.
 int CompareNatural(const wxString& a, const wxString& b)
 {
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.length() && j < b.length()) {
-        const wxUniChar ca = TakeCompared(a, i);
-        const wxUniChar cb = TakeCompared(b, j);
-        if (IsDigit(ca) && IsDigit(cb)) {
-            const DigitRun ra = ReadDigitRun(a, i - 1);
-            const DigitRun rb = ReadDigitRun(b, j - 1);
-            const int order = CompareDigitRuns(a, ra, b, rb);
-            if (order != 0)
-                return order;
-            i = ra.end;
-            j = rb.end;
-            continue;
-        }
-        if (ca != cb)
-            return static_cast<int>(ca.GetValue()) - static_cast<int>(cb.GetValue());
+    Tokens tokensA(a);
+    Tokens tokensB(b);
+    while (!tokensA.AtEnd() && !tokensB.AtEnd()) {
+        const int order = CompareTokens(a, tokensA.Next(), b, tokensB.Next());
+        if (order != 0)
+            return order;
     }
+    if (tokensA.AtEnd() != tokensB.AtEnd())
+        return tokensA.AtEnd() ? -1 : 1;
     return static_cast<int>(a.length()) - static_cast<int>(b.length());
 }

@@ -1,5 +1,8 @@
 #include "foundation/FileUtils.h"
 
+#include "foundation/AtomicFileWriter.h"
+#include "foundation/StreamUtils.h"
+
 #include "platform/FontDirectories.h"
 #include "platform/MountTable.h"
 
@@ -7,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 #include <algorithm>
 #include <climits>
@@ -117,4 +121,18 @@ bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
         return false;
     wxFileName(to).SetPermissions(executable ? 0755 : 0644);
     return true;
+}
+
+bool CopyFileAtomically(const wxString& from, const wxString& to)
+{
+    wxLogNull quiet;
+    wxFileInputStream in(from);
+    if (!in.IsOk())
+        return false;
+    const wxFileOffset length = in.GetLength();
+    AtomicFileWriter writer(to);
+    wxOutputStream* out = writer.GetStream();
+    if (!out || length == wxInvalidOffset)
+        return false;
+    return CopyStream(in, *out) == static_cast<std::uint64_t>(length) && writer.Commit();
 }

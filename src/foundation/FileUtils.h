@@ -38,3 +38,7 @@ wxString ResolvePath(const wxString& base, const wxString& path);
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
 // False when the copy fails; a failed mode change is ignored.
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable);
+// Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
+// holds either its old content or all of from's, never a part. False when
+// from cannot be read or the copy did not complete.
+bool CopyFileAtomically(const wxString& from, const wxString& to);

@@ -1,6 +1,6 @@
 #include "platform/SshKnownHosts.h"
 
-#include "platform/UserConfigFolder.h"
+#include "platform/UserFolder.h"
 
 #include <wx/base64.h>
 
@@ -36,10 +36,15 @@ std::string KeyTypeName(const std::string& key)
     return name;
 }
 
-// The file's path; the caller holds the lock.
+// The file's path; the caller holds the lock. The per-user folder is made
+// on the way; when that fails, the file cannot be written and every host
+// stays unknown.
 wxString FileLocked()
 {
-    return s_file.empty() ? GetUserConfigFolder() + "known_hosts" : s_file;
+    if (!s_file.empty())
+        return s_file;
+    CreateUserFolder();
+    return GetUserFolder() + "known_hosts";
 }
 
 bool NamesHost(const std::string& line, const std::string& pattern)

@@ -13,6 +13,10 @@ wxCurlHTTP::~wxCurlHTTP()
 
 void wxCurlHTTP::ApplyProtocolOptions()
 {
+    // Addresses come from outside (the tenant's servers, template indexes):
+    // a file:// or any other scheme must never be fetched through here.
+    curl_easy_setopt(GetCurlHandle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(GetCurlHandle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (!GetUsername().empty() || !GetPassword().empty())
         curl_easy_setopt(GetCurlHandle(), CURLOPT_HTTPAUTH, static_cast<long>(m_httpAuth));
 }

@@ -16,6 +16,7 @@
 #include "support/WebServer.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/time.h>
 
@@ -57,6 +58,7 @@ protected:
 
     bool DueChecksFetchAndStoreEverything();
     bool ChecksThatAreNotDueFetchOnlyMissingFiles();
+    bool AnswersThatDoNotReadKeepTheCacheAndTheModel();
 
     NoSystemProxy m_noProxy;
     WebServer m_server;
@@ -112,6 +114,43 @@ bool OnlineStartupGuiTest::ChecksThatAreNotDueFetchOnlyMissingFiles()
     Check(m_prices.GetPriceModel() != nullptr, "the fetched price list is loaded");
     return m_ok;
 }
+
+// A portal page or a cut-off file in place of the price list or the template
+// index: the cached files stay byte for byte, the loaded prices and template
+// offers stay, nothing is left beside the files, and the next start checks
+// again.
+bool OnlineStartupGuiTest::AnswersThatDoNotReadKeepTheCacheAndTheModel()
+{
+    Check(Start(), "start");
+    Check(wxFileExists(BinaryPath("demo-web/templates/index.xml")), "the demo templates are built");
+    Run();
+    const wxString indexPath = m_user.Path("lorvanta-tcache.xml");
+    const std::string prices = ReadWholeFile(m_prices.GetPath());
+    const std::string index = ReadWholeFile(indexPath);
+    const PriceModel* model = m_prices.GetPriceModel();
+    Check(model && m_templates.FindPackage("urlaub"), "the good answers are loaded");
+    wxArrayString files;
+    wxDir::GetAllFiles(m_user.GetPath(), &files);
+    files.Sort();
+
+    for (const char* scenario : {"prices=html&templates=html", "prices=404&templates=cut"}) {
+        std::fprintf(stderr, "scenario %s\n", scenario);
+        Check(m_server.ChooseScenario(scenario), "scenario");
+        m_prefs.GetUserPrefs()->SetLastUpdate(1);
+        Check(Run().empty(), "no update");
+        Check(ReadWholeFile(m_prices.GetPath()) == prices, "the cached price list stays");
+        Check(ReadWholeFile(indexPath) == index, "the cached template index stays");
+        Check(m_prices.GetPriceModel() == model, "the loaded prices stay");
+        Check(m_templates.FindPackage("urlaub") != nullptr, "the template offers stay");
+        wxArrayString after;
+        wxDir::GetAllFiles(m_user.GetPath(), &after);
+        after.Sort();
+        Check(after == files, "no file is left beside them");
+        UserPrefsFile written(m_user.Path("lorvanta.xml"));
+        Check(written.Load() && IsOnlineCheckDue(*written.GetUserPrefs()), "the next start checks again");
+    }
+    return m_ok;
+}
 }
 
 TEST_F(OnlineStartupGuiTest, DueChecksFetchAndStoreEverything)
@@ -122,4 +161,9 @@ TEST_F(OnlineStartupGuiTest, DueChecksFetchAndStoreEverything)
 TEST_F(OnlineStartupGuiTest, ChecksThatAreNotDueFetchOnlyMissingFiles)
 {
     EXPECT_IN_FRESH_PROCESS(ChecksThatAreNotDueFetchOnlyMissingFiles());
+}
+
+TEST_F(OnlineStartupGuiTest, AnswersThatDoNotReadKeepTheCacheAndTheModel)
+{
+    EXPECT_IN_FRESH_PROCESS(AnswersThatDoNotReadKeepTheCacheAndTheModel());
 }

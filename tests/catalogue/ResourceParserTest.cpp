@@ -213,10 +213,10 @@ TEST(ResourceParserTest, ExportMethodsByKind)
     ASSERT_NE(upload, nullptr);
     EXPECT_EQ(upload->GetName(), "upload");
     EXPECT_EQ(upload->GetDisplayName(), "Hochladen");
-    EXPECT_EQ(upload->GetParameters().size(), 3u);
     EXPECT_EQ(upload->GetParameter("host-order-0"), "127.0.0.2");
     EXPECT_EQ(upload->GetParameter("pass-order-0"), "geheim");
     EXPECT_TRUE(upload->HasParameter("leer"));
+    EXPECT_FALSE(upload->HasParameter("")); // a parameter without a name is dropped
     const ExportMethod* folder = r.exportOptions->GetMethod(ExportMethodKind::Folder);
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->GetDisplayName(), "ordner");

@@ -230,3 +230,26 @@ TEST_F(TemplateDownloadGuiTest, PreviewsAllPresentNeedNoTransfer)
         headlineShown = headlineShown || child->GetLabel() == headline;
     EXPECT_TRUE(headlineShown);
 }
+
+// A base address other than http or https, as a tampered index could give,
+// fetches nothing: the package download fails, the preview is left out.
+TEST_F(TemplateDownloadGuiTest, OnlyHttpAndHttpsBaseAddressesAreFetched)
+{
+    TempDir elsewhere;
+    ASSERT_TRUE(wxFileName::Mkdir(elsewhere.Path("urlaub")));
+    std::ofstream(elsewhere.Path("urlaub/sand.jpg").fn_str(), std::ios::binary) << "Sand";
+    std::ofstream(elsewhere.Path("urlaub/vorschau.jpg").fn_str(), std::ios::binary) << "Vorschau";
+    TemplatePackage package("urlaub", "Urlaub", wxString(), true, "file://" + elsewhere.Path("urlaub"));
+    package.AddImage(std::make_unique<TemplateImage>("sand.jpg", "Sand", "vorschau.jpg", 4, DigestOf("Sand")));
+
+    QuietMultiDownloadDialog dialog(m_manager, package, nullptr, "Vorlagen herunterladen");
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    ASSERT_EQ(dialog.warnings.size(), 1u);
+    EXPECT_TRUE(dialog.warnings[0].StartsWith(kFailed));
+    EXPECT_FALSE(wxFileExists(Local("sand.jpg")));
+
+    std::unique_ptr<TemplateObjectList> objects(package.AllObjects());
+    PreviewDownloadDialog previews(m_manager, *objects, nullptr, "Vorschaubilder werden heruntergeladen");
+    EXPECT_EQ(previews.ShowModal(), wxID_OK);
+    EXPECT_FALSE(wxFileExists(Local("vorschau.jpg")));
+}

@@ -84,6 +84,30 @@ TEST_F(CurlFileDownloadTest, DownloadWritesTheFileAndSucceedsOnlyFor2xx)
     }
 }
 
+// Download addresses come from the tenant's servers (template packages and
+// previews): only http and https are fetched, never a local file or another
+// protocol.
+TEST_F(CurlFileDownloadTest, OnlyHttpAndHttpsAddressesAreFetched)
+{
+    const std::string secret = "geheimer Inhalt\n";
+    const wxString secretPath = m_folder.Path("geheim.txt");
+    ASSERT_TRUE(wxFile(secretPath, wxFile::write).Write(secret));
+    const wxString addresses[] = {
+        "file://" + secretPath,
+        "FILE://" + secretPath,
+        "ftp://127.0.0.1:1/geheim.txt",
+        "dict://127.0.0.1:1/d:geheim",
+        "gopher://127.0.0.1:1/geheim",
+    };
+    for (const wxString& address : addresses) {
+        SCOPED_TRACE(address);
+        const wxString local = m_folder.Path("ziel.dat");
+        CurlFileDownload download(address, "", "");
+        EXPECT_FALSE(download.Download(local));
+        EXPECT_EQ(ReadWholeFile(local), "");
+    }
+}
+
 TEST_F(CurlFileDownloadTest, AFileThatCannotBeWrittenFailsWithoutAnyRequest)
 {
     auto download = Create(m_server.Url("bytes/10"));

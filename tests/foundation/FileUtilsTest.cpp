@@ -3,6 +3,7 @@
 #include "platform/FontDirectories.h"
 
 #include "support/RunTool.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
@@ -256,4 +257,37 @@ TEST(FileUtilsTest, CopyFileWithModeOverwritesAndSetsMode)
     EXPECT_EQ(FileMode(temp.Path("plain")), mode_t(0644));
     EXPECT_FALSE(CopyFileWithMode(temp.Path("missing"), temp.Path("other"), false));
     EXPECT_FALSE(wxFileExists(temp.Path("other")));
+}
+
+// The target holds the old content or the whole copy, never a part, and no
+// temporary file stays beside it.
+TEST(FileUtilsTest, CopyFileAtomicallyReplacesTheTargetWholeOrNotAtAll)
+{
+    TempDir temp;
+    const std::string content(200000, 'n');
+    WriteFile(fs::u8path(temp.Path("neu").utf8_string()), content);
+    WriteFile(fs::u8path(temp.Path("ziel").utf8_string()), "alt");
+    const auto read = [&temp](const char* name) {
+        std::ifstream in(fs::u8path(temp.Path(name).utf8_string()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto entries = [&temp] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::u8path(temp.GetPath().utf8_string())))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+
+    EXPECT_FALSE(CopyFileAtomically(temp.Path("fehlt"), temp.Path("ziel")));
+    {
+        ScopedFileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(CopyFileAtomically(temp.Path("neu"), temp.Path("ziel")));
+    }
+    EXPECT_EQ(read("ziel"), "alt");
+    EXPECT_EQ(entries(), (std::set<std::string>{"neu", "ziel"}));
+
+    ASSERT_TRUE(CopyFileAtomically(temp.Path("neu"), temp.Path("ziel")));
+    EXPECT_TRUE(read("ziel") == content);
+    EXPECT_EQ(entries(), (std::set<std::string>{"neu", "ziel"}));
 }

@@ -12,6 +12,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <clocale>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -90,9 +91,11 @@ private:
 
 // xorriso reading the image through one of its trees: "norock" takes the
 // Joliet tree (the image has no Rock Ridge), "ecma119" the ISO 9660 tree.
+// It shows and writes names in UTF-8 whatever locale the test runs in.
 std::string Xorriso(const std::string& image, const std::string& tree, const std::vector<std::string>& commands)
 {
-    std::vector<std::string> arguments{"xorriso", "-report_about", "SORRY", "-read_fs", tree, "-indev", image};
+    std::vector<std::string> arguments{"xorriso", "-local_charset", "UTF-8", "-report_about", "SORRY",
+                                       "-read_fs", tree, "-indev", image};
     arguments.insert(arguments.end(), commands.begin(), commands.end());
     std::string output;
     EXPECT_EQ(RunTool(arguments, {}, &output), 0);
@@ -115,12 +118,25 @@ bool IsIsoName(const std::string& name)
 {
     return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.;") == std::string::npos;
 }
-}
 
-// The order files land on the disc under their names, in the ISO 9660 tree
-// and with their full names in the Joliet tree, byte for byte, on a volume of
-// the given name.
-TEST(LibburnCDWriterGuiTest, BurnsFilesIntoIsoImageWithJolietNames)
+// Puts the whole process in another locale for the life of the object, as a
+// program started without LANG runs in "C".
+class ScopedProcessLocale
+{
+public:
+    explicit ScopedProcessLocale(const char* name) : m_old(std::setlocale(LC_ALL, nullptr))
+    {
+        std::setlocale(LC_ALL, name);
+    }
+    ~ScopedProcessLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
+
+private:
+    std::string m_old;
+};
+
+// Burns the order files with the process in the given locale ("" keeps
+// the one of the environment) and checks the image in the test's own.
+void BurnIntoImageWithJolietNames(const char* locale)
 {
     TempDir dir;
     struct Entry
@@ -142,6 +158,9 @@ TEST(LibburnCDWriterGuiTest, BurnsFilesIntoIsoImageWithJolietNames)
     ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(image));
     BurnListener listener;
     {
+        std::optional<ScopedProcessLocale> scoped;
+        if (*locale)
+            scoped.emplace(locale);
         LibburnCDWriter writer;
         writer.SetVolumeName("LORVANTA20");
         for (const Entry& entry : entries)
@@ -168,6 +187,18 @@ TEST(LibburnCDWriterGuiTest, BurnsFilesIntoIsoImageWithJolietNames)
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.name);
         EXPECT_TRUE(ReadFile(dir.Path("out/") + wxString::FromUTF8(entry.name)) == entry.data);
+    }
+}
+}
+
+// The order files land on the disc under their names, in the ISO 9660 tree
+// and with their full names in the Joliet tree, byte for byte, on a volume of
+// the given name; in the "C" locale of a process started without LANG too.
+TEST(LibburnCDWriterGuiTest, BurnsFilesIntoIsoImageWithJolietNames)
+{
+    for (const char* locale : {"", "C"}) {
+        SCOPED_TRACE(std::string("locale ") + (*locale ? locale : "of the environment"));
+        BurnIntoImageWithJolietNames(locale);
     }
 }
 

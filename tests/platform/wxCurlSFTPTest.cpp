@@ -165,16 +165,31 @@ TEST_F(wxCurlSFTPTest, AHostSeenOnAnotherPortIsNewHere)
     EXPECT_NE(ReadWholeFile(m_knownHosts).find(HostName() + " " + ServerKey()), std::string::npos);
 }
 
+// The same per-user folder as the preferences: an absolute XDG_CONFIG_HOME,
+// else ~/.config (a relative value is ignored).
 TEST_F(wxCurlSFTPTest, TheDefaultKnownHostsFileLiesInThePerUserFolder)
 {
+    struct Case {
+        std::string configHome;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {m_folder.Path("config").utf8_string(), "config/lorvanta"},
+        {"relative/config", "home/.config/lorvanta"},
+    };
     SshKnownHosts::SetFile(wxString());
-    ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", m_folder.Path("config").utf8_string());
-    ASSERT_TRUE(Upload("sftp", "a.dat", "Inhalt")) << m_lastError;
-    const wxString folder = m_folder.Path("config/lorvanta");
-    struct stat info = {};
-    ASSERT_EQ(::stat(folder.fn_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(ReadWholeFile(folder + "/known_hosts"), HostName() + " " + ServerKey() + "\n");
+    ScopedEnvironmentVariable home("HOME", m_folder.Path("home").utf8_string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configHome);
+        ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        ASSERT_TRUE(Upload("sftp", "a.dat", "Inhalt")) << m_lastError;
+        const wxString folder = m_folder.Path(c.folder);
+        struct stat info = {};
+        ASSERT_EQ(::stat(folder.fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(ReadWholeFile(folder + "/known_hosts"), HostName() + " " + ServerKey() + "\n");
+    }
+    EXPECT_FALSE(wxDirExists("relative"));
 }
 
 TEST_F(wxCurlSFTPTest, UploadQueuesUploadEventsEndingAtTheSize)

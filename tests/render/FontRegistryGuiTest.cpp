@@ -80,12 +80,14 @@ protected:
             {"DejaVu Serif", false, true, "DejaVuSerif-Italic.ttf"},
             {"DejaVu Sans Mono", true, false, "DejaVuSansMono-Bold.ttf"},
             {"DejaVu Sans Mono", false, true, "DejaVuSansMono-Oblique.ttf"},
-            {"Nimbus Roman", false, false, "DejaVuSerif.ttf"},
-            // Skipped: a path instead of a file name, a missing file, a
-            // face that is not installed.
-            {"Nimbus Sans", false, false, "../dejavu/DejaVuSans.ttf"},
-            {"Nimbus Sans Narrow", false, false, "dejavu/DejaVuSans.ttf"},
-            {"DejaVu Math TeX Gyre", false, false, "missing.ttf"},
+            // An installed face drawn from another face's file.
+            {"DejaVu Math TeX Gyre", false, false, "DejaVuSerif.ttf"},
+            // Skipped although their faces are installed and the files lie
+            // in a font folder: a path instead of a bare file name, a file
+            // that does not exist. Skipped as well: a face not installed.
+            {"DejaVu Sans Mono", false, false, "../dejavu/DejaVuSansMono.ttf"},
+            {"DejaVu Serif", true, true, "dejavu/DejaVuSerif-BoldItalic.ttf"},
+            {"DejaVu Sans", false, true, "missing.ttf"},
             {"Never Installed Face", false, false, "DejaVuSans.ttf"},
         });
         RegisterFonts(*definitions, Mappings());
@@ -111,20 +113,25 @@ TEST_F(FontRegistryGuiTest, OffersOnlyTheRegisteredFaces)
 {
     const wxArrayString& faces = GetFontFaceNames();
     ASSERT_EQ(faces.size(), 4u);
-    EXPECT_EQ(faces[0], "DejaVu Sans");
-    EXPECT_EQ(faces[1], "DejaVu Sans Mono");
-    EXPECT_EQ(faces[2], "DejaVu Serif");
-    EXPECT_EQ(faces[3], "Nimbus Roman");
-    EXPECT_EQ(FindFontInfo("Nimbus Sans"), nullptr);
-    EXPECT_EQ(FindFontInfo("Nimbus Sans Narrow"), nullptr);
-    EXPECT_EQ(FindFontInfo("DejaVu Math TeX Gyre"), nullptr);
+    EXPECT_EQ(faces[0], "DejaVu Math TeX Gyre");
+    EXPECT_EQ(faces[1], "DejaVu Sans");
+    EXPECT_EQ(faces[2], "DejaVu Sans Mono");
+    EXPECT_EQ(faces[3], "DejaVu Serif");
     EXPECT_EQ(FindFontInfo("Never Installed Face"), nullptr);
-    EXPECT_FALSE(IsFontAvailable(12, wxFONTFAMILY_DEFAULT, 90, 400, false, "Nimbus Sans"));
 
+    // The variants with a path or a missing file are not registered.
     FontInfo* serif = FindFontInfo("DejaVu Serif");
     ASSERT_NE(serif, nullptr);
     EXPECT_TRUE(serif->HasRegular() && serif->HasBold() && serif->HasItalic());
     EXPECT_FALSE(serif->HasBoldItalic());
+    FontInfo* mono = FindFontInfo("DejaVu Sans Mono");
+    ASSERT_NE(mono, nullptr);
+    EXPECT_TRUE(mono->HasBold() && mono->HasItalic());
+    EXPECT_FALSE(mono->HasRegular());
+    FontInfo* sans = FindFontInfo("DejaVu Sans");
+    ASSERT_NE(sans, nullptr);
+    EXPECT_TRUE(sans->HasRegular() && sans->HasBold());
+    EXPECT_FALSE(sans->HasItalic());
     EXPECT_EQ(MapFontFace("DejaVu Serif"), "DejaVu Serif");
     EXPECT_EQ(MapFontFace("Something Else"), "Something Else");
 }
@@ -136,7 +143,7 @@ TEST_F(FontRegistryGuiTest, FindsFontsThroughAliasesAndVariants)
     EXPECT_EQ(Find(10, 90, 400, "Long 1"), "none");
     // A registered face wins over an alias of the same name.
     EXPECT_EQ(Find(11, 90, 400, "DejaVu Sans"), "DejaVu Sans 11 400 90");
-    EXPECT_EQ(Find(12, 90, 700, "Nimbus Roman"), "Nimbus Roman 12 400 90");
+    EXPECT_EQ(Find(12, 90, 700, "DejaVu Math TeX Gyre"), "DejaVu Math TeX Gyre 12 400 90");
     EXPECT_EQ(Find(12, 93, 700, "DejaVu Sans Mono"), "DejaVu Sans Mono 12 400 93");
     EXPECT_EQ(Find(12, 93, 700, "DejaVu Serif"), "DejaVu Serif 12 400 93");
     EXPECT_EQ(Find(0, 90, 400, "DejaVu Serif"), "DejaVu Serif 1 400 90");

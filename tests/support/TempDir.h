@@ -1,5 +1,5 @@
 // A fresh temporary folder for one test, removed with everything in it when
-// the object goes away.
+// the object goes away, or at the latest when the process exits.
 #pragma once
 
 #include <wx/string.h>

@@ -18,6 +18,7 @@ import xml.sax.saxutils
 PLACEHOLDER = "@BASE@"
 
 PRICE_SCENARIOS = ("good", "expired", "no-expiry", "html", "404")
+TEMPLATE_SCENARIOS = ("good", "html", "cut")
 UPDATE_SCENARIOS = ("same", "newer", "mandatory", "missing-file", "other-platform", "malformed")
 
 # The demo layouts that are books: the coupon NURBUCH is granted for these only.
@@ -47,6 +48,7 @@ class TenantState:
         self.lock = threading.Lock()
         self.prices = "good"
         self.update = "same"
+        self.templates = "good"
         self.tenant = 900
         self.demo_web = ""
         self.prices_dir = ""
@@ -55,6 +57,7 @@ class TenantState:
     def configure(self, args):
         self.prices = args.prices
         self.update = args.update
+        self.templates = args.templates
         self.tenant = args.tenant
         self.demo_web = args.demo_web or ""
         self.prices_dir = args.prices_dir or (os.path.join(self.demo_web, "prices") if self.demo_web else "")
@@ -65,18 +68,19 @@ class TenantState:
         with self.lock:
             prices = query.get("prices", self.prices)
             update = query.get("update", self.update)
-            if prices not in PRICE_SCENARIOS or update not in UPDATE_SCENARIOS:
+            templates = query.get("templates", self.templates)
+            if prices not in PRICE_SCENARIOS or update not in UPDATE_SCENARIOS or templates not in TEMPLATE_SCENARIOS:
                 return False
             try:
                 tenant = int(query.get("tenant", self.tenant))
             except ValueError:
                 return False
-            self.prices, self.update, self.tenant = prices, update, tenant
+            self.prices, self.update, self.tenant, self.templates = prices, update, tenant, templates
             return True
 
     def snapshot(self):
         with self.lock:
-            return self.prices, self.update, self.tenant
+            return self.prices, self.update, self.tenant, self.templates
 
 
 def add_arguments(parser):
@@ -85,6 +89,8 @@ def add_arguments(parser):
     parser.add_argument("--installed", help="the installed update list the update scenarios start from")
     parser.add_argument("--prices", choices=PRICE_SCENARIOS, default="good")
     parser.add_argument("--update", choices=UPDATE_SCENARIOS, default="same")
+    parser.add_argument("--templates", choices=TEMPLATE_SCENARIOS, default="good",
+                        help="how the template index is answered: whole, as an HTML page or cut off")
     parser.add_argument("--tenant", type=int, default=900, help="the tenant id coupon documents carry")
 
 
@@ -135,7 +141,8 @@ class Services:
 
     def control(self, rest, query):
         if self.state.control(query):
-            self.handler.answer(200, ("prices=%s update=%s tenant=%d\n" % self.state.snapshot()).encode())
+            self.handler.answer(200, ("prices=%s update=%s tenant=%d templates=%s\n"
+                                      % self.state.snapshot()).encode())
         else:
             self.handler.answer(400, b"Unbekanntes Szenario\n")
 
@@ -161,9 +168,18 @@ class Services:
         if body is None:
             self.missing(relative)
         elif relative == "index.xml":
-            self.xml(body.replace(PLACEHOLDER.encode(), self.base().encode()))
+            self.template_index(body.replace(PLACEHOLDER.encode(), self.base().encode()))
         else:
             self.handler.answer(200, body, "application/octet-stream")
+
+    def template_index(self, body):
+        scenario = self.state.snapshot()[3]
+        if scenario == "html":
+            self.handler.answer(200, b"<html><body>Wartungsarbeiten</body></html>\n", "text/html")
+        elif scenario == "cut":
+            self.xml(body[:len(body) // 2])
+        else:
+            self.xml(body)
 
     def update_list(self, rest, query):
         scenario = self.state.snapshot()[1]

@@ -24,9 +24,11 @@ Paths:
                               header as sent, "-" without one)
 
 The demo tenant's web services (tenantservices.py), with the scenario of each
-chosen by --prices / --update / --tenant or by GET /_control?prices=&update=&tenant=:
+chosen by --prices / --update / --templates / --tenant or by
+GET /_control?prices=&update=&templates=&tenant=:
   GET  /prices/lorvanta-prices.xml   the demo price list (good, expired, no-expiry, html, 404)
-  GET  /templates/index.xml          the demo template index, "@BASE@" filled in
+  GET  /templates/index.xml          the demo template index, "@BASE@" filled in (good, html,
+                                     cut: its first half)
   GET  /templates/<pkg>/<file>       the demo template files
   GET  /update/update.xml            an update list made from --installed (same, newer,
                                      mandatory, missing-file, other-platform, malformed)

@@ -1,4 +1,4 @@
-#include "foundation/UserFolder.h"
+#include "platform/UserFolder.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

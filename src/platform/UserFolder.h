@@ -1,5 +1,6 @@
 // The per-user folder where the program keeps the preferences, the cached
-// price list, the template indexes and the downloaded templates.
+// price list, the template indexes, the downloaded templates and the SSH
+// known-hosts file. Every caller goes through here, so all agree on it.
 #pragma once
 
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "foundation/UserFolder.h"
+#include "platform/UserFolder.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TempDir.h"
 
