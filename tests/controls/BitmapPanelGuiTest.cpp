@@ -142,8 +142,9 @@ TEST_F(BitmapPanelGuiTest, AlignmentPlacesTheBitmap)
         // Just outside each corner of the bitmap.
         for (const wxPoint& outside : {row.corner + wxPoint(30, 0), row.corner + wxPoint(0, 30),
                                        row.corner + wxPoint(-1, 0), row.corner + wxPoint(29, 30)}) {
-            if (picture.At(outside.x, outside.y).IsOk())
+            if (picture.At(outside.x, outside.y).IsOk()) {
                 EXPECT_TRUE(picture.HasColourAt(outside.x, outside.y, background));
+            }
         }
     }
 }
