@@ -1,7 +1,5 @@
 #include "DialogAnswers.h"
 
-#include "ModalDialogGuard.h"
-
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 
@@ -38,7 +36,6 @@ int DialogAnswers::Enter(wxDialog* dialog)
     ++m_shown;
     if (!expected.action)
         return expected.code;
-    ModalDialogGuard::ExpectShown(dialog);
     // Runs once the dialog's own loop handles events, so that the dialog is
     // shown and modal when the action presses its buttons.
     dialog->CallAfter([dialog, action = expected.action] { RunAction(dialog, action); });

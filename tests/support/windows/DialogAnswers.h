@@ -3,8 +3,8 @@
 // once; the form for message boxes and the toolkit's native dialogs), or be
 // shown and handled by an action that runs inside its modal loop: press its
 // buttons, fill its controls, look at it. A dialog that comes when no
-// answer is left falls through to the test program's guard, which fails the
-// test and cancels the dialog. Answers left over at the end fail the test.
+// answer is left falls through to the test program's guard
+// (ModalDialogGuard). Answers left over at the end fail the test.
 //
 // wxTEST_DIALOG and wxExpectModal<T> (wx/testing.h) serve as well; the two
 // can be combined, the one made last is asked first.

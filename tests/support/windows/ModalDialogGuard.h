@@ -1,25 +1,31 @@
-// The last hook asked before a modal dialog shows: any dialog that reaches
-// it came unexpectedly. It fails the running test and answers wxID_CANCEL
-// without showing the dialog, so the test goes on instead of hanging. The
-// window test programs install one for their whole run.
+// The last hook asked before a modal dialog shows, so that no test hangs on
+// a dialog nobody answers. A message box or a native file or folder dialog
+// that reaches it came unexpectedly (a test answers those with DialogAnswers
+// or wxTEST_DIALOG): it fails the running test and answers wxID_CANCEL
+// without showing. Any other dialog shows (tests run their own dialogs),
+// but one still open after kTimeLimitMs fails the test and is cancelled.
+// The window test programs install one for their whole run.
 #pragma once
 
 #include <wx/modalhook.h>
 
-#include <set>
+#include <map>
+#include <memory>
+
+class wxTimer;
 
 class ModalDialogGuard : public wxModalDialogHook
 {
 public:
-    ModalDialogGuard() { Register(); }
+    static constexpr int kTimeLimitMs = 60000;
 
-    // A hook that lets the dialog show (its Enter answers wxID_NONE, so the
-    // guard is asked next) says so first; the guard then lets it pass once.
-    static void ExpectShown(wxDialog* dialog) { ExpectedDialogs().insert(dialog); }
+    ModalDialogGuard();
+    ~ModalDialogGuard() override;
 
 protected:
     int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
 
 private:
-    static std::set<wxDialog*>& ExpectedDialogs();
+    std::map<wxDialog*, std::unique_ptr<wxTimer>> m_watches;
 };
