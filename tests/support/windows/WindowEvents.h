@@ -1,0 +1,25 @@
+// Input for a window under test, delivered the way the toolkit delivers it:
+// the event goes through the window's handler chain (ProcessWindowEvent),
+// then the events queued meanwhile are handled as the main loop would.
+// The Inject forms stop before the queued events, so a test can check that
+// a handler queued its result instead of acting at once.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+
+class wxWindow;
+
+// A mouse event of type (wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_ENTER_WINDOW
+// ...) at point in the window's client coordinates; the button states
+// follow the type. True when a handler took it.
+bool InjectMouseEvent(wxWindow* window, wxEventType type, const wxPoint& point = wxPoint(1, 1));
+void SendMouseEvent(wxWindow* window, wxEventType type, const wxPoint& point = wxPoint(1, 1));
+// Left button down and up at point.
+void SendClick(wxWindow* window, const wxPoint& point = wxPoint(1, 1));
+// wxEVT_KEY_DOWN, wxEVT_CHAR or wxEVT_KEY_UP with the key code and modifiers (wxMOD_*).
+void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers = wxMOD_NONE);
+// The window lost the mouse capture (a modal dialog or a menu took it).
+void SendCaptureLost(wxWindow* window);
+// Handles every event queued so far.
+void HandlePendingEvents();
