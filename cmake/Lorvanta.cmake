@@ -30,10 +30,11 @@ function(lorvanta_common target)
 endfunction()
 
 # lorvanta_library(<folder> [DEPENDS <targets...>])
-# Builds src/<folder>/*.cpp into the static library lv_<folder>.
+# Builds src/<folder>/**/*.cpp (the folder and its area sub-folders) into the
+# static library lv_<folder>.
 function(lorvanta_library folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(target lv_${folder})
     if(sources)
         add_library(${target} STATIC ${sources})
