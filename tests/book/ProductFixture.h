@@ -1,8 +1,9 @@
 // A product layout for the document-model tests: 300 dpi, inner pages of
 // 2000 × 1500 with margin 30 and snap 20, cover pages of 2100 × 1600 with
 // margin 40 and snap 25, and eight paddings that all differ, so that a
-// swapped mapping shows. A spine variant of width 100 with one text frame
-// and one picture frame.
+// swapped mapping shows. Spine variants of width 100 with a text and a
+// picture frame, of width 140 with a text frame, and of width 100 with a
+// picture frame only.
 #pragma once
 
 #include "TestRoot.h"
@@ -47,6 +48,10 @@ struct ProductFixture {
         auto* wide = new SpineVariant(40, wxSize(140, 1600));
         wide->GetFrames().AddFrame(new Frame(FrameType::Text, wxPoint(0, 100), wxSize(140, 1400), 0));
         cover->AddSpineVariant(wide);
+        // From 80 pages on: a picture only, for the tests without text.
+        auto* pictureOnly = new SpineVariant(80, wxSize(100, 1600));
+        pictureOnly->GetFrames().AddFrame(new Frame(FrameType::Image, wxPoint(10, 10), wxSize(80, 80), 0));
+        cover->AddSpineVariant(pictureOnly);
         layout.AddCover(cover);
     }
 
