@@ -45,16 +45,35 @@ struct Registry
     }
 };
 
+// A font as plain values: what the toolkit needs to make one. Plain values
+// cross threads safely, unlike toolkit fonts, whose count is not atomic.
+struct FontChoice
+{
+    int pointSize;
+    int family;
+    int style;
+    int weight;
+    bool underlined;
+    wxString face;
+};
+
+// Threads: the GUI thread owns everything here. The registry pointer and the
+// default font's choice are also read by other threads (MapFontFace and the
+// unshared fonts) under the mutex, so the GUI thread replaces them only while
+// holding it; a registry never changes once it is published.
 struct FontState
 {
     std::mutex mutex;
     std::unique_ptr<Registry> registry;
+    // The default font's description once it is known.
+    std::unique_ptr<FontChoice> defaultChoice;
     bool enumerated = false;
     wxSortedArrayString installed;
     wxArrayString folders;
     wxFont defaultFont;
     int defaultLineHeight = 80;
     int fontDPI = 0;
+    std::once_flag screenDPIOnce;
     int screenDPI = 0;
 };
 
@@ -173,6 +192,66 @@ const wxString& VariantName(const FontInfo& info, bool bold, bool italic)
                 : (italic ? info.GetItalicName() : info.GetRegularName());
 }
 
+// Follows up to three alias steps to a registered face and chooses its
+// nearest style variant; false when no registered face is reached.
+bool ResolveFont(const Registry& registry, FontChoice& choice)
+{
+    wxString name = choice.face;
+    int pointSize = choice.pointSize;
+    for (int step = 0; step < kMaxAliasSteps; ++step) {
+        FontMappingMap::const_iterator mapping = registry.mappings.find(name);
+        if (mapping != registry.mappings.end() && mapping->second)
+            mapping->second->Apply(pointSize, name);
+        FontInfo* info = registry.infos.Get(name);
+        if (!info)
+            continue;
+        SelectFontVariant(*info, choice.weight, choice.style, &name);
+        choice.pointSize = std::max(pointSize, 1);
+        choice.face = name;
+        return true;
+    }
+    return false;
+}
+
+// The default font's description at pointSize, as GetDefaultFont makes it;
+// the toolkit's default family when nothing is registered. Caller holds the
+// mutex.
+FontChoice DefaultChoice(FontState& state, int pointSize)
+{
+    FontChoice choice{12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxString()};
+    if (state.defaultChoice) {
+        choice = *state.defaultChoice;
+    } else if (state.registry && !state.registry->faces.empty()) {
+        FontChoice first = choice;
+        first.face = state.registry->faces[0];
+        if (ResolveFont(*state.registry, first))
+            choice = first;
+    }
+    choice.pointSize = pointSize;
+    return choice;
+}
+
+// A new font object that shares its data with no other.
+wxFont NewFont(const FontChoice& choice)
+{
+    return wxFont(wxFontInfo(std::max(choice.pointSize, 1))
+                      .Family(static_cast<wxFontFamily>(choice.family))
+                      .Style(static_cast<wxFontStyle>(choice.style))
+                      .Weight(choice.weight)
+                      .Underlined(choice.underlined)
+                      .FaceName(choice.face));
+}
+
+// Remembers the default font's description for other threads.
+void PublishDefaultFont(FontState& state, const wxFont& font)
+{
+    auto choice = std::make_unique<FontChoice>(FontChoice{font.GetPointSize(), font.GetFamily(), font.GetStyle(),
+                                                          font.GetWeight(), font.GetUnderlined(),
+                                                          font.GetFaceName()});
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.defaultChoice = std::move(choice);
+}
+
 }
 
 void SetFontFolders(const wxArrayString& folders)
@@ -241,30 +320,48 @@ void SelectFontVariant(FontInfo& info, int& weight, int& style, wxString* face)
 
 wxFont* FindRegisteredFont(int pointSize, int family, int style, int weight, bool underlined, const wxString& face)
 {
-    Registry& registry = CurrentRegistry();
-    wxString name = face;
-    for (int step = 0; step < kMaxAliasSteps; ++step) {
-        FontMappingMap::const_iterator mapping = registry.mappings.find(name);
-        if (mapping != registry.mappings.end() && mapping->second)
-            mapping->second->Apply(pointSize, name);
-        FontInfo* info = registry.infos.Get(name);
-        if (!info)
-            continue;
-        SelectFontVariant(*info, weight, style, &name);
-        pointSize = std::max(pointSize, 1);
-        wxFont* font = wxTheFontList->FindOrCreateFont(pointSize, static_cast<wxFontFamily>(family),
-                                                       static_cast<wxFontStyle>(style),
-                                                       static_cast<wxFontWeight>(weight), underlined, name);
-        if (font && font->GetPointSize() != pointSize)
-            font->SetPointSize(pointSize);
-        return font;
-    }
-    return nullptr;
+    FontChoice choice{pointSize, family, style, weight, underlined, face};
+    if (!ResolveFont(CurrentRegistry(), choice))
+        return nullptr;
+    wxFont* font = wxTheFontList->FindOrCreateFont(choice.pointSize, static_cast<wxFontFamily>(choice.family),
+                                                   static_cast<wxFontStyle>(choice.style),
+                                                   static_cast<wxFontWeight>(choice.weight), choice.underlined,
+                                                   choice.face);
+    if (font && font->GetPointSize() != choice.pointSize)
+        font->SetPointSize(choice.pointSize);
+    return font;
 }
 
 bool IsFontAvailable(int pointSize, int family, int style, int weight, bool underlined, const wxString& face)
 {
-    return FindRegisteredFont(pointSize, family, style, weight, underlined, face) != nullptr;
+    FontChoice choice{pointSize, family, style, weight, underlined, face};
+    return ResolveFont(CurrentRegistry(), choice);
+}
+
+wxFont MakeUnsharedFont(int pointSize, int family, int style, int weight, bool underlined, const wxString& face,
+                        bool* available)
+{
+    FontState& state = State();
+    FontChoice choice{pointSize, family, style, weight, underlined, face};
+    bool found = false;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        found = state.registry && ResolveFont(*state.registry, choice);
+        if (!found)
+            choice = DefaultChoice(state, pointSize);
+    }
+    if (available)
+        *available = found;
+    return NewFont(choice);
+}
+
+wxFont MakeUnsharedDefaultFont(int pointSize)
+{
+    FontState& state = State();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    const FontChoice choice = DefaultChoice(state, pointSize);
+    lock.unlock();
+    return NewFont(choice);
 }
 
 wxFont MakeFont(int pointSize, int family, int style, int weight, bool underlined, const wxString& face)
@@ -288,8 +385,10 @@ wxFont GetDefaultFont()
         const wxArrayString& faces = GetFontFaceNames();
         if (!faces.empty()) {
             if (wxFont* font = FindRegisteredFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                                                  false, faces[0]))
+                                                  false, faces[0])) {
                 state.defaultFont = *font;
+                PublishDefaultFont(state, state.defaultFont);
+            }
         }
     }
     // Without any face to make it from, the toolkit's own font stands in.
@@ -303,6 +402,7 @@ bool SetDefaultFont(const wxString& face, int pointSize)
     if (!font)
         return false;
     State().defaultFont = *font;
+    PublishDefaultFont(State(), *font);
     return true;
 }
 
@@ -318,13 +418,15 @@ void SetDefaultLineHeight(int percent)
 
 int GetScreenDPI()
 {
+    // Asked by text boxes built on the loader thread too; the first ask
+    // belongs to the GUI thread (start-up makes it).
     FontState& state = State();
-    if (!state.screenDPI) {
+    std::call_once(state.screenDPIOnce, [&state] {
         const int pixels = wxGetDisplaySize().GetHeight();
         const int millimetres = wxGetDisplaySizeMM().GetHeight();
         // A display that reports no physical size counts as 96 dots per inch.
         state.screenDPI = millimetres > 0 ? static_cast<int>(std::lround(pixels * 25.4 / millimetres)) : 96;
-    }
+    });
     return state.screenDPI;
 }
 

@@ -4,9 +4,10 @@
 // height, resolution conversions, and cached toolkit pens and brushes.
 //
 // Registration, queries and the toolkit fonts belong to the GUI thread, with
-// one exception: MapFontFace may be called from any thread (anti-aliased
-// contexts drawing thumbnails on a worker use it), so the registry is
-// guarded by one lock and a new registration replaces it whole.
+// these exceptions: MapFontFace (anti-aliased contexts drawing thumbnails on
+// a worker use it), the two unshared-font makers and GetScreenDPI may be
+// called from any thread, so the registry is guarded by one lock and a new
+// registration replaces it whole.
 #pragma once
 
 #include "render/FontMapping.h"
@@ -49,6 +50,18 @@ bool IsFontAvailable(int pointSize, int family, int style, int weight, bool unde
 // Never fails: the registered font, else the default face at that size,
 // else the default font itself.
 wxFont MakeFont(int pointSize, int family, int style, int weight, bool underlined, const wxString& face);
+
+// Fonts for other threads (text boxes built while a document is read): a
+// new font object that shares nothing with the GUI thread, made without the
+// toolkit's font list or system settings, the registry read under its lock.
+// The registry is the one the GUI thread set up; before it has one, no face
+// counts as registered and the toolkit's default family stands in.
+// As MakeFont, except that the fallback is the default font's face, family,
+// style and weight at pointSize; available says whether the face was found.
+wxFont MakeUnsharedFont(int pointSize, int family, int style, int weight, bool underlined, const wxString& face,
+                        bool* available);
+// The default font at pointSize.
+wxFont MakeUnsharedDefaultFont(int pointSize);
 
 // Default font and line height.
 wxFont GetDefaultFont();

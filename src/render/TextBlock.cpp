@@ -27,9 +27,11 @@ int SampleWidth(RenderContext& context, const wxFont& font)
 
 }
 
-TextBlock::TextBlock() : m_font(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)), m_colour(*wxBLACK)
-{
-}
+TextBlock::TextBlock() : TextBlock(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)) {}
+
+// Black of its own, not a copy of the toolkit's shared colour, whose count
+// other threads must not touch.
+TextBlock::TextBlock(const wxFont& font) : m_font(font), m_colour(0, 0, 0) {}
 
 TextBlock::~TextBlock() = default;
 
@@ -58,14 +60,15 @@ void TextBlock::SetLineHeight(int percent)
     m_stale = true;
 }
 
-wxSize TextBlock::GetExtent(const wxString& text, RenderContext& context, const wxFont& font, const wxSize& size)
+wxSize TextBlock::GetExtent(const wxString& text, RenderContext& context, const wxFont& font,
+                            const wxSize& size) const
 {
     std::unique_ptr<LineList> lines(Layout(text, context, font, IsTurned() ? size.y : size.x));
     const wxSize extent = lines->GetExtent();
     return IsTurned() ? wxSize(extent.y, extent.x) : extent;
 }
 
-LineList* TextBlock::Layout(const wxString& text, RenderContext& context, const wxFont& font, int width)
+LineList* TextBlock::Layout(const wxString& text, RenderContext& context, const wxFont& font, int width) const
 {
     context.SetWxFont(font);
     return WrapText(text, context, width, m_lineHeight);

@@ -24,8 +24,11 @@ public:
     enum VerticalAlignment { kTop, kBottom, kMiddle };
 
     // The toolkit's default GUI font in black, left and top aligned, upright,
-    // 100 % line height, no text.
+    // 100 % line height, no text. GUI thread (it reads the system settings).
     TextBlock();
+    // The same in the given font; safe on any thread for a font nothing else
+    // shares.
+    explicit TextBlock(const wxFont& font);
     ~TextBlock();
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
@@ -41,17 +44,19 @@ public:
     void SetColour(const wxColour& colour) { m_colour = colour; }
     const wxColour& GetColour() const { return m_colour; }
     void SetHorizontalAlignment(int alignment) { m_horizontalAlignment = alignment; }
+    int GetHorizontalAlignment() const { return m_horizontalAlignment; }
     void SetVerticalAlignment(int alignment) { m_verticalAlignment = alignment; }
+    int GetVerticalAlignment() const { return m_verticalAlignment; }
     // Quarter turns 0..3: upright, reading downward, upside down, reading upward.
     void SetRotation(int quarterTurns) { m_rotation = quarterTurns; }
     int GetRotation() const { return m_rotation; }
 
     // The size text needs in font when wrapped like this block (rotation and
     // line height) within size; the block itself is not touched.
-    wxSize GetExtent(const wxString& text, RenderContext& context, const wxFont& font, const wxSize& size);
+    wxSize GetExtent(const wxString& text, RenderContext& context, const wxFont& font, const wxSize& size) const;
     // text wrapped at width in font with this block's line height; the caller
     // owns the list.
-    LineList* Layout(const wxString& text, RenderContext& context, const wxFont& font, int width);
+    LineList* Layout(const wxString& text, RenderContext& context, const wxFont& font, int width) const;
     // The block's text wrapped within size, lines joined by "\n".
     wxString GetWrappedText(RenderContext& context, const wxSize& size);
 

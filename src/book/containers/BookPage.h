@@ -1,0 +1,63 @@
+// A page of a product. Its kind decides its size (cover or inner page), its
+// margins and paddings and its side; it snaps points to the root's grid, may
+// carry a decorator that draws before its elements (the printed back of
+// cards and calendars), and may be drawn turned upside down.
+#pragma once
+
+#include "book/containers/ElementContainer.h"
+
+#include <memory>
+
+class ContentLayout;
+class SimpleDecorator;
+
+class BookPage : public ElementContainer
+{
+public:
+    // Kind 0, no paddings, no decorator.
+    explicit BookPage(BookRoot& root);
+    ~BookPage() override;
+
+    int GetPageKind() const { return m_kind; }
+    // Takes the kind's paddings and resizes the background; nothing for the
+    // same kind.
+    void SetPageKind(int kind);
+    // Takes the decorator over (null removes it).
+    void SetDecorator(SimpleDecorator* decorator);
+    SimpleDecorator* GetDecorator() const { return m_decorator.get(); }
+    bool IsTurned() const { return m_turned; }
+    void SetTurned(bool turned) { m_turned = turned; }
+
+    // Applies the layout's first frame set allowed for the page's range;
+    // false for no layout, no fitting frame set or a locked page.
+    bool ApplyContentLayout(const ContentLayout* layout);
+
+    // The cover's page size for cover kinds, else the layout's.
+    wxSize GetSize() const override;
+    Quadruple GetMargins() const override;
+    Quadruple GetSnapMargins() const override;
+    int GetRangeFlags() const override;
+    Quadruple GetPadding() const override { return m_paddings; }
+    bool AllowsBackground() const override;
+    void OnElementAdded(Element& element) override {}
+    // A point within the snap distance of a grid line lands on it; the grid
+    // starts at the binding edge.
+    void SnapPoint(wxPoint& point) const override;
+
+    void Accept(BookNodeVisitor& visitor) override;
+    // The decorator first; the elements only when it answers true.
+    bool RenderContent(RenderContext& context, const wxRect& rect, int mode) override;
+
+private:
+    // The outer sides of the page get value; all four on roots with full
+    // margins for this kind.
+    Quadruple OuterSides(int value) const;
+    Quadruple PaddingsOfKind(int kind) const;
+
+    int m_kind = 0;
+    Quadruple m_paddings;
+    std::unique_ptr<SimpleDecorator> m_decorator;
+    bool m_turned = false;
+
+    wxDECLARE_ABSTRACT_CLASS(BookPage);
+};

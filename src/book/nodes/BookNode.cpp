@@ -1,0 +1,3 @@
+#include "book/nodes/BookNode.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(BookNode, wxObject);

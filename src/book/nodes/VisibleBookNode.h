@@ -1,0 +1,26 @@
+// A node that is laid out on a device and drawn: it keeps its device
+// rectangle and scale (device pixels per layout unit) from the last layout,
+// and reads the product's layout, cover and options through its root.
+#pragma once
+
+#include "book/nodes/BookNode.h"
+#include "render/Renderable.h"
+
+class BookRoot;
+
+class VisibleBookNode : public BookNode, public Renderable
+{
+public:
+    // The root the node belongs to for its whole life; not owned.
+    explicit VisibleBookNode(BookRoot& root) : m_root(root) {}
+
+    BookRoot& GetRoot() const { return m_root; }
+
+    // The node itself when its device rectangle holds the point, else null.
+    virtual VisibleBookNode* HitTest(const wxPoint& point);
+
+private:
+    BookRoot& m_root;
+
+    wxDECLARE_ABSTRACT_CLASS(VisibleBookNode);
+};
