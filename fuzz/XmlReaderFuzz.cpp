@@ -2,7 +2,8 @@
 // program's format readers: they convert attribute values with the value
 // texts, skip elements they do not know and hand subtrees over to
 // sub-delegates that they own. A document that parses is then written again
-// with the XMLWriter and must parse again.
+// with the XMLWriter and must parse again, unless it held a name or text that
+// has no UTF-8 form (see Survives).
 #include "foundation/ParserDelegate.h"
 #include "foundation/SAXParser.h"
 #include "foundation/StatefulParser.h"
@@ -30,7 +31,9 @@ public:
                      ParserDelegate** sub) override
     {
         for (size_t i = 1; i < attributes.GetCount(); i += 2) {
-            m_sum += XMLExportable::ParseLong(attributes[i]) + long(XMLExportable::ParseULong(attributes[i]));
+            // Unsigned, so that the sum of large values wraps as intended.
+            m_sum += static_cast<unsigned long>(XMLExportable::ParseLong(attributes[i])) +
+                     XMLExportable::ParseULong(attributes[i]);
             m_sum += XMLExportable::ParseBool(attributes[i]);
             m_sum += XMLExportable::ParseDate(attributes[i]).IsValid();
         }
@@ -59,10 +62,18 @@ public:
 
 private:
     int m_level;
-    long m_sum = 0;
+    unsigned long m_sum = 0;
     wxString m_text;
     std::vector<std::unique_ptr<FuzzDelegate>> m_children;
 };
+
+// The writer leaves out a text that has no UTF-8 form: a copy that lost an
+// element or attribute name, or an attribute value, that way need not be
+// well-formed. Lost element text does no harm.
+bool Survives(const wxString& text)
+{
+    return text.empty() || wxString::FromUTF8(text.utf8_str()) == text;
+}
 
 // Drives the delegates and also writes every element, attribute and text it
 // reads into an XMLWriter.
@@ -71,11 +82,17 @@ class CopyingParser : public StatefulParser
 public:
     CopyingParser(ParserDelegate* root, XMLWriter& writer) : StatefulParser(root), m_writer(writer) {}
 
+    // False when the copy lost a name or attribute value (see Survives).
+    bool IsFaithful() const { return m_faithful; }
+
     void OnStartElement(const wxString& name, const wxArrayString& attributes) override
     {
         std::vector<const wchar_t*> list;
-        for (const wxString& text : attributes)
+        m_faithful = m_faithful && Survives(name);
+        for (const wxString& text : attributes) {
+            m_faithful = m_faithful && Survives(text);
             list.push_back(text.wc_str());
+        }
         list.push_back(nullptr);
         m_writer.StartElement(name.wc_str(), list.data(), false);
         StatefulParser::OnStartElement(name, attributes);
@@ -93,6 +110,7 @@ public:
 
 private:
     XMLWriter& m_writer;
+    bool m_faithful = true;
 };
 
 bool ParseBytes(SAXParser& parser, const void* data, size_t size)
@@ -120,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return 0;
         }
+        if (!parser.IsFaithful())
+            return 0;
     }
     std::vector<char> bytes(copy.GetLength());
     copy.CopyTo(bytes.data(), bytes.size());

@@ -19,6 +19,16 @@ int PercentOf(int base, int rate)
     return static_cast<int>(MulDivRound(base, rate, 10000));
 }
 
+bool CheckedAdd(int64_t a, int64_t b, int64_t& result)
+{
+    return !__builtin_add_overflow(a, b, &result);
+}
+
+bool CheckedMultiply(int64_t a, int64_t b, int64_t& result)
+{
+    return !__builtin_mul_overflow(a, b, &result);
+}
+
 int32_t AmountFromLong(long long value)
 {
     return FitsAmount(value) ? static_cast<int32_t>(value) : 0;

@@ -11,7 +11,9 @@
 #include "foundation/XMLExportable.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace {
 enum State {
@@ -54,6 +56,27 @@ const Step kSteps[] = {
 int Signed(const wxArrayString& attributes, const wchar_t* name)
 {
     return AmountFromLong(XMLExportable::ParseLong(GetAttribute(attributes, name)));
+}
+
+// An amount, fee or weight: absent, empty or not a number reads as 0. False
+// when a number is there that does not fit 32 bits: read as 0 it would make
+// a product, option or shipment free, so its element is not used at all.
+bool ReadAmount(const wxArrayString& attributes, const wchar_t* name, int& amount)
+{
+    const wxString text = GetAttribute(attributes, name);
+    const long value = XMLExportable::ParseLong(text);
+    amount = AmountFromLong(value);
+    return FitsAmount(value) && !XMLExportable::IsLongOutOfRange(text);
+}
+
+// Fills the named attributes in order; false when one of them is unusable.
+bool ReadAmounts(const wxArrayString& attributes, std::initializer_list<std::pair<const wchar_t*, int*>> fields)
+{
+    for (const auto& field : fields) {
+        if (!ReadAmount(attributes, field.first, *field.second))
+            return false;
+    }
+    return true;
 }
 
 unsigned Unsigned(const wxArrayString& attributes, const wchar_t* name)
@@ -176,21 +199,24 @@ int PriceParser::StartCountryDefinition(const wxArrayString& attributes)
 int PriceParser::StartPageCount(const wxArrayString& attributes)
 {
     const unsigned count = Unsigned(attributes, L"count");
-    const int weight = Signed(attributes, L"weight");
+    int price = 0;
+    int weight = 0;
+    int packing = 0;
+    if (!ReadAmounts(attributes, {{L"price", &price}, {L"weight", &weight}, {L"packing", &packing}}))
+        return kSkip;
     if (count == 0 || weight == 0)
         return kSkip;
     m_pageCount = count;
-    m_model->AddPageCountPrice(m_layout, m_cover, m_copyCount, count, Signed(attributes, L"price"), weight,
-                               Signed(attributes, L"packing"));
+    m_model->AddPageCountPrice(m_layout, m_cover, m_copyCount, count, price, weight, packing);
     return kPageCount;
 }
 
 int PriceParser::StartValue(const wxArrayString& attributes)
 {
     wxString value;
-    if (!FindAttribute(attributes, L"name", &value))
+    int price = 0;
+    if (!FindAttribute(attributes, L"name", &value) || !ReadAmount(attributes, L"price", price))
         return kSkip;
-    const int price = Signed(attributes, L"price");
     if (m_pageCount != 0)
         m_model->AddPageCountOption(m_layout, m_cover, m_copyCount, m_pageCount, m_option, value, price);
     else
@@ -204,19 +230,30 @@ int PriceParser::StartWeight(const wxArrayString& attributes)
     wxString methodText;
     if (FindAttribute(attributes, "shippingMethod", &methodText) && !ParseShippingMethod(methodText, method))
         return kSkip;
-    const int maximum = Signed(attributes, L"max");
+    int maximum = 0;
+    int shippingFee = 0;
+    int secondShippingFee = 0;
+    int paymentFee = 0;
+    int fee = 0;
+    int extraFee = 0;
+    if (!ReadAmounts(attributes, {{L"max", &maximum},
+                                  {L"shippingFee", &shippingFee},
+                                  {L"shippingFee2", &secondShippingFee},
+                                  {L"paymentFee", &paymentFee},
+                                  {L"paymentFeeInclTax", &fee},
+                                  {L"extraFee", &extraFee}}))
+        return kSkip;
     if (maximum == 0)
         return kSkip;
-    const int shippingFee = Signed(attributes, L"shippingFee");
-    const int secondShippingFee = std::max(Signed(attributes, L"shippingFee2"), shippingFee);
-    const long long paymentFee = Signed(attributes, L"paymentFee");
-    int fee = Signed(attributes, L"paymentFeeInclTax");
-    int extraFee = Signed(attributes, L"extraFee");
+    secondShippingFee = std::max(secondShippingFee, shippingFee);
     // Without the fee including VAT, it is made from the net payment fee at
     // the current rate; 2 EUR of a larger fee are passed on as extra fee.
     if (static_cast<long long>(fee) + extraFee == 0) {
         extraFee = paymentFee >= 200 ? 200 : 0;
-        fee = AmountFromLong(MulDivRound(static_cast<double>(paymentFee - extraFee), 10000.0 + m_vatRate, 10000));
+        const long gross = MulDivRound(static_cast<double>(paymentFee) - extraFee, 10000.0 + m_vatRate, 10000);
+        if (!FitsAmount(gross))
+            return kSkip;
+        fee = static_cast<int>(gross);
     }
     if (m_country.empty())
         m_model->AddProductBand(m_productType, m_paymentKind, maximum, method, shippingFee, fee, extraFee);

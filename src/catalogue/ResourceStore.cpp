@@ -34,6 +34,9 @@ const int kBlankBitmapSize = 32;
 const size_t kMaxOriginLength = 31;
 // The origin file holds two short words; anything beyond this is not read.
 const size_t kOriginFileLimit = 4096;
+// Far above any picture, drawing or description an archive holds: an entry
+// that declares more is taken for damaged rather than inflated into memory.
+const wxFileOffset kMaxEntrySize = 64 * 1024 * 1024;
 
 const wxArrayString& NoNames()
 {
@@ -178,15 +181,21 @@ bool ResourceStore::ReadEntry(const wxString& entryName, wxMemoryOutputStream& b
     wxZipEntry* entry = m_entries.Get(entryName);
     if (!entry)
         return false;
+    const wxFileOffset declared = entry->GetSize();
+    if (declared < 0 || declared > kMaxEntrySize)
+        return false;
     wxLogNull quiet;
     // A damaged entry read before leaves the archive stream in its error
     // state; every entry is opened afresh.
     m_archive->Reset();
     if (!m_archive->OpenEntry(*entry))
         return false;
-    CopyStream(*m_archive, bytes);
+    // Reading stops at one byte past the declared size: data that inflates to
+    // more is damaged, however much more it would give.
+    const std::uint64_t limit = static_cast<std::uint64_t>(declared) + 1;
+    const std::uint64_t copied = CopyStream(*m_archive, bytes, limit);
     // A damaged entry (bad data or checksum) ends in a read error, not at its end.
-    const bool complete = m_archive->GetLastError() == wxSTREAM_EOF;
+    const bool complete = copied < limit && m_archive->GetLastError() == wxSTREAM_EOF;
     m_archive->CloseEntry();
     return complete;
 }

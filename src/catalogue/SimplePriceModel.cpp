@@ -232,27 +232,37 @@ Money SimplePriceModel::OptionPrice(const PageLayout& layout, const Cover& cover
     return MakeMoney(FindOptionPrice(layout.GetName(), cover.GetName(), entry, option, value));
 }
 
+bool SimplePriceModel::TotalPrice(const wxString& layout, const wxString& cover, const PageCountPrice& entry,
+                                  unsigned copies, const StringMap* options, int64_t& price, int64_t& weight) const
+{
+    const int64_t multiplier = entry.allCopies ? 1 : copies;
+    if (!CheckedMultiply(entry.price, multiplier, price) || !CheckedMultiply(entry.weight, multiplier, weight) ||
+        !CheckedAdd(weight, entry.packing, weight))
+        return false;
+    if (options) {
+        for (StringMap::const_iterator it = options->begin(); it != options->end(); ++it) {
+            int64_t surcharge = 0;
+            if (!CheckedMultiply(FindOptionPrice(layout, cover, &entry, it->first, it->second), multiplier,
+                                 surcharge) ||
+                !CheckedAdd(price, surcharge, price))
+                return false;
+        }
+    }
+    return FitsAmount(price) && FitsAmount(weight);
+}
+
 ItemPrice* SimplePriceModel::PriceItem(const PageLayout& layout, const Cover& cover, unsigned pageCount,
                                        unsigned copies, const StringMap* options) const
 {
     const wxString& layoutName = layout.GetName();
     const PageCountPrice* entry = FindPageCountPrice(layoutName, cover.GetName(), pageCount, copies);
-    // Products are formed in 64 bits; a total beyond the 32-bit range is no
-    // price rather than a wrapped one.
+    // A total beyond the 32-bit range, or a sum on the way beyond 64 bits, is
+    // no price rather than a wrapped one.
     int64_t price = -1;
     int64_t weight = 0;
-    if (entry) {
-        const int64_t multiplier = entry->allCopies ? 1 : copies;
-        price = entry->price * multiplier;
-        weight = entry->weight * multiplier + entry->packing;
-        if (options) {
-            for (StringMap::const_iterator it = options->begin(); it != options->end(); ++it)
-                price += FindOptionPrice(layoutName, cover.GetName(), entry, it->first, it->second) * multiplier;
-        }
-        if (!FitsAmount(price) || !FitsAmount(weight)) {
-            price = -1;
-            weight = 0;
-        }
+    if (entry && !TotalPrice(layoutName, cover.GetName(), *entry, copies, options, price, weight)) {
+        price = -1;
+        weight = 0;
     }
     const LayoutPrice* layoutPrice = FindLayout(layoutName);
     const Discount* rule = MatchDiscount(layoutName, copies);

@@ -83,6 +83,10 @@ private:
     CopyCountPrice* MakeTable(const wxString& layout, const wxString& cover, unsigned copies);
     const PageCountPrice* FindPageCountPrice(const wxString& layout, const wxString& cover, unsigned pageCount,
                                              unsigned copies) const;
+    // The entry's price with the chosen options and its weight for the number
+    // of copies; false when either leaves 32 bits.
+    bool TotalPrice(const wxString& layout, const wxString& cover, const PageCountPrice& entry, unsigned copies,
+                    const StringMap* options, int64_t& price, int64_t& weight) const;
     int FindOptionPrice(const wxString& layout, const wxString& cover, const PageCountPrice* entry,
                         const wxString& option, const wxString& value) const;
     // The first band with the smallest maximum not below the weight.

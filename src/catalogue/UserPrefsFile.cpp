@@ -8,6 +8,16 @@
 #include "foundation/ParseFile.h"
 #include "foundation/XMLWriter.h"
 
+#include <wx/filefn.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+// Beside the preferences file, what it held when it could not be read.
+const char kUnreadableSuffix[] = ".defekt";
+}
+
 UserPrefsFile::UserPrefsFile(const wxString& path) : m_path(path) {}
 
 UserPrefsFile::~UserPrefsFile() = default;
@@ -17,6 +27,8 @@ bool UserPrefsFile::Load()
     m_prefs.reset();
     ReadFile();
     const bool read = m_prefs != nullptr;
+    // The defaults would replace a file that is there but gave nothing.
+    m_keepBeforeSave = !read && wxFileExists(m_path);
     if (!read)
         m_prefs.reset(new UserPrefs);
     CompleteCustomerData();
@@ -45,7 +57,7 @@ void UserPrefsFile::CompleteCustomerData()
 
 bool UserPrefsFile::Save()
 {
-    if (!m_prefs)
+    if (!m_prefs || !KeepUnreadableFile())
         return false;
     AtomicFileWriter file(m_path);
     wxOutputStream* stream = file.GetStream();
@@ -57,6 +69,18 @@ bool UserPrefsFile::Save()
         written = m_prefs->WriteXML(writer);
     }
     return written && file.Commit();
+}
+
+bool UserPrefsFile::KeepUnreadableFile()
+{
+    if (!m_keepBeforeSave)
+        return true;
+    // rename() replaces an older copy in one step.
+    const wxString kept = m_path + kUnreadableSuffix;
+    if (std::rename(m_path.fn_str(), kept.fn_str()) != 0 && errno != ENOENT)
+        return false;
+    m_keepBeforeSave = false;
+    return true;
 }
 
 void UserPrefsFile::ClearCountries()

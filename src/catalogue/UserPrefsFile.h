@@ -23,7 +23,9 @@ public:
     // tenant's id and origin when it had none.
     bool Load();
     // Writes the preferences through a temporary file that replaces the old
-    // one; false (old file untouched) when any step failed.
+    // one; false (old file untouched) when any step failed. A file that Load
+    // could not read is first kept beside as "<file>.defekt" (replacing an
+    // older one), so that nothing typed into it is lost; false when that fails.
     bool Save();
     // Empties the preferences' country table before the price list refills it.
     void ClearCountries();
@@ -35,7 +37,10 @@ public:
 private:
     void ReadFile();
     void CompleteCustomerData();
+    bool KeepUnreadableFile();
 
     wxString m_path;
     std::unique_ptr<UserPrefs> m_prefs;
+    // Load found a file that gave no preferences; the next Save keeps it first.
+    bool m_keepBeforeSave = false;
 };

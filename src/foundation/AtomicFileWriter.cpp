@@ -1,5 +1,6 @@
 #include "foundation/AtomicFileWriter.h"
 
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -7,10 +8,53 @@
 #include <wx/wfstream.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
+// The temporary file is "<target>.tmp-" and six random characters.
+const char kTempInfix[] = ".tmp-";
+const size_t kTempRandomLength = 6;
+// A temporary file this old belongs to a save that was killed midway.
+const time_t kStaleTempAge = 60 * 60;
+
+// True when name is the target's name followed by the temporary infix and the
+// random characters.
+bool IsTempSibling(const wxString& name, const wxString& targetName)
+{
+    const wxString prefix = targetName + kTempInfix;
+    return name.length() == prefix.length() + kTempRandomLength && name.StartsWith(prefix);
+}
+
+// Removes the temporary files of earlier saves of the target that are older
+// than an hour; a younger one may still be written by a running save.
+void RemoveStaleTempFiles(const wxString& target)
+{
+    const wxFileName targetName(target);
+    wxLogNull quiet;
+    wxDir folder(targetName.GetPath().empty() ? wxString(".") : targetName.GetPath());
+    if (!folder.IsOpened())
+        return;
+    std::vector<wxString> stale;
+    const time_t now = std::time(nullptr);
+    wxString name;
+    for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = folder.GetNext(&name)) {
+        if (!IsTempSibling(name, targetName.GetFullName()))
+            continue;
+        const wxString path = wxFileName(folder.GetName(), name).GetFullPath();
+        struct stat info;
+        if (lstat(path.fn_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > kStaleTempAge)
+            stale.push_back(path);
+    }
+    for (const wxString& path : stale)
+        wxRemoveFile(path);
+}
+
 // A file stream whose error stays once a write fell short. The plain file
 // stream takes a short write (what a full disk or a file size limit gives
 // first) for success and clears its error on the next write, which would let
@@ -43,14 +87,15 @@ private:
 AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions)
     : m_target(target), m_file(new wxFile)
 {
-    wxLogNull quiet;
-    // The temporary file is made with mode 0600 and opened exclusively.
-    m_tempPath = wxFileName::CreateTempFileName(target + ".tmp", m_file.get());
-    if (m_tempPath.empty() || !m_file->IsOpened()) {
-        m_tempPath.clear();
+    RemoveStaleTempFiles(target);
+    // mkostemp creates the file exclusively with mode 0600.
+    wxCharBuffer name = (target + kTempInfix + wxString('X', kTempRandomLength)).fn_str();
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
         return;
-    }
-    if (fchmod(m_file->fd(), static_cast<mode_t>(permissions)) != 0) {
+    m_tempPath = wxString(name.data(), *wxConvFileName);
+    m_file->Attach(fd);
+    if (fchmod(fd, static_cast<mode_t>(permissions)) != 0) {
         Discard();
         return;
     }

@@ -5,18 +5,20 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 constexpr size_t kCopyChunk = 65536;
 }
 
-std::uint64_t CopyStream(wxInputStream& in, wxOutputStream& out)
+std::uint64_t CopyStream(wxInputStream& in, wxOutputStream& out, std::uint64_t limit)
 {
     std::unique_ptr<char[]> buffer(new char[kCopyChunk]);
     std::uint64_t total = 0;
-    while (in.IsOk() && out.IsOk()) {
-        const size_t read = in.Read(buffer.get(), kCopyChunk).LastRead();
+    while (total < limit && in.IsOk() && out.IsOk()) {
+        const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(kCopyChunk, limit - total));
+        const size_t read = in.Read(buffer.get(), piece).LastRead();
         if (read == 0)
             break;
         const size_t written = WriteFully(out, buffer.get(), read);

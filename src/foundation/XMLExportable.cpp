@@ -8,10 +8,12 @@ bool IsSpace(wxUniChar c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+enum class Decimal { kNone, kFits, kTooLarge };
+
 // Reads an optional sign and the decimal digits after leading white space,
-// independent of the locale. magnitude stays within limit; false when the
-// text starts with no number or the number exceeds limit.
-bool ParseDecimal(const wxString& text, unsigned long limit, bool& negative, unsigned long& magnitude)
+// independent of the locale. magnitude stays within limit: kTooLarge when the
+// digits exceed it, kNone when the text starts with no number.
+Decimal ParseDecimal(const wxString& text, unsigned long limit, bool& negative, unsigned long& magnitude)
 {
     wxString::const_iterator it = text.begin();
     const wxString::const_iterator end = text.end();
@@ -23,16 +25,19 @@ bool ParseDecimal(const wxString& text, unsigned long limit, bool& negative, uns
         ++it;
     }
     if (it == end || *it < '0' || *it > '9')
-        return false;
+        return Decimal::kNone;
     magnitude = 0;
     for (; it != end && *it >= '0' && *it <= '9'; ++it) {
         const unsigned long digit = static_cast<unsigned long>(*it - '0');
         if (magnitude > (limit - digit) / 10)
-            return false;
+            return Decimal::kTooLarge;
         magnitude = magnitude * 10 + digit;
     }
-    return true;
+    return Decimal::kFits;
 }
+
+// One more than LONG_MAX is allowed for LONG_MIN.
+constexpr unsigned long kLongMagnitude = static_cast<unsigned long>(LONG_MAX) + 1;
 }
 
 bool XMLExportable::ParseBool(const wxString& text)
@@ -49,19 +54,26 @@ long XMLExportable::ParseLong(const wxString& text)
 {
     bool negative = false;
     unsigned long magnitude = 0;
-    // One more than LONG_MAX is allowed for LONG_MIN.
-    if (!ParseDecimal(text, static_cast<unsigned long>(LONG_MAX) + 1, negative, magnitude))
+    if (ParseDecimal(text, kLongMagnitude, negative, magnitude) != Decimal::kFits)
         return 0;
     if (!negative)
         return magnitude > static_cast<unsigned long>(LONG_MAX) ? 0 : static_cast<long>(magnitude);
-    return magnitude == static_cast<unsigned long>(LONG_MAX) + 1 ? LONG_MIN : -static_cast<long>(magnitude);
+    return magnitude == kLongMagnitude ? LONG_MIN : -static_cast<long>(magnitude);
+}
+
+bool XMLExportable::IsLongOutOfRange(const wxString& text)
+{
+    bool negative = false;
+    unsigned long magnitude = 0;
+    const Decimal result = ParseDecimal(text, kLongMagnitude, negative, magnitude);
+    return result == Decimal::kTooLarge || (result == Decimal::kFits && !negative && magnitude == kLongMagnitude);
 }
 
 unsigned long XMLExportable::ParseULong(const wxString& text)
 {
     bool negative = false;
     unsigned long magnitude = 0;
-    if (!ParseDecimal(text, ULONG_MAX, negative, magnitude) || negative)
+    if (ParseDecimal(text, ULONG_MAX, negative, magnitude) != Decimal::kFits || negative)
         return 0;
     return magnitude;
 }

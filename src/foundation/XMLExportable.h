@@ -23,6 +23,9 @@ public:
     // The decimal number at the start of text (leading white space and a sign
     // allowed, trailing text ignored); 0 when there is none or it overflows.
     static long ParseLong(const wxString& text);
+    // True when text starts with a decimal number beyond the range of long,
+    // which ParseLong reads as 0 like a text without a number.
+    static bool IsLongOutOfRange(const wxString& text);
     // As ParseLong for an unsigned number; a negative number is out of range
     // and gives 0.
     static unsigned long ParseULong(const wxString& text);

@@ -18,6 +18,8 @@
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -78,6 +80,14 @@ Shape* Keep(Shape* shape)
     if (shape)
         kept->push_back(shape);
     return shape;
+}
+
+// The largest resident size this process had so far, in KB.
+long PeakMemoryKB()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 const char* const kSquare = "<svg viewBox=\"0 0 10 10\"><rect x=\"2\" y=\"2\" width=\"6\" height=\"6\"/></svg>";
@@ -198,6 +208,31 @@ TEST_F(ResourceStoreTest, DamagedEntryGivesNoStream)
     EXPECT_EQ(Entry(store, "damaged.txt"), "<null>");
     EXPECT_TRUE(Entry(store, "fine.txt") == text) << "a damaged entry does not spoil the others";
     EXPECT_EQ(Entry(store, "damaged.txt"), "<null>");
+    EXPECT_TRUE(store.IsComplete());
+}
+
+TEST_F(ResourceStoreTest, EntryInflatingPastItsDeclaredSizeIsDamagedAndNeverHeldWhole)
+{
+    // gross.bin declares 1000 bytes, but its 48 KB of data inflate to 48 MB
+    // of zeros (both of its headers were edited after packing).
+    ResourceStore store(SourcePath("tests/catalogue/data/inflates-past-size.zip"), OriginPath());
+    std::string small;
+    for (int i = 0; i < 100; ++i)
+        small += "Lorvanta ";
+    EXPECT_TRUE(Entry(store, "klein.txt") == small);
+    const long before = PeakMemoryKB();
+    EXPECT_EQ(Entry(store, "gross.bin"), "<null>");
+    EXPECT_LT(PeakMemoryKB() - before, 16 * 1024) << "reading stops right after the declared size";
+    EXPECT_TRUE(Entry(store, "klein.txt") == small) << "the archive stays readable";
+}
+
+TEST_F(ResourceStoreTest, EntryDeclaringMoreThanAnyResourceIsRefused)
+{
+    // A sound entry, but one byte above 64 MB.
+    const wxString path = Archive({{"resource.xml", kDescription}, {"above-cap.bin", std::string((64 << 20) + 1, 'a')}});
+    ResourceStore store(path, OriginPath());
+    std::unique_ptr<wxInputStream> stream(store.OpenStream("above-cap.bin"));
+    EXPECT_EQ(stream, nullptr);
     EXPECT_TRUE(store.IsComplete());
 }
 

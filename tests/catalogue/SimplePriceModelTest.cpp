@@ -305,13 +305,29 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
   <PageCount count="32" price="5000000000" weight="10"/>
   <PageCount count="36" price="100" weight="5000000000"/>
   <PageCount count="40" price="2147483647" weight="1"><Option name="Extra"><Value name="ja" price="1"/></Option></PageCount>
-</PageCounts></Cover></Covers>
+  <PageCount count="44" price="100" weight="1"><Option name="Extra"><Value name="ja" price="5000000000"/></Option></PageCount>
+  <PageCount count="48" price="100" weight="1" packing="-99999999999999999999"/>
+  <PageCount count="52" price="2147483647" weight="-1"><Option name="A"><Value name="ja" price="2147483647"/></Option>
+    <Option name="B"><Value name="ja" price="2147483647"/></Option><Option name="C"><Value name="ja" price="2147483647"/></Option>
+    <Option name="D"><Value name="ja" price="4"/></Option></PageCount>
+</PageCounts><Options><Option name="Extra"><Value name="ja" price="7"/></Option></Options></Cover></Covers>
 <Discounts><Discount type="percent" bookCount="1" amount="1000"/></Discounts></PageLayout>
-<PaymentMethod name="Vorauskasse" for="Lorvanta"><Weight max="2147483647" shippingFee="495"/></PaymentMethod>)"));
+<PaymentMethod name="Vorauskasse" for="Lorvanta"><Weight max="2147483647" shippingFee="495"/></PaymentMethod>
+<PaymentMethod name="Rechnung" for="Lorvanta"><Weight max="1000" shippingFee="5000000000"/>
+  <Weight max="2000" shippingFee="600" paymentFeeInclTax="300"/></PaymentMethod>
+<ProductGroup name="buecher"><Country name="Deutschland"><PaymentMethod name="Rechnung">
+  <Weight max="1000" shippingFee="495" paymentFeeInclTax="99999999999"/>
+  <Weight max="2000" shippingFee="495" shippingFee2="-2147483649"/>
+  <Weight max="3000" paymentFee="2147483647"/>
+  <Weight max="4000" shippingFee="800"/>
+</PaymentMethod></Country></ProductGroup>)"));
     ASSERT_NE(model, nullptr);
     Product book("buch", "hard");
     StringMap extra;
     extra["Extra"] = "ja";
+    StringMap four;
+    for (const char* option : {"A", "B", "C", "D"})
+        four[option] = "ja";
     const struct {
         unsigned pages;
         unsigned copies;
@@ -323,11 +339,15 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
         {24, 2, nullptr, -1, 0},       // 4000000000 cents do not fit
         {28, 1, nullptr, 100, 2000000007},
         {28, 2, nullptr, -1, 0},       // nor does a weight of 4000000007
-        {32, 1, nullptr, 0, 10},       // an amount beyond 32 bits in the file counts as 0
-        {36, 1, nullptr, -1, 0},       // a weight beyond 32 bits counts as 0: the entry is dropped
+        {32, 1, nullptr, -1, 0},       // a price beyond 32 bits in the file makes the entry unusable, not free
+        {36, 1, nullptr, -1, 0},       // so does a weight beyond 32 bits
+        {48, 1, nullptr, -1, 0},       // and a packing beyond 64 bits
         {40, 1, nullptr, 2147483647, 1},
         {40, 1, &extra, -1, 0},        // one cent of surcharge too many
+        {44, 1, &extra, 107, 1},       // the surcharge beyond 32 bits is not used: the cover's applies
         {24, 4000000000u, nullptr, -1, 0},
+        // (2^31 - 1) × 4 + 4 = 2^33 cents for 2^31 copies: 2^64, which wraps to 0 in 64 bits.
+        {52, 2147483648u, &four, -1, 0},
     };
     for (const auto& c : cases) {
         std::unique_ptr<ItemPrice> item(model->PriceItem(book.layout, book.cover, c.pages, c.copies, c.options));
@@ -338,6 +358,13 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
                {0, 1900, -1, -1, -1}, "weight beyond 32 bits");
     ExpectFees(model->ItemFees(book.layout, book.cover, 28, 1, kPaymentPrepayment),
                {0, 1900, 495, 0, 0}, "heaviest weight that fits");
+    ExpectFees(model->ItemFees(book.layout, book.cover, 44, 1, kPaymentInvoice),
+               {0, 1900, 600, 300, 0}, "a band with a shipping fee beyond 32 bits is not used");
+    // Each of the first three bands has a fee that does not fit 32 bits, the
+    // third one after adding 19 % VAT to its net payment fee.
+    for (int weight : {500, 1500, 2500})
+        ExpectFees(model->ShipmentFees("buecher", weight, "Deutschland", kPaymentInvoice, 2),
+                   {0, 0, 800, 0, 0}, "unusable band up to " + std::to_string(weight));
 }
 
 TEST(SimplePriceModelTest, ListDataAndExpiry)

@@ -198,6 +198,39 @@ TEST(UserPrefsTest, BrokenOrForeignFilesGiveDefaults)
     }
 }
 
+TEST(UserPrefsTest, FirstSaveKeepsAnUnreadableFileBesideIt)
+{
+    const std::string broken = "<UserPrefs><CustomerData><Address type=\"billing\"><Firstname>Eva</Firstname>";
+    LoadedPrefs prefs(wxString::FromUTF8(broken));
+    ASSERT_FALSE(prefs.loaded);
+    const wxString kept = prefs.path + ".defekt";
+    WriteText(kept, "an older broken file");
+    ASSERT_TRUE(prefs.file.Save());
+    EXPECT_EQ(ReadBytes(kept), broken) << "the unreadable file replaces the older copy";
+    EXPECT_EQ(XPath(prefs.path, "count(/*[local-name()='UserPrefs'])"), "1");
+
+    prefs.Prefs().SetOption("defaultFontName", "DejaVu Serif");
+    ASSERT_TRUE(prefs.file.Save());
+    EXPECT_EQ(ReadBytes(kept), broken) << "only the first save keeps the file";
+    UserPrefsFile again(prefs.path);
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(ReadBytes(kept), broken);
+}
+
+TEST(UserPrefsTest, SaveKeepsNothingWhenThereWasNoFileOrAReadableOne)
+{
+    LoadedPrefs readable;
+    ASSERT_TRUE(readable.loaded);
+    ASSERT_TRUE(readable.file.Save());
+    EXPECT_FALSE(wxFileExists(readable.path + ".defekt"));
+
+    TempDir folder;
+    UserPrefsFile fresh(folder.Path("lorvanta.xml"));
+    EXPECT_FALSE(fresh.Load());
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_FALSE(wxFileExists(folder.Path("lorvanta.xml.defekt")));
+}
+
 TEST(UserPrefsTest, SaveFailsWhenTheFileCannotBeReplaced)
 {
     LoadedPrefs stored;

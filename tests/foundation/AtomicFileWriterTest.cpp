@@ -8,6 +8,7 @@
 #include <wx/stream.h>
 
 #include <sys/stat.h>
+#include <utime.h>
 
 #include <string>
 
@@ -33,6 +34,14 @@ wxArrayString Names(const TempDir& folder)
     wxDir::GetAllFiles(folder.GetPath(), &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     names.Sort();
     return names;
+}
+
+// Dates the file's last change the given number of seconds back.
+void Age(const wxString& path, time_t seconds)
+{
+    struct utimbuf times;
+    times.actime = times.modtime = time(nullptr) - seconds;
+    ASSERT_EQ(utime(path.fn_str(), &times), 0);
 }
 
 void Write(AtomicFileWriter& writer, const std::string& bytes)
@@ -107,4 +116,47 @@ TEST(AtomicFileWriterTest, WriteErrorOnTheStreamFailsTheCommit)
     EXPECT_FALSE(writer.Commit());
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+}
+
+TEST(AtomicFileWriterTest, TemporaryFileIsAPrivateSiblingNamedAfterTheTarget)
+{
+    TempDir folder;
+    const wxString target = folder.Path("lorvanta.xml");
+    AtomicFileWriter writer(target);
+    Write(writer, "new");
+    const wxArrayString names = Names(folder);
+    ASSERT_EQ(names.GetCount(), 1u);
+    EXPECT_TRUE(names[0].StartsWith(target + ".tmp-")) << names[0];
+    EXPECT_EQ(names[0].length(), target.length() + 11) << names[0];
+    struct stat info;
+    ASSERT_EQ(stat(names[0].fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicFileWriterTest, SaveRemovesTheTargetsTemporaryFilesOlderThanAnHour)
+{
+    TempDir folder;
+    const wxString target = folder.Path("lorvanta.xml");
+    const struct {
+        const char* name;
+        time_t age;
+        bool kept;
+    } cases[] = {
+        {"lorvanta.xml.tmp-a1B2c3", 2 * 3600, false}, // left by a save that was killed
+        {"lorvanta.xml.tmp-d4E5f6", 60, true},        // may belong to a save still running
+        {"lorvanta.xml.tmp-abc", 2 * 3600, true},     // not a name the writer makes
+        {"lorvanta.xml.tmp-abcdefg", 2 * 3600, true},
+        {"andere.xml.tmp-a1B2c3", 2 * 3600, true},    // another target's
+        {"lorvanta.xmlyjlkNZ", 2 * 3600, true},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder.Path(c.name), "stale");
+        Age(folder.Path(c.name), c.age);
+    }
+    AtomicFileWriter writer(target);
+    Write(writer, "new");
+    ASSERT_TRUE(writer.Commit());
+    for (const auto& c : cases)
+        EXPECT_EQ(wxFileExists(folder.Path(c.name)), c.kept) << c.name;
+    EXPECT_EQ(ReadBytes(target), "new");
 }

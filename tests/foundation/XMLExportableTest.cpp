@@ -19,29 +19,36 @@ TEST(XMLExportableTest, ParsesAndFormatsBooleans)
 
 TEST(XMLExportableTest, ParsesLeadingDecimalNumbers)
 {
+    // outOfRange: a number is there, but long cannot hold it.
     const struct {
         const char* text;
         long value;
+        bool outOfRange;
     } cases[] = {
-        {"12abc", 12},
-        {"abc", 0},
-        {"", 0},
-        {"  -7", -7},
-        {"\t\n\v\f\r 3", 3},
-        {"+5", 5},
-        {"- 5", 0},
-        {"-", 0},
-        {"0x10", 0},
-        {"007", 7},
-        {"1.5", 1},
-        {"9223372036854775807", LONG_MAX},
-        {"9223372036854775808", 0},
-        {"-9223372036854775808", LONG_MIN},
-        {"-9223372036854775809", 0},
-        {"99999999999999999999999", 0},
+        {"12abc", 12, false},
+        {"abc", 0, false},
+        {"", 0, false},
+        {"  -7", -7, false},
+        {"\t\n\v\f\r 3", 3, false},
+        {"+5", 5, false},
+        {"- 5", 0, false},
+        {"-", 0, false},
+        {"0x10", 0, false},
+        {"007", 7, false},
+        {"0", 0, false},
+        {"-0", 0, false},
+        {"1.5", 1, false},
+        {"9223372036854775807", LONG_MAX, false},
+        {"9223372036854775808", 0, true},
+        {"-9223372036854775808", LONG_MIN, false},
+        {"-9223372036854775809", 0, true},
+        {"99999999999999999999999", 0, true},
+        {" -99999999999999999999999kg", 0, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(XMLExportable::ParseLong(c.text), c.value) << c.text;
+        EXPECT_EQ(XMLExportable::IsLongOutOfRange(c.text), c.outOfRange) << c.text;
+    }
 }
 
 TEST(XMLExportableTest, ParsesLeadingUnsignedNumbers)
