@@ -10,6 +10,7 @@
 #include "support/windows/CommandRecorder.h"
 #include "support/windows/FixtureResources.h"
 #include "support/windows/PaintedPicture.h"
+#include "support/windows/PointerLock.h"
 #include "support/windows/StyledFrameTest.h"
 #include "support/windows/TestBitmaps.h"
 #include "support/windows/WindowEvents.h"
@@ -170,6 +171,8 @@ TEST_F(CustomButtonGuiTest, RealPointerDragOutAndBack)
     // A frame's only child would fill it: a second one keeps the button at
     // its place, with room around it.
     new wxPanel(m_frame, wxID_ANY, wxDefaultPosition, wxSize(10, 10));
+    // Away from the other tests' windows on the shared display.
+    m_frame->Move(700, 500);
     CustomButton1* button = MakeBitmapButton();
     button->Move(100, 100);
     ASSERT_TRUE(WaitForEvents([button] { return button->IsShownOnScreen(); }));
@@ -177,6 +180,7 @@ TEST_F(CustomButtonGuiTest, RealPointerDragOutAndBack)
     const wxPoint inside = button->ClientToScreen(wxPoint(30, 25));
     const wxPoint outside = button->ClientToScreen(wxPoint(-40, 25));
     CommandRecorder recorder(m_frame);
+    const PointerLock pointer;
     wxUIActionSimulator simulator;
     const auto settle = [] {
         wxMilliSleep(30);
