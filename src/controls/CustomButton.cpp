@@ -195,12 +195,13 @@ void CustomButton::OnMotion(wxMouseEvent& event)
     event.Skip();
 }
 
-void CustomButton::OnCaptureLost(wxMouseCaptureLostEvent& event)
+// Handled here and not passed on: the toolkit requires the window that lost
+// the capture to process this event.
+void CustomButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     m_captured = false;
     if (m_pressed)
         SetPressed(false);
-    event.Skip();
 }
 
 void CustomButton::OnDoubleClick(wxMouseEvent&)

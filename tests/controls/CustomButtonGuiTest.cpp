@@ -8,6 +8,7 @@
 
 #include "support/WaitForEvents.h"
 #include "support/windows/CommandRecorder.h"
+#include "support/windows/DialogAnswers.h"
 #include "support/windows/FixtureResources.h"
 #include "support/windows/PaintedPicture.h"
 #include "support/windows/PointerLock.h"
@@ -18,6 +19,7 @@
 #include "catalogue/ResourceRegistry.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
@@ -212,6 +214,34 @@ TEST_F(CustomButtonGuiTest, RealPointerDragOutAndBack)
     WaitForEvents([button] { return !button->HasCapture(); }, 3000);
     wxYield();
     EXPECT_EQ(recorder.GetIds(), std::vector<int>{6010});
+}
+
+// A modal dialog shown while the button is held takes the capture: the
+// pressed look clears, and the release that follows sends nothing.
+TEST_F(CustomButtonGuiTest, ModalDialogTakesTheCaptureWithoutAClick)
+{
+    CustomButton1* button = MakeBitmapButton();
+    ASSERT_TRUE(WaitForEvents([button] { return button->IsShownOnScreen(); }));
+    CommandRecorder recorder(m_frame);
+    SendMouseEvent(button, wxEVT_LEFT_DOWN, wxPoint(10, 10));
+    ASSERT_TRUE(button->HasCapture());
+    ASSERT_TRUE(button->IsPressed());
+    {
+        DialogAnswers answers;
+        answers.AnswerShown([button](wxDialog&) {
+            EXPECT_FALSE(button->IsPressed());
+            return wxID_CANCEL;
+        });
+        wxDialog dialog(m_frame, wxID_ANY, "Hinweis");
+        dialog.ShowModal();
+        EXPECT_EQ(answers.GetShownCount(), 1);
+    }
+    EXPECT_FALSE(button->HasCapture());
+    EXPECT_FALSE(button->IsPressed());
+    const wxSize middle = button->GetSize() / 2;
+    EXPECT_TRUE(Painted(button).HasColourAt(middle.x, middle.y, FixtureColour("button-color")));
+    SendMouseEvent(button, wxEVT_LEFT_UP, wxPoint(10, 10));
+    EXPECT_TRUE(recorder.GetCommands().empty());
 }
 
 TEST_F(CustomButtonGuiTest, BitmapButtonDrawsItsStateBitmapOrItsLabel)
