@@ -24,6 +24,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -259,6 +260,35 @@ TEST_F(CustomButtonGuiTest, BitmapButtonDrawsItsStateBitmapOrItsLabel)
     EXPECT_GT(CountInked(Painted(labelled), FixtureColour("buttonText")), 20);
     labelled->Enable(false);
     EXPECT_GT(CountInked(Painted(labelled), FixtureColour("buttonDisabledText")), 20);
+}
+
+// Skins the tenant's archive lacks or cannot decode come back as the
+// registry's stand-in, which the buttons size and draw like any skin; an
+// empty skin leaves the bitmap button its label and the stretched button
+// its label alone, with no middle piece.
+TEST_F(CustomButtonGuiTest, MissingBrokenOrEmptySkins)
+{
+    const std::pair<const char*, wxBitmap> skins[] = {
+        {"missing", Skin("fixture-missing")}, {"broken", Skin("fixture-broken")}, {"empty", wxNullBitmap}};
+    for (const auto& [name, skin] : skins) {
+        SCOPED_TRACE(name);
+        const wxSize size = skin.IsOk() ? skin.GetSize() : wxSize(0, 0);
+        auto* button = new CustomButton1(m_style.get(), m_frame, 6019, "Weiter", skin, skin, skin);
+        button->SetSize(120, 40);
+        if (skin.IsOk())
+            EXPECT_EQ(button->GetContentSize(), size);
+        else
+            EXPECT_GT(CountInked(Painted(button), FixtureColour("buttonText")), 20);
+        Painted(button);
+
+        const wxColour text(200, 30, 30);
+        auto* stretched = new BackgroundButton(m_style.get(), m_frame, 6020, "Weiter", text, skin, skin, skin,
+                                               skin, skin, skin);
+        EXPECT_EQ(stretched->GetContentSize(), wxSize(3 * size.x, size.y));
+        stretched->SetSize(3 * size.x + 60, 40);
+        EXPECT_GT(CountInked(Painted(stretched), text), 20);
+        EXPECT_EQ(stretched->GetStretchedMiddle(false) != nullptr, skin.IsOk());
+    }
 }
 
 TEST_F(CustomButtonGuiTest, DialogButtonLooksActiveUnlessItsFlagIsCleared)
