@@ -28,6 +28,15 @@ void ControlDecorator::SetControl(wxWindow* control)
     AttachControl(control);
 }
 
+void ControlDecorator::SetOuterSizer(int orientation, int before, wxSizer* inner, int after)
+{
+    auto* outer = new wxBoxSizer(orientation);
+    outer->AddSpacer(before);
+    outer->Add(inner, 1, wxEXPAND);
+    outer->AddSpacer(after);
+    SetSizer(outer);
+}
+
 void ControlDecorator::InsertControl(wxSizer* sizer, size_t position, wxWindow* control)
 {
     sizer->Insert(position, control, 1, wxEXPAND);

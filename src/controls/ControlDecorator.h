@@ -23,6 +23,9 @@ public:
 protected:
     virtual void AttachControl(wxWindow* control) = 0;
 
+    // Makes the frame's sizer: before pixels, the stretching inner sizer,
+    // after pixels, along orientation (across the inner sizer's own).
+    void SetOuterSizer(int orientation, int before, wxSizer* inner, int after);
     // Puts control at position of sizer, stretching, and lays the sizer out.
     static void InsertControl(wxSizer* sizer, size_t position, wxWindow* control);
     // A plate of colour over rect with radius 8, its upper corners square

@@ -23,11 +23,7 @@ ControlDecorator1::ControlDecorator1(unsigned radius, unsigned titleHeight, unsi
     const int spacing = Spacing();
     m_inner->AddSpacer(spacing);
     m_inner->AddSpacer(spacing);
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    outer->AddSpacer(spacing);
-    outer->Add(m_inner, 1, wxEXPAND);
-    outer->AddSpacer(spacing);
-    SetSizer(outer);
+    SetOuterSizer(wxHORIZONTAL, spacing, m_inner, spacing);
     SetBackgroundColour(style->GetDialogBackgroundColour());
     SetForegroundColour(style->GetDialogTextColour());
 }

@@ -11,11 +11,7 @@ ControlDecorator2::ControlDecorator2(int horizontalMargin, int verticalMargin, c
 {
     m_inner->AddSpacer(verticalMargin);
     m_inner->AddSpacer(verticalMargin);
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    outer->AddSpacer(horizontalMargin);
-    outer->Add(m_inner, 1, wxEXPAND);
-    outer->AddSpacer(horizontalMargin);
-    SetSizer(outer);
+    SetOuterSizer(wxHORIZONTAL, horizontalMargin, m_inner, horizontalMargin);
 }
 
 void ControlDecorator2::AttachControl(wxWindow* control)

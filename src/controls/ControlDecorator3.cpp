@@ -22,11 +22,7 @@ ControlDecorator3::ControlDecorator3(unsigned tabHeight, unsigned penWidth, unsi
     const int border = m_penWidth + m_inset + m_innerMargin;
     m_inner->AddSpacer(border + 1);
     m_inner->AddSpacer(border + 1);
-    auto* outer = new wxBoxSizer(wxVERTICAL);
-    outer->AddSpacer(border + 3 * m_tabHeight / 2 + 1);
-    outer->Add(m_inner, 1, wxEXPAND);
-    outer->AddSpacer(border + m_tabHeight / 2 + 1);
-    SetSizer(outer);
+    SetOuterSizer(wxVERTICAL, border + 3 * m_tabHeight / 2 + 1, m_inner, border + m_tabHeight / 2 + 1);
 }
 
 void ControlDecorator3::AttachControl(wxWindow* control)

@@ -19,11 +19,7 @@ ControlDecorator4::ControlDecorator4(int horizontalMargin, int verticalMargin, c
     m_inner->AddSpacer(verticalMargin);
     m_inner->Add(m_caption, 0, wxEXPAND);
     m_inner->AddSpacer(verticalMargin);
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    outer->AddSpacer(horizontalMargin);
-    outer->Add(m_inner, 1, wxEXPAND);
-    outer->AddSpacer(horizontalMargin);
-    SetSizer(outer);
+    SetOuterSizer(wxHORIZONTAL, horizontalMargin, m_inner, horizontalMargin);
 }
 
 void ControlDecorator4::AttachControl(wxWindow* control)
