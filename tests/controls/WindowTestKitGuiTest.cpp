@@ -9,6 +9,7 @@
 #include "support/windows/CommandRecorder.h"
 #include "support/windows/DialogAnswers.h"
 #include "support/windows/FixtureResources.h"
+#include "support/windows/PointerLock.h"
 #include "support/windows/Screenshot.h"
 #include "support/windows/WindowEvents.h"
 
@@ -99,6 +100,7 @@ TEST(WindowTestKitGuiTest, ScreenshotAndSimulatedClick)
     EXPECT_TRUE(wxImage(folder.Path("rahmen.png")).IsOk());
 
     CommandRecorder recorder(frame);
+    const PointerLock pointer;
     wxUIActionSimulator simulator;
     simulator.MouseMove(panel->ClientToScreen(middle));
     simulator.MouseClick();
