@@ -15,6 +15,15 @@
 #include <set>
 
 namespace {
+// A blank disc in the drive: the image file of a pseudo-drive, in a folder
+// of its own.
+struct BlankDisc
+{
+    TempDir folder;
+    wxString image = folder.Path("disc.iso");
+    ScopedEnvironmentVariable drive{kBurnDriveVariable, StdioDrive(image)};
+};
+
 const wxString kInsertBlankDisc = "Bitte legen Sie eine leere CD/DVD in das Laufwerk ein.";
 
 // The files of the order as they arrive on the disc.
@@ -38,9 +47,7 @@ void ExpectOnDisc(const wxString& image, const OrderFiles& files)
 TEST(CDStrategyGuiTest, BurnsTheWholeFileSetInOneStep)
 {
     const OrderFiles files(2);
-    TempDir disc;
-    const wxString image = disc.Path("disc.iso");
-    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
+    BlankDisc disc;
     TransferRecorder recorder;
     {
         CDStrategy strategy;
@@ -54,7 +61,7 @@ TEST(CDStrategyGuiTest, BurnsTheWholeFileSetInOneStep)
         EXPECT_EQ(strategy.Start(1), TransferStrategy::kFailed);
         EXPECT_EQ(strategy.GetErrors().GetText(), "Interner Fehler: 1/1\n");
     }
-    ExpectOnDisc(image, files);
+    ExpectOnDisc(disc.image, files);
 }
 
 // A disc that is not blank is ejected and the customer asked for a blank
@@ -113,11 +120,9 @@ TEST(CDStrategyGuiTest, WithoutBurnerOrWithAClosedDiscThePrepareFails)
 // starts: the disc stays blank, and the customer may try another one.
 TEST(CDStrategyGuiTest, FilesBeyondTheFreeRoomAskForAnotherDiscBeforeBurning)
 {
-    TempDir disc;
-    const wxArrayString large = MakeFilesBeyondFreeRoom(disc.GetPath());
+    BlankDisc disc;
+    const wxArrayString large = MakeFilesBeyondFreeRoom(disc.folder.GetPath());
     ASSERT_FALSE(large.empty());
-    const wxString image = disc.Path("disc.iso");
-    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
     CDStrategy strategy;
     for (const wxString& file : large)
         strategy.AddFile(file, wxFileName(file).GetFullName());
@@ -126,7 +131,7 @@ TEST(CDStrategyGuiTest, FilesBeyondTheFreeRoomAskForAnotherDiscBeforeBurning)
     EXPECT_EQ(strategy.GetErrors().GetText(),
               wxString::FromUTF8("Auf der CD/DVD ist nicht genug Platz für die Lorvanta-Daten. "
                                  "Bitte verwenden Sie eine andere CD/DVD.\n"));
-    EXPECT_FALSE(wxFileExists(image));
+    EXPECT_FALSE(wxFileExists(disc.image));
     EXPECT_FALSE(recorder.WaitForFinishes(1, 300));
 }
 
@@ -135,17 +140,15 @@ TEST(CDStrategyGuiTest, FilesBeyondTheFreeRoomAskForAnotherDiscBeforeBurning)
 TEST(CDStrategyGuiTest, AMissingFileNeverEndsAsACompleteDisc)
 {
     const OrderFiles files;
-    TempDir disc;
-    const wxString image = disc.Path("disc.iso");
-    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
+    BlankDisc disc;
     TransferRecorder recorder;
     {
         CDStrategy strategy;
         files.AddTo(strategy);
-        strategy.AddFile(disc.Path("fehlt.dat"), "lv-20261213194500-4711-2.dat");
+        strategy.AddFile(disc.folder.Path("fehlt.dat"), "lv-20261213194500-4711-2.dat");
         EXPECT_EQ(TransferStep(strategy, 0, recorder), TransferStrategy::kFailed);
         EXPECT_EQ(strategy.GetErrors().GetText(), "CD/DVD konnte nicht geschrieben werden.\n");
-        EXPECT_FALSE(wxFileExists(image));
+        EXPECT_FALSE(wxFileExists(disc.image));
     }
     OrderFiles gone;
     CDStrategy strategy;
