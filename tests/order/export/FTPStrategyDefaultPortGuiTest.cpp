@@ -323,3 +323,31 @@ TEST_F(FTPStrategyDefaultPortGuiTest, ACancelledUploadIsNotRetried)
     EXPECT_FALSE(m_recorder.WaitForFinishes(1, 1000));
     EXPECT_TRUE(m_recorder.events.empty());
 }
+
+// A host key pinned in the method ("hostkey-<class>-<n>") must be the SFTP
+// server's: with another one the upload fails, also when tried again.
+TEST_F(FTPStrategyDefaultPortGuiTest, APinnedHostKeyMustBeTheServers)
+{
+    const OrderFiles files;
+    const std::string wrongPin(43, 'A');
+    for (const std::string& pin : {ssh().GetHostKeyFingerprint(), wrongPin}) {
+        SCOPED_TRACE(pin);
+        const bool right = pin != wrongPin;
+        const std::string folder = right ? "gepinnt" : "falsch-gepinnt";
+        ASSERT_TRUE(wxFileName::Mkdir(ssh().FilePath(folder), 0755, wxPATH_MKDIR_FULL));
+        ExportMethod method("upload");
+        const std::vector<std::pair<const char*, std::string>> parameters = {
+            {"host-data-0", "127.0.0.3"}, {"user-data-0", kUser},  {"pass-data-0", kPassword},
+            {"dir-data-0", "~/" + folder},  {"proto-data-0", "sftp"}, {"hostkey-data-0", pin}};
+        for (const auto& parameter : parameters)
+            method.SetParameter(parameter.first, wxString::FromUTF8(parameter.second));
+        FTPStrategy strategy(&method, 1, true);
+        files.AddTo(strategy);
+        m_recorder.events.clear();
+        ASSERT_EQ(TransferStep(strategy, 1, m_recorder), TransferStrategy::kReady);
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1));
+        EXPECT_EQ(m_recorder.events.back(), Finish(right ? 1 : 0));
+        EXPECT_EQ(wxFileName::Exists(ssh().FilePath(folder + "/" + files[1].target)), right);
+        EXPECT_EQ(strategy.GetErrors().GetText(), right ? wxString() : kTransferMessage + "\n");
+    }
+}
