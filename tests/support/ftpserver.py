@@ -114,6 +114,8 @@ def main():
         handler = implicit_tls_handler(cert, key)
         ports.append(("ca", ca_cert))
     handler.authorizer = authorizer
+    # A refused login is answered at once, not after pyftpdlib's 3 seconds.
+    handler.auth_failed_timeout = 0
     server = FTPServer((args.address, args.port), handler)
     ports.insert(0, ("port", server.socket.getsockname()[1]))
     temporary = args.port_file + ".tmp"

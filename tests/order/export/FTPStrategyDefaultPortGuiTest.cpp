@@ -299,7 +299,7 @@ TEST_F(FTPStrategyDefaultPortGuiTest, RetriesAFailedUploadOnceThenGivesUp)
 // more.
 TEST_F(FTPStrategyDefaultPortGuiTest, ACancelledUploadIsNotRetried)
 {
-    const OrderFiles files(1, 40000000);
+    const OrderFiles files(1, 8000000);
     const auto method = FtpMethod({{"data", 0, "abbruch"}});
     const wxString arrived = ftp().FilePath("abbruch/" + files[1].target);
     {
