@@ -50,14 +50,22 @@ endfunction()
 # lorvanta_tests(<folder> [LIBS <targets...>])
 # tests/<folder>/*Test.cpp, sub-folders included, become <folder>_tests;
 # *GuiTest.cpp become <folder>_gui_tests, labelled "gui" so that they run under
-# a virtual display.
+# a virtual display. *DefaultPortGuiTest.cpp, whose servers listen on fixed
+# ports (the default ports of the loopback addresses the demo tenant names),
+# become <folder>_default_port_tests: one CTest test for the whole program,
+# so that its tests run one after another, holding the lock
+# "loopback_default_ports" against every other such program.
 function(lorvanta_tests folder)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     file(GLOB_RECURSE gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*GuiTest.cpp)
+    file(GLOB_RECURSE fixed CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*DefaultPortGuiTest.cpp)
     set(plain ${all})
     if(gui)
         list(REMOVE_ITEM plain ${gui})
+    endif()
+    if(fixed)
+        list(REMOVE_ITEM gui ${fixed})
     endif()
     if(plain)
         lorvanta_test_executable(${folder}_tests "" lv_testmain "${plain}" "${ARG_LIBS}")
@@ -65,12 +73,22 @@ function(lorvanta_tests folder)
     if(gui)
         lorvanta_test_executable(${folder}_gui_tests gui lv_guitestmain "${gui}" "${ARG_LIBS}")
     endif()
+    if(fixed)
+        set(target ${folder}_default_port_tests)
+        lorvanta_test_program(${target} lv_guitestmain "${fixed}" "${ARG_LIBS}")
+        add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${target} PROPERTIES LABELS gui RESOURCE_LOCK loopback_default_ports)
+    endif()
 endfunction()
 
-function(lorvanta_test_executable target label main sources libs)
+function(lorvanta_test_program target main sources libs)
     add_executable(${target} ${sources})
     lorvanta_common(${target})
     target_link_libraries(${target} PRIVATE ${main} lv_testsupport ${libs} GTest::gtest GTest::gmock)
+endfunction()
+
+function(lorvanta_test_executable target label main sources libs)
+    lorvanta_test_program(${target} ${main} "${sources}" "${libs}")
     if(NOT label)
         set(label unit)
     endif()

@@ -123,6 +123,28 @@ bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
     return true;
 }
 
+bool CopyFileToNew(const wxString& from, const wxString& to)
+{
+    wxLogNull quiet;
+    wxFileInputStream in(from);
+    const wxFileOffset length = in.IsOk() ? in.GetLength() : wxInvalidOffset;
+    wxFile file;
+    if (length == wxInvalidOffset || !file.Create(to, false))
+        return false;
+    bool copied = false;
+    {
+        wxFileOutputStream out(file);
+        copied = CopyStream(in, out) == static_cast<std::uint64_t>(length);
+    }
+    // Flush syncs the file to the disc: the folder may be on a stick that
+    // the customer pulls out next.
+    copied = copied && file.Flush();
+    copied = file.Close() && copied;
+    if (!copied)
+        wxRemoveFile(to);
+    return copied;
+}
+
 bool CopyFileAtomically(const wxString& from, const wxString& to)
 {
     wxLogNull quiet;

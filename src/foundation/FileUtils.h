@@ -38,6 +38,11 @@ wxString ResolvePath(const wxString& base, const wxString& path);
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
 // False when the copy fails; a failed mode change is ignored.
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable);
+// Copies the file to `to`, which must not exist yet (it is created
+// exclusively, so an existing file is never touched), and flushes it to the
+// disc. False when from cannot be read, `to` exists or the copy did not
+// complete; a copy that failed half-way is removed again.
+bool CopyFileToNew(const wxString& from, const wxString& to);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

@@ -1,6 +1,7 @@
 #include "platform/BurnThread.h"
 
 #include "platform/CDWriter.h"
+#include "platform/IsoImageSource.h"
 
 #include <libburn/libburn.h>
 #include <libisofs/libisofs.h>
@@ -11,33 +12,6 @@ using namespace burn;
 
 namespace {
 const int kPollMilliseconds = 50;
-// Zeros after the image, as xorriso writes them: some CD drivers read ahead
-// past the end of a track and would report the last files as unreadable.
-const int kTrackPadding = 300 * 1024;
-
-// The ISO 9660 image (level 1) with a Joliet tree, generated on libisofs's
-// own thread while libburn reads it; null when it cannot be started.
-// libisofs and libburn name the same C structure, libburn's inside its
-// namespace.
-burn::burn_source* CreateImageSource(Iso_Image* image)
-{
-    IsoWriteOpts* options = nullptr;
-    if (iso_write_opts_new(&options, 0) < 0)
-        return nullptr;
-    iso_write_opts_set_joliet(options, 1);
-    ::burn_source* source = nullptr;
-    if (iso_image_create_burn_source(image, options, &source) < 0)
-        source = nullptr;
-    iso_write_opts_free(options);
-    return reinterpret_cast<burn::burn_source*>(source);
-}
-
-// Ends the image generation when libburn stops reading before its end.
-void CancelImageSource(burn::burn_source* source)
-{
-    if (source->version > 0 && source->cancel)
-        source->cancel(source);
-}
 
 // One closed session with one data track that reads the image.
 struct DiscLayout
@@ -110,7 +84,7 @@ wxThread::ExitCode BurnThread::Entry()
 
 bool BurnThread::WriteImage()
 {
-    burn::burn_source* source = CreateImageSource(m_image);
+    burn::burn_source* source = CreateIsoImageSource(m_image);
     if (!source)
         return false;
     bool written = false;
@@ -124,7 +98,7 @@ bool BurnThread::WriteImage()
             written = burn_drive_wrote_well(m_drive) == 1 && !m_cancelled;
         }
         if (!written)
-            CancelImageSource(source);
+            CancelIsoImageSource(source);
     }
     burn_source_free(source);
     return written;

@@ -20,6 +20,14 @@ public:
         kMediaNotBlank = 4,      // appendable but not blank
     };
 
+    // What Burn() answers.
+    enum BurnStart
+    {
+        kBurnStarted = 0,
+        kBurnNotReady = 1, // the last GetMediaState() did not find blank media
+        kNoRoom = 2,       // the files do not fit into the media's free room
+    };
+
     // What a burn posts as the integer of its event.
     enum BurnResult
     {
@@ -37,9 +45,10 @@ public:
     // Puts the file at path into the disc's root folder under name; false
     // when the path does not lead to a file.
     virtual bool AddFile(const wxString& path, const wxString& name) = 0;
-    // Starts the burn and answers 0; the result arrives later as a command
-    // event of eventType with id 0 and the integer kBurnDone or kBurnFailed,
-    // posted to the handler. Answers 1 and burns nothing unless the last
-    // GetMediaState() answered kMediaReady.
+    // Starts the burn and answers kBurnStarted; the result arrives later as a
+    // command event of eventType with id 0 and the integer kBurnDone or
+    // kBurnFailed, posted to the handler. Burns nothing and answers
+    // kBurnNotReady unless the last GetMediaState() answered kMediaReady, and
+    // kNoRoom when the disc image is larger than the media's free room.
     virtual int Burn(wxEvtHandler* handler, int eventType) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/LibburnCDWriter.h"
 
 #include "platform/BurnThread.h"
+#include "platform/IsoImageSource.h"
 
 #include <libburn/libburn.h>
 #include <libisofs/libisofs.h>
@@ -245,14 +246,27 @@ bool LibburnCDWriter::AddFile(const wxString& path, const wxString& name)
                                  nullptr) >= 0;
 }
 
+bool LibburnCDWriter::FitsOnMedia(off_t trackSize) const
+{
+    const off_t room = burn_disc_available_space(m_drive->drive, nullptr);
+    // libburn answers 0 when it cannot tell; the burn itself finds out then.
+    return room <= 0 || trackSize <= room;
+}
+
 int LibburnCDWriter::Burn(wxEvtHandler* handler, int eventType)
 {
     if (!m_ready || !m_grabbed || !m_image || IsBurning())
-        return 1;
+        return kBurnNotReady;
     JoinThread();
+    // Found out before a byte is written, so that no disc is spoiled.
+    const off_t trackSize = GetIsoTrackSize(m_image);
+    if (trackSize < 0)
+        return kBurnNotReady;
+    if (!FitsOnMedia(trackSize))
+        return kNoRoom;
     auto thread = std::make_unique<BurnThread>(m_drive->drive, m_image, handler, eventType);
     if (thread->Run() != wxTHREAD_NO_ERROR)
-        return 1;
+        return kBurnNotReady;
     m_thread = std::move(thread);
-    return 0;
+    return kBurnStarted;
 }

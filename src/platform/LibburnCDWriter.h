@@ -6,6 +6,8 @@
 
 #include "platform/CDWriter.h"
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 
@@ -37,6 +39,8 @@ private:
     void AcquireDrive();
     void ReleaseDrive();
     bool IsBurning() const;
+    // Whether a track of that many bytes fits into the media's free room.
+    bool FitsOnMedia(off_t trackSize) const;
     // Waits for a burn thread that has ended and deletes it.
     void JoinThread();
 

@@ -291,3 +291,31 @@ TEST(FileUtilsTest, CopyFileAtomicallyReplacesTheTargetWholeOrNotAtAll)
     EXPECT_TRUE(read("ziel") == content);
     EXPECT_EQ(entries(), (std::set<std::string>{"neu", "ziel"}));
 }
+
+// A file of that name stays as it was; a copy that fails half-way (the disc
+// full) leaves nothing behind.
+TEST(FileUtilsTest, CopyFileToNewNeverTouchesAnExistingFileAndLeavesNoPart)
+{
+    TempDir temp;
+    const std::string content(200000, 'k');
+    WriteFile(fs::u8path(temp.Path("quelle").utf8_string()), content);
+    WriteFile(fs::u8path(temp.Path("vorhanden").utf8_string()), "alt");
+    const auto read = [&temp](const char* name) {
+        std::ifstream in(fs::u8path(temp.Path(name).utf8_string()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    EXPECT_FALSE(CopyFileToNew(temp.Path("quelle"), temp.Path("vorhanden")));
+    EXPECT_EQ(read("vorhanden"), "alt");
+    EXPECT_FALSE(CopyFileToNew(temp.Path("fehlt"), temp.Path("ziel")));
+    EXPECT_FALSE(CopyFileToNew(temp.GetPath(), temp.Path("ziel")));
+    {
+        ScopedFileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_FALSE(CopyFileToNew(temp.Path("quelle"), temp.Path("ziel")));
+    }
+    EXPECT_FALSE(wxFileExists(temp.Path("ziel")));
+
+    ASSERT_TRUE(CopyFileToNew(temp.Path("quelle"), temp.Path("ziel")));
+    EXPECT_TRUE(read("ziel") == content);
+}

@@ -1,8 +1,9 @@
 #include "platform/LibburnCDWriter.h"
 
-#include "support/RunTool.h"
+#include "support/BurnDrives.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TempDir.h"
+#include "support/Xorriso.h"
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
@@ -17,18 +18,11 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-const char kDriveVariable[] = "LORVANTA_BURN_DRIVE";
 wxDEFINE_EVENT(kBurnFinished, wxCommandEvent);
-
-std::string StdioDrive(const wxString& path)
-{
-    return "stdio:" + path.utf8_string();
-}
 
 std::string RandomBytes(size_t size, unsigned seed)
 {
@@ -89,31 +83,6 @@ private:
     std::optional<int> m_result;
 };
 
-// xorriso reading the image through one of its trees: "norock" takes the
-// Joliet tree (the image has no Rock Ridge), "ecma119" the ISO 9660 tree.
-// It shows and writes names in UTF-8 whatever locale the test runs in.
-std::string Xorriso(const std::string& image, const std::string& tree, const std::vector<std::string>& commands)
-{
-    std::vector<std::string> arguments{"xorriso", "-local_charset", "UTF-8", "-report_about", "SORRY",
-                                       "-read_fs", tree, "-indev", image};
-    arguments.insert(arguments.end(), commands.begin(), commands.end());
-    std::string output;
-    EXPECT_EQ(RunTool(arguments, {}, &output), 0);
-    return output;
-}
-
-// The names in the image's root folder, as xorriso lists them ('name' lines).
-std::set<std::string> RootNames(const std::string& image, const std::string& tree)
-{
-    std::set<std::string> names;
-    std::istringstream lines(Xorriso(image, tree, {"-ls", "/"}));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.size() >= 2 && line.front() == '\'' && line.back() == '\'')
-            names.insert(line.substr(1, line.size() - 2));
-    }
-    return names;
-}
-
 bool IsIsoName(const std::string& name)
 {
     return name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.;") == std::string::npos;
@@ -155,7 +124,7 @@ void BurnIntoImageWithJolietNames(const char* locale)
         WriteFile(dir.Path(entry.source), entry.data);
 
     const wxString image = dir.Path("disc.iso");
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(image));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
     BurnListener listener;
     {
         std::optional<ScopedProcessLocale> scoped;
@@ -173,17 +142,17 @@ void BurnIntoImageWithJolietNames(const char* locale)
     EXPECT_EQ(listener.id, 0);
 
     const std::string img = image.utf8_string();
-    EXPECT_NE(Xorriso(img, "norock", {"-pvd_info"}).find("Volume Id    : LORVANTA20"), std::string::npos);
+    EXPECT_EQ(XorrisoVolumeId(img), "LORVANTA20");
     std::set<std::string> names;
     for (const Entry& entry : entries)
         names.insert(entry.name);
-    EXPECT_EQ(RootNames(img, "norock"), names);
-    const std::set<std::string> isoNames = RootNames(img, "ecma119");
+    EXPECT_EQ(XorrisoRootNames(img, "norock"), names);
+    const std::set<std::string> isoNames = XorrisoRootNames(img, "ecma119");
     EXPECT_EQ(isoNames.size(), names.size());
     for (const std::string& name : isoNames)
         EXPECT_TRUE(IsIsoName(name)) << name;
 
-    Xorriso(img, "norock", {"-osirrox", "on", "-extract", "/", dir.Path("out").utf8_string()});
+    RunXorriso(img, "norock", {"-osirrox", "on", "-extract", "/", dir.Path("out").utf8_string()});
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.name);
         EXPECT_TRUE(ReadFile(dir.Path("out/") + wxString::FromUTF8(entry.name)) == entry.data);
@@ -209,7 +178,7 @@ TEST(LibburnCDWriterGuiTest, FileGoneBeforeBurnFailsTheBurn)
     TempDir dir;
     WriteFile(dir.Path("order.xml"), "<Order/>");
     WriteFile(dir.Path("book.zip"), RandomBytes(100000, 2));
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(dir.Path("disc.iso")));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(dir.Path("disc.iso")));
     BurnListener listener;
     LibburnCDWriter writer;
     ASSERT_TRUE(writer.AddFile(dir.Path("order.xml"), "order.xml"));
@@ -229,7 +198,7 @@ TEST(LibburnCDWriterGuiTest, RelativePathsNameTheFileWhereTheyPointedWhenAdded)
     ASSERT_TRUE(wxFileName::Mkdir(dir.Path("orders")));
     WriteFile(dir.Path("orders/order.xml"), "<Order id=\"4711\"/>");
     const wxString image = dir.Path("disc.iso");
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(image));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
     BurnListener listener;
     LibburnCDWriter writer;
     const wxString before = wxGetCwd();
@@ -241,7 +210,7 @@ TEST(LibburnCDWriterGuiTest, RelativePathsNameTheFileWhereTheyPointedWhenAdded)
     ASSERT_EQ(writer.Burn(&listener, kBurnFinished), 0);
     ASSERT_EQ(listener.Wait(), std::optional<int>(CDWriter::kBurnDone));
 
-    Xorriso(image.utf8_string(), "norock", {"-osirrox", "on", "-extract", "/order.xml", dir.Path("out.xml").utf8_string()});
+    RunXorriso(image.utf8_string(), "norock", {"-osirrox", "on", "-extract", "/order.xml", dir.Path("out.xml").utf8_string()});
     EXPECT_EQ(ReadFile(dir.Path("out.xml")), "<Order id=\"4711\"/>");
 }
 
@@ -259,7 +228,7 @@ TEST(LibburnCDWriterGuiTest, DeletingWriterCancelsRunningBurnAndReleasesDrive)
         WriteFile(dir.Path("book.zip"), "");
         std::filesystem::resize_file(dir.Path("book.zip").utf8_string(), kBookSize);
         const std::string image = dir.Path("disc.iso").utf8_string();
-        ScopedEnvironmentVariable drive(kDriveVariable, "stdio:" + image);
+        ScopedEnvironmentVariable drive(kBurnDriveVariable, "stdio:" + image);
         BurnListener listener;
 
         auto writer = std::make_unique<LibburnCDWriter>();

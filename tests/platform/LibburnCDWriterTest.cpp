@@ -1,47 +1,26 @@
 #include "platform/LibburnCDWriter.h"
 
+#include "support/BurnDrives.h"
 #include "support/ScopedEnvironmentVariable.h"
+#include "support/SparseFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
 #include <wx/ffile.h>
+#include <wx/filename.h>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <string>
 
 namespace {
-const char kDriveVariable[] = "LORVANTA_BURN_DRIVE";
-
-std::string StdioDrive(const wxString& path)
-{
-    return "stdio:" + path.utf8_string();
-}
-
 void WriteFile(const wxString& path, const std::string& data)
 {
     wxFFile file(path, "wb");
     ASSERT_TRUE(file.IsOpened());
     ASSERT_TRUE(file.Write(data.data(), data.size()) == data.size());
 }
-
-// An open descriptor that libburn's "stdio:/dev/fd/N" address names.
-class OpenFile
-{
-public:
-    OpenFile(const wxString& path, int flags) : m_fd(::open(path.fn_str(), flags)) {}
-    ~OpenFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    std::string Address() const { return "stdio:/dev/fd/" + std::to_string(m_fd); }
-
-private:
-    int m_fd;
-};
 }
 
 // Each kind of drive and media answers its state; only blank media lets a
@@ -69,7 +48,7 @@ TEST(LibburnCDWriterTest, AnswersMediaStateOfEachDrive)
     wxEvtHandler handler;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedEnvironmentVariable drive(kDriveVariable, c.address);
+        ScopedEnvironmentVariable drive(kBurnDriveVariable, c.address);
         LibburnCDWriter writer;
         EXPECT_EQ(writer.Burn(&handler, wxEVT_COMMAND_BUTTON_CLICKED), 1);
         EXPECT_EQ(writer.GetMediaState(), c.state);
@@ -85,7 +64,7 @@ TEST(LibburnCDWriterTest, AnswersMediaStateOfEachDrive)
 TEST(LibburnCDWriterTest, DriveHeldByAnotherWriterIsNotReady)
 {
     TempDir dir;
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(dir.Path("disc.iso")));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(dir.Path("disc.iso")));
     auto first = std::make_unique<LibburnCDWriter>();
     EXPECT_EQ(first->GetMediaState(), CDWriter::kMediaReady);
     {
@@ -98,7 +77,7 @@ TEST(LibburnCDWriterTest, DriveHeldByAnotherWriterIsNotReady)
     {
         // Without a named drive the held one is the first drive; libburn may
         // not scan for drives now, as that would take the first writer's.
-        ScopedEnvironmentVariable noDrive(kDriveVariable, std::nullopt);
+        ScopedEnvironmentVariable noDrive(kBurnDriveVariable, std::nullopt);
         LibburnCDWriter unnamed;
         EXPECT_EQ(unnamed.GetMediaState(), CDWriter::kNoUsableMedia);
     }
@@ -112,11 +91,11 @@ TEST(LibburnCDWriterTest, EjectNeedsADrive)
 {
     TempDir dir;
     {
-        ScopedEnvironmentVariable drive(kDriveVariable, "/dev/lorvanta-no-such-drive");
+        ScopedEnvironmentVariable drive(kBurnDriveVariable, "/dev/lorvanta-no-such-drive");
         LibburnCDWriter writer;
         EXPECT_FALSE(writer.Eject());
     }
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(dir.Path("disc.iso")));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(dir.Path("disc.iso")));
     LibburnCDWriter writer;
     EXPECT_TRUE(writer.Eject());
     // The writer keeps the drive after the eject.
@@ -127,7 +106,7 @@ TEST(LibburnCDWriterTest, AddsOnlyFilesUnderUniqueNames)
 {
     TempDir dir;
     WriteFile(dir.Path("order.xml"), "<Order/>");
-    ScopedEnvironmentVariable drive(kDriveVariable, StdioDrive(dir.Path("disc.iso")));
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(dir.Path("disc.iso")));
     LibburnCDWriter writer;
     EXPECT_TRUE(writer.AddFile(dir.Path("order.xml"), "order.xml"));
     EXPECT_FALSE(writer.AddFile(dir.Path("order.xml"), "order.xml"));
@@ -138,7 +117,7 @@ TEST(LibburnCDWriterTest, AddsOnlyFilesUnderUniqueNames)
 
 TEST(LibburnCDWriterTest, WithoutNamedDriveTakesFirstDriveFound)
 {
-    ScopedEnvironmentVariable noDrive(kDriveVariable, std::nullopt);
+    ScopedEnvironmentVariable noDrive(kBurnDriveVariable, std::nullopt);
     LibburnCDWriter writer;
     const int state = writer.GetMediaState();
     EXPECT_GE(state, CDWriter::kMediaReady);
@@ -146,4 +125,23 @@ TEST(LibburnCDWriterTest, WithoutNamedDriveTakesFirstDriveFound)
     if (!wxFileExists("/dev/sr0")) {
         EXPECT_EQ(state, CDWriter::kNoBurner);
     }
+}
+
+// Files larger together than the media's free room are refused before a
+// byte is written, so the disc stays blank for another try.
+TEST(LibburnCDWriterTest, BurnRefusesFilesLargerThanTheFreeRoom)
+{
+    TempDir dir;
+    const wxArrayString files = MakeFilesBeyondFreeRoom(dir.GetPath());
+    ASSERT_FALSE(files.empty());
+    const wxString image = dir.Path("disc.iso");
+    ScopedEnvironmentVariable drive(kBurnDriveVariable, StdioDrive(image));
+    LibburnCDWriter writer;
+    for (const wxString& file : files)
+        ASSERT_TRUE(writer.AddFile(file, wxFileName(file).GetFullName()));
+    ASSERT_EQ(writer.GetMediaState(), CDWriter::kMediaReady);
+    wxEvtHandler handler;
+    EXPECT_EQ(writer.Burn(&handler, wxEVT_COMMAND_BUTTON_CLICKED), CDWriter::kNoRoom);
+    EXPECT_FALSE(wxFileExists(image));
+    EXPECT_EQ(writer.GetMediaState(), CDWriter::kMediaReady);
 }

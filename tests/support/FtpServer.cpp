@@ -5,14 +5,20 @@
 
 #include <wx/filename.h>
 
-FtpServer::FtpServer(bool implicitTls)
+FtpServer::FtpServer(bool implicitTls) : FtpServer(TestServerSetup(), implicitTls)
+{
+}
+
+FtpServer::FtpServer(const TestServerSetup& setup, bool implicitTls)
 {
     wxFileName::Mkdir(m_dir.Path("home"));
     std::vector<std::string> arguments = {
         kTestPython, SourcePath("tests/support/ftpserver.py").utf8_string(),
+        "--address", setup.address,
+        "--port", std::to_string(setup.port),
         "--root", m_dir.Path("home").utf8_string(),
-        "--user", GetUser().utf8_string(),
-        "--password", GetPassword().utf8_string(),
+        "--user", setup.user,
+        "--password", setup.password,
         "--port-file", m_dir.Path("port").utf8_string(),
         "--log", m_dir.Path("ftp.log").utf8_string(),
         "--lifetime", "900"};

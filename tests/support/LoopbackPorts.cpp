@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 namespace {
-sockaddr_in LoopbackAddress(int port)
+sockaddr_in LoopbackAddress(int port, const char* host = "127.0.0.1")
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::inet_pton(AF_INET, host, &address.sin_addr);
     return address;
 }
 }
@@ -31,12 +31,12 @@ int FindFreeLoopbackPort()
     return port;
 }
 
-bool LoopbackAccepts(int port)
+bool LoopbackAccepts(int port, const char* host)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socket < 0)
         return false;
-    sockaddr_in address = LoopbackAddress(port);
+    sockaddr_in address = LoopbackAddress(port, host);
     const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     ::close(socket);
     return connected;

@@ -3,5 +3,6 @@
 
 // A port nobody listens on right now (the system picks it); 0 when none was had.
 int FindFreeLoopbackPort();
-// Whether something accepts connections on the port.
-bool LoopbackAccepts(int port);
+// Whether something accepts connections on the port of the address (a
+// dotted loopback address such as "127.0.0.3").
+bool LoopbackAccepts(int port, const char* address = "127.0.0.1");

@@ -24,7 +24,11 @@ std::string Trimmed(std::string text)
 }
 }
 
-SshServer::SshServer()
+SshServer::SshServer() : SshServer(TestServerSetup())
+{
+}
+
+SshServer::SshServer(const TestServerSetup& setup) : m_setup(setup)
 {
     wxFileName::Mkdir(m_dir.Path("home"), 0755);
     // Running as root, sshd insists on its privilege-separation folder.
@@ -32,9 +36,11 @@ SshServer::SshServer()
         ::mkdir("/run/sshd", 0755);
     if (!MakeHostKey("ed25519") || !WriteAccounts())
         return;
-    // Another process may take the port between the look-up and sshd's start.
-    for (int attempt = 0; attempt < 3 && !IsRunning(); ++attempt) {
-        m_port = FindFreeLoopbackPort();
+    // Another process may take a free port between the look-up and sshd's
+    // start; a given port is tried once.
+    const int attempts = setup.port ? 1 : 3;
+    for (int attempt = 0; attempt < attempts && !IsRunning(); ++attempt) {
+        m_port = setup.port ? setup.port : FindFreeLoopbackPort();
         if (!WriteConfig() || !Start())
             m_port = 0;
     }
@@ -42,7 +48,7 @@ SshServer::SshServer()
 
 wxString SshServer::Url(const wxString& scheme, const wxString& path) const
 {
-    return wxString::Format("%s://127.0.0.1:%d/~/%s", scheme, m_port, path);
+    return wxString::Format("%s://%s:%d/~/%s", scheme, m_setup.address, m_port, path);
 }
 
 wxString SshServer::FilePath(const wxString& name) const
@@ -94,11 +100,11 @@ bool SshServer::MakeHostKey(const std::string& type)
 bool SshServer::WriteAccounts()
 {
     std::string hash;
-    if (RunTool({"openssl", "passwd", "-6", "-stdin"}, GetPassword().utf8_string() + "\n", &hash) != 0)
+    if (RunTool({"openssl", "passwd", "-6", "-stdin"}, m_setup.password + "\n", &hash) != 0)
         return false;
     // The system's accounts (sshd's privilege-separation user among them) and the test user.
     std::ofstream passwd(m_dir.Path("passwd").fn_str());
-    passwd << ReadWholeFile("/etc/passwd") << GetUser().utf8_string() << ":" << Trimmed(hash) << ":"
+    passwd << ReadWholeFile("/etc/passwd") << m_setup.user << ":" << Trimmed(hash) << ":"
            << ::getuid() << ":" << ::getgid() << ":Lorvanta Test:" << FilePath("").utf8_string()
            << ":/bin/sh\n";
     std::ofstream group(m_dir.Path("group").fn_str());
@@ -109,7 +115,7 @@ bool SshServer::WriteAccounts()
 bool SshServer::WriteConfig()
 {
     std::ofstream config(m_dir.Path("sshd_config").fn_str());
-    config << "ListenAddress 127.0.0.1:" << m_port << "\n"
+    config << "ListenAddress " << m_setup.address << ":" << m_port << "\n"
            << "HostKey " << m_dir.Path("hostkey").utf8_string() << "\n"
            << "PidFile none\n"
               "UsePAM no\n"
@@ -119,7 +125,7 @@ bool SshServer::WriteConfig()
               "PermitRootLogin yes\n"
               "StrictModes no\n"
               "AllowUsers "
-           << GetUser().utf8_string() << "\n"
+           << m_setup.user << "\n"
            << "Subsystem sftp internal-sftp\n"
               "LogLevel VERBOSE\n";
     return config.good();
@@ -140,7 +146,7 @@ bool SshServer::Start()
     if (!m_process.Start(arguments))
         return false;
     for (int waited = 0; waited < 10000; waited += 20) {
-        if (GetLog().find("Server listening") != std::string::npos && LoopbackAccepts(m_port))
+        if (GetLog().find("Server listening") != std::string::npos && LoopbackAccepts(m_port, m_setup.address.c_str()))
             return true;
         if (GetLog().find("Bind to port") != std::string::npos || !m_process.IsRunning())
             break;

@@ -10,6 +10,7 @@
 
 #include "ServerProcess.h"
 #include "TempDir.h"
+#include "TestServerSetup.h"
 
 #include <string>
 
@@ -17,11 +18,14 @@ class SshServer
 {
 public:
     SshServer();
+    // On the setup's address and port, for its user.
+    explicit SshServer(const TestServerSetup& setup);
 
     bool IsRunning() const { return m_port != 0 && m_process.IsRunning(); }
     int GetPort() const { return m_port; }
-    // "<scheme>://127.0.0.1:<port>/~/<path>": path in the user's home folder.
+    // "<scheme>://<address>:<port>/~/<path>": path in the user's home folder.
     wxString Url(const wxString& scheme, const wxString& path) const;
+    // The default setup's account.
     static wxString GetUser() { return "lorvanta"; }
     static wxString GetPassword() { return "geheim"; }
     // A path in the user's home folder.
@@ -45,6 +49,7 @@ private:
     bool Start();
 
     TempDir m_dir;
+    TestServerSetup m_setup;
     ServerProcess m_process;
     int m_port = 0;
 };

@@ -13,9 +13,22 @@
 
 WebServer::WebServer(bool https)
 {
+    Start(TestServerSetup(), {}, https);
+}
+
+WebServer::WebServer(const TestServerSetup& setup, const std::vector<std::string>& uploadRoutes)
+{
+    Start(setup, uploadRoutes, false);
+}
+
+void WebServer::Start(const TestServerSetup& setup, const std::vector<std::string>& uploadRoutes, bool https)
+{
+    m_address = setup.address;
     wxFileName::Mkdir(m_dir.Path("root"));
     std::vector<std::string> arguments = {
         kTestPython, SourcePath("tests/support/webserver.py").utf8_string(),
+        "--address", setup.address,
+        "--port", std::to_string(setup.port),
         "--root", m_dir.Path("root").utf8_string(),
         "--upload-dir", m_dir.Path("uploads").utf8_string(),
         "--port-file", m_dir.Path("ports").utf8_string(),
@@ -26,6 +39,10 @@ WebServer::WebServer(bool https)
         "--demo-web", BinaryPath("demo-web").utf8_string(),
         "--prices-dir", SourcePath("data/demo/prices").utf8_string(),
         "--installed", BinaryPath("program/update.xml").utf8_string()};
+    for (const std::string& route : uploadRoutes) {
+        arguments.push_back("--upload-route");
+        arguments.push_back(route);
+    }
     if (https) {
         arguments.push_back("--tls-dir");
         arguments.push_back(m_dir.Path("tls").utf8_string());
@@ -40,7 +57,7 @@ WebServer::WebServer(bool https)
 
 wxString WebServer::Url(const wxString& path) const
 {
-    return wxString::Format("http://127.0.0.1:%d/%s", m_port, path);
+    return wxString::Format("http://%s:%d/%s", m_address, m_port, path);
 }
 
 wxString WebServer::HttpsUrl(const wxString& path, const wxString& host) const

@@ -6,13 +6,19 @@
 
 #include "ServerProcess.h"
 #include "TempDir.h"
+#include "TestServerSetup.h"
 
 #include <string>
+#include <vector>
 
 class WebServer
 {
 public:
     explicit WebServer(bool https = false);
+    // Plain HTTP on the setup's address and port (its account plays no
+    // part); the uploadRoutes ("/fertig/melden.php/") take form uploads
+    // like /upload/.
+    WebServer(const TestServerSetup& setup, const std::vector<std::string>& uploadRoutes);
 
     bool IsRunning() const { return m_port != 0; }
     int GetPort() const { return m_port; }
@@ -42,7 +48,10 @@ public:
     static std::string Pattern(size_t size);
 
 private:
+    void Start(const TestServerSetup& setup, const std::vector<std::string>& uploadRoutes, bool https);
+
     TempDir m_dir;
+    std::string m_address;
     ServerProcess m_process;
     int m_port = 0;
     int m_httpsPort = 0;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Loopback FTP server for the tests (pyftpdlib, Debian's python3-pyftpdlib).
 
-Listens on 127.0.0.1 on a port the system picks and writes "port=<n>" to
---port-file once it accepts connections. One user with full rights in --root.
+Listens on --address (127.0.0.1) at --port (0: one the system picks) and
+writes "port=<n>" to --port-file once it accepts connections. One user with
+full rights in --root.
 Commands and replies are logged to --log. A change into a folder named
-"antwort-NNN" is answered with the reply code NNN. With --tls-dir it speaks implicit
+"antwort-NNN" is answered with the reply code NNN; the first N uploads into a
+folder named "scheitert-N" are refused with 451. With --tls-dir it speaks implicit
 FTPS ("ftps://": TLS from the first byte on, data connections too) with a
 server certificate for 127.0.0.1 signed by a test CA made at start ("ca" in
 the port file names the CA certificate).
@@ -40,7 +42,25 @@ class ReplyCodeFolders:
             del self.respond
 
 
-class Handler(ReplyCodeFolders, FTPHandler):
+class FailingUploadFolders:
+    """Refuses the first N uploads into a folder "scheitert-N" with 451."""
+
+    refused = {}
+
+    def ftp_STOR(self, file, mode="w"):
+        folder = os.path.dirname(file)
+        name = os.path.basename(folder)
+        count = name[len("scheitert-"):]
+        if name.startswith("scheitert-") and count.isdigit():
+            done = self.refused.get(folder, 0)
+            if done < int(count):
+                self.refused[folder] = done + 1
+                self.respond("451 Hochladen abgebrochen.")
+                return
+        return super().ftp_STOR(file, mode)
+
+
+class Handler(FailingUploadFolders, ReplyCodeFolders, FTPHandler):
     pass
 
 
@@ -48,7 +68,7 @@ def implicit_tls_handler(cert, key):
     """A handler that secures the control connection before the greeting."""
     from pyftpdlib.handlers import TLS_FTPHandler
 
-    class ImplicitTLSHandler(ReplyCodeFolders, TLS_FTPHandler):
+    class ImplicitTLSHandler(FailingUploadFolders, ReplyCodeFolders, TLS_FTPHandler):
         def handle(self):
             self.secure_connection(self.ssl_context)
 
@@ -69,6 +89,8 @@ def watch_lifetime(lifetime, parent):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--address", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
@@ -92,7 +114,9 @@ def main():
         handler = implicit_tls_handler(cert, key)
         ports.append(("ca", ca_cert))
     handler.authorizer = authorizer
-    server = FTPServer(("127.0.0.1", 0), handler)
+    # A refused login is answered at once, not after pyftpdlib's 3 seconds.
+    handler.auth_failed_timeout = 0
+    server = FTPServer((args.address, args.port), handler)
     ports.insert(0, ("port", server.socket.getsockname()[1]))
     temporary = args.port_file + ".tmp"
     with open(temporary, "w") as out:

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Loopback HTTP/HTTPS server for the tests and benchmarks (standard library only).
 
-Listens on 127.0.0.1 only, on a port the system picks, and writes its ports as
-"key=value" lines to --port-file once it accepts connections. With --tls-dir a
+Listens on --address (127.0.0.1) only, at --port (0: one the system picks), and
+writes its ports as "key=value" lines to --port-file once it accepts connections. With --tls-dir a
 second listener speaks HTTPS with a server certificate signed by a test CA that
 is made with the openssl command line at start ("ca" in the port file names
 the CA certificate). Every request is appended as one JSON line to --log.
@@ -17,7 +17,8 @@ Paths:
   ANY  /status/<code>[/...]   answers with that status and a short body
   ANY  /auth/<user>/<pass>/   200 with HTTP Basic credentials user:pass, else 401 with a Basic challenge
   PUT  /upload/<name>         stores the body as <upload-dir>/<name>, 201
-  POST /upload/               multipart form: stores each file part under its file name,
+  POST /upload/               multipart form: stores each file part under its file name
+                              (also under each --upload-route path prefix),
                               answers one line per part: field=... filename=... size=... type=...
                               and appends one per part to --form-log: field=... filename=...
                               type=... size=... sha256=... auth=... (the Authorization
@@ -48,6 +49,7 @@ import json
 import os
 import signal
 import socket
+import socketserver
 import ssl
 import subprocess
 import sys
@@ -103,7 +105,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             ("/status/", self.serve_status),
             ("/auth/", self.serve_auth),
             ("/upload/", self.serve_upload),
-        ] + tenantservices.routes(self)
+        ] + [(prefix, self.serve_upload) for prefix in self.server.upload_routes] + tenantservices.routes(self)
         for prefix, route in routes:
             if path.startswith(prefix):
                 route(path[len(prefix):], query)
@@ -275,8 +277,9 @@ class Server(http.server.ThreadingHTTPServer):
     request_queue_size = 64
 
     def __init__(self, args, tls_context=None):
-        super().__init__(("127.0.0.1", 0), Handler)
+        super().__init__((args.address, 0 if tls_context else args.port), Handler)
         self.root = args.root
+        self.upload_routes = args.upload_route
         self.upload_dir = args.upload_dir
         self.log_path = args.log
         self.form_log = args.form_log
@@ -285,6 +288,12 @@ class Server(http.server.ThreadingHTTPServer):
         self.tls = tls_context is not None
         if tls_context:
             self.socket = tls_context.wrap_socket(self.socket, server_side=True)
+
+    def server_bind(self):
+        # As HTTPServer's, without its reverse name look-up of the address,
+        # which waits for the resolver's time-out on an address like 127.0.0.4.
+        socketserver.TCPServer.server_bind(self)
+        self.server_name, self.server_port = self.server_address[:2]
 
     def handle_error(self, request, client_address):
         # A client that hangs up early (a cancelled download) is no error here.
@@ -335,6 +344,9 @@ def write_port_file(path, values):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--address", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0, help="of plain HTTP; HTTPS takes a free one")
+    parser.add_argument("--upload-route", action="append", default=[])
     parser.add_argument("--root", required=True)
     parser.add_argument("--upload-dir")
     parser.add_argument("--port-file", required=True)
