@@ -54,7 +54,7 @@ TEST(TemplateManagerBookTest, MatchingBooksTakeLayoutAndCoverFromTheDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cover);
         const Cover cover(c.cover, CoverType::Hard, wxSize(200, 100), wxSize(100, 100), wxSize(100, 100));
-        Book book(WithPages(new HardcoverRoot(layout, nullptr, cover), 24));
+        Book book(WithPages(new HardcoverRoot(layout, nullptr, cover), 24), nullptr, wxString());
         EXPECT_EQ(Names(*manager.MatchingBooks(book)), c.books);
     }
 }
