@@ -1,7 +1,124 @@
 #include "book/Book.h"
 
 #include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
+#include "book/containers/Spine.h"
+#include "book/visitors/BookFontChecker.h"
+#include "book/visitors/BookImageChecker.h"
+#include "book/visitors/BookImageFinder.h"
+#include "book/visitors/BookImageFitter.h"
+#include "book/visitors/BookImageRefresher.h"
+#include "book/visitors/BookNormalizer.h"
+#include "book/visitors/BookPathReplacer.h"
+#include "book/visitors/BookValidator.h"
+#include "book/visitors/EmptyFacingPageFinder.h"
+#include "book/visitors/EmptyPageFinder.h"
+#include "catalogue/Cover.h"
+#include "foundation/FileUtils.h"
+#include "render/ImageProxyFactory.h"
 
-Book::Book(BookRoot* root) : m_root(root) {}
+#include <wx/datetime.h>
+
+Book::Book(BookRoot* root, ImageProxyFactory* imageProxyFactory, const wxString& templateHash)
+    : m_imageProxyFactory(imageProxyFactory), m_root(root), m_templateHash(templateHash),
+      m_creationTime(wxDateTime::Now().GetTicks())
+{
+}
 
 Book::~Book() = default;
+
+wxString Book::GetFolder(size_t index) const
+{
+    return index < m_folders.GetCount() ? m_folders[index] : wxString();
+}
+
+void Book::SetFolder(size_t index, const wxString& path)
+{
+    if (index < m_folders.GetCount()) {
+        m_folders[index] = path;
+        return;
+    }
+    m_folders.Add(wxString(), index - m_folders.GetCount());
+    m_folders.Add(path);
+}
+
+ImageProxy* Book::CreateImageProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
+{
+    return m_imageProxyFactory->GetProxy(MakeAbsolutePath(fileName), originalFileName, type);
+}
+
+BookPage* Book::CreatePage()
+{
+    return new BookPage(*m_root);
+}
+
+Spine* Book::CreateSpine()
+{
+    return new Spine(*m_root, m_root->GetCover().FindSpineVariant(m_root->GetPageCount()));
+}
+
+void Book::Normalize()
+{
+    BookNormalizer normalizer(*m_root);
+    m_root->Accept(normalizer);
+}
+
+bool Book::Validate()
+{
+    BookValidator validator;
+    m_root->Accept(validator);
+    return validator.IsValid();
+}
+
+std::unique_ptr<wxArrayInt> Book::FindEmptyPages()
+{
+    auto pages = std::make_unique<wxArrayInt>();
+    if (m_root->HasJoinedSpreads()) {
+        EmptyFacingPageFinder finder(*m_root, *pages);
+        m_root->Accept(finder);
+    } else {
+        EmptyPageFinder finder(*m_root, *pages);
+        m_root->Accept(finder);
+    }
+    if (pages->IsEmpty())
+        return nullptr;
+    return pages;
+}
+
+void Book::CollectImages()
+{
+    m_imageNames.Clear();
+    BookImageFinder finder(m_imageNames);
+    m_root->Accept(finder);
+    m_imageNames.Sort();
+}
+
+void Book::CheckImages(wxArrayString* missing, wxArrayString* changed)
+{
+    BookImageChecker checker(missing, changed);
+    m_root->Accept(checker);
+}
+
+void Book::FitImages()
+{
+    BookImageFitter fitter;
+    m_root->Accept(fitter);
+}
+
+void Book::ReplaceImagePath(const wxString& oldPrefix, const wxString& newPrefix)
+{
+    BookPathReplacer replacer(*this, oldPrefix, newPrefix);
+    m_root->Accept(replacer);
+}
+
+void Book::RefreshImages()
+{
+    BookImageRefresher refresher;
+    m_root->Accept(refresher);
+}
+
+void Book::CollectFonts(wxArrayString& fonts)
+{
+    BookFontChecker checker(fonts);
+    m_root->Accept(checker);
+}

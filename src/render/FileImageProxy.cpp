@@ -81,6 +81,9 @@ bool FileImageProxy::HasFileChanged()
     wxDateTime time;
     if (!m_rememberedTime || !FileExists() || !ReadFileTime(time))
         return false;
+    // A change seen here drops what was read of the old file, so that the
+    // size asked next (to fit the crop again) is the new file's.
+    RefreshFileTimes();
     return time.GetTicks() != m_rememberedTime->GetTicks();
 }
 
@@ -207,6 +210,7 @@ void FileImageProxy::RefreshFileTimes()
     } else if (m_lastSeenTime->GetTicks() != now.GetTicks()) {
         Release(kReleaseAll);
         *m_lastSeenTime = now;
+        m_originalSize = wxSize(-1, -1);
     }
     if (!m_rememberedTime)
         m_rememberedTime = std::make_unique<wxDateTime>(now);

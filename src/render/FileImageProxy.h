@@ -31,7 +31,8 @@ public:
     const wxString& GetOriginalFileName() override;
     // The remembered time; read from the file (and remembered) when none is.
     const wxDateTime* GetModificationTime() override;
-    // The file's time differs from the remembered one in whole seconds.
+    // The file's time differs from the remembered one in whole seconds. A
+    // change noticed here already drops the pictures and size of the old file.
     bool HasFileChanged() override;
     void SetModificationTime(const wxDateTime& time) override;
     void CheckFile() override;
@@ -55,7 +56,8 @@ protected:
 private:
     bool FileExists() const;
     bool ReadFileTime(wxDateTime& time) const;
-    // Notes the file's current time; a change drops every cached picture.
+    // Notes the file's current time; a change drops every cached picture and
+    // the size, which the next question reads from the new file.
     void RefreshFileTimes();
     // A new picture read from the file; invalid when the read failed.
     wxImage* ReadPicture(const wxSize& minimum) const;

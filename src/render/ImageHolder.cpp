@@ -158,6 +158,10 @@ void ImageHolder::SetGradient(Gradient* gradient)
 
 wxRect ImageHolder::GetSourceRectFor(const wxSize& frame, const wxSize& picture) const
 {
+    // A box of width or height 0 (a book file can make one) and a picture
+    // whose size is unknown show nothing.
+    if (frame.x <= 0 || frame.y <= 0 || picture.x <= 0 || picture.y <= 0)
+        return wxRect();
     int x = m_cropOffset.x;
     int y = m_cropOffset.y;
     int width = m_cropSize == wxSize(0, 0) ? picture.x : m_cropSize.x;
@@ -168,18 +172,16 @@ wxRect ImageHolder::GetSourceRectFor(const wxSize& frame, const wxSize& picture)
     // A book file may give an offset right at the picture's edge or a crop
     // width below 1: the nearest part that still shows something is cut,
     // never an empty one (which would stand for the whole picture).
-    if (picture.x > 0 && picture.y > 0) {
-        x = std::min(x, picture.x - 1);
-        y = std::min(y, picture.y - 1);
-        width = std::max(width, 1);
-    }
+    x = std::min(x, picture.x - 1);
+    y = std::min(y, picture.y - 1);
+    width = std::max(width, 1);
     if (picture.x - x < width)
         width = picture.x - x;
     const int height = picture.y - y;
     wxRect source;
     FitRect(wxRect(frame), wxRect(x, y, width, height), &source, 0);
     // A frame far wider or taller than the part still gets one row or column.
-    if (source.IsEmpty() && !wxRect(frame).IsEmpty() && width > 0 && height > 0)
+    if (source.IsEmpty())
         source.SetSize(wxSize(std::max(source.width, 1), std::max(source.height, 1)));
     return source;
 }

@@ -64,7 +64,8 @@ public:
 
     // The part of a picture of the given size that a frame shows: from the
     // crop offset, the crop width (the whole width for no crop), the height
-    // the frame's aspect ratio gives, inside the picture.
+    // the frame's aspect ratio gives, inside the picture. Empty when the
+    // frame or the picture has no area (an unknown size included).
     wxRect GetSourceRectFor(const wxSize& frame, const wxSize& picture) const;
     // The size of that part for the held picture; (0, 0) without one.
     wxSize GetSourceRect(const wxSize& frame) const;

@@ -1,5 +1,8 @@
 #include "book/Book.h"
-#include "TestRoot.h"
+#include "ProductFixture.h"
+#include "book/containers/BookPage.h"
+#include "book/containers/Spine.h"
+#include "book/elements/ImageElement.h"
 #include "catalogue/Cover.h"
 #include "catalogue/CustomerTexts.h"
 #include "catalogue/PageLayout.h"
@@ -49,7 +52,7 @@ TEST(BookTest, PriceQuestionsAboutADocumentReadItsProductRoot)
     const PageLayout layout(ProductType::Book, "buch", wxSize(200, 100), wxSize(100, 100), wxSize(100, 100), 0, 0,
                             300, 2, 24, 96, 4, true);
     const Cover cover("hard", CoverType::Hard, wxSize(200, 100), wxSize(100, 100), wxSize(100, 100));
-    Book book(new TestRoot(layout, cover, 32));
+    Book book(WithPages(new HardcoverRoot(layout, nullptr, cover), 32), nullptr, wxString());
     EXPECT_EQ(&book.GetRoot().GetPageLayout(), &layout);
     EXPECT_EQ(&book.GetRoot().GetCover(), &cover);
     const PriceModel& prices = *model;
@@ -64,4 +67,58 @@ TEST(BookTest, PriceQuestionsAboutADocumentReadItsProductRoot)
                   ->GetShippingFee()
                   .GetAmount(),
               -1);
+}
+
+TEST(BookTest, FoldersFillUpToTheIndexAndAnswerEmptyPastTheEnd)
+{
+    ProductFixture product;
+    Book book(product.MakeRoot().release(), nullptr, "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(book.GetRefCount(), 1);
+    EXPECT_EQ(book.GetTemplateHash(), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(book.GetFolder(0), "");
+    book.SetFolder(3, "/home/a/Fotos");
+    ASSERT_EQ(book.GetFolderCount(), 4u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(book.GetFolder(i), "");
+    EXPECT_EQ(book.GetFolder(3), "/home/a/Fotos");
+    book.SetFolder(1, "/media/Stick");
+    EXPECT_EQ(book.GetFolder(1), "/media/Stick");
+    EXPECT_EQ(book.GetFolderCount(), 4u);
+    EXPECT_EQ(book.GetFolder(9), "");
+    book.ClearFolders();
+    EXPECT_EQ(book.GetFolderCount(), 0u);
+}
+
+TEST(BookTest, IsCreatedNowAndReleasedWithItsLastReference)
+{
+    ProductFixture product;
+    const time_t before = time(nullptr);
+    Book* book = new Book(product.MakeRoot().release(), nullptr, wxString());
+    EXPECT_GE(book->GetCreationTime(), before);
+    EXPECT_LE(book->GetCreationTime(), time(nullptr));
+    EXPECT_TRUE(book->GetCustomerData().IsEmpty());
+    EXPECT_EQ(book->GetPath(), "");
+    book->IncRef();
+    book->DecRef();
+    EXPECT_EQ(book->GetRefCount(), 1);
+    book->DecRef();
+}
+
+TEST(BookTest, MakesPagesAndSpinesOfItsRootWithoutInsertingThem)
+{
+    ProductFixture product;
+    Book book(product.MakeRoot().release(), nullptr, wxString());
+    BookRoot& root = book.GetRoot();
+    std::unique_ptr<BookPage> loose(book.CreatePage());
+    EXPECT_EQ(&loose->GetRoot(), &root);
+    EXPECT_EQ(root.GetPageCount(), 0u);
+    // From 80 inner pages the cover's third spine variant: a picture only.
+    for (int i = 0; i < 80; ++i)
+        root.AddPage(book.CreatePage());
+    std::unique_ptr<Spine> spine(book.CreateSpine());
+    EXPECT_EQ(&spine->GetRoot(), &root);
+    EXPECT_EQ(spine->GetVariant(), product.cover->GetSpineVariants()[2].get());
+    ASSERT_EQ(spine->GetElementCount(), 1u);
+    EXPECT_TRUE(wxDynamicCast(spine->GetElement(0), ImageElement));
+    EXPECT_EQ(root.GetSpine(), nullptr);
 }

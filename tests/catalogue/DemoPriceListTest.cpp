@@ -128,7 +128,8 @@ TEST_F(DemoPriceListTest, HandComputedProductPrices)
         // calendars at 7 %; 3 copies earn 3,00 off
         {"wand-a3", "Spiralbindung", 12, 1, nullptr, nullptr, 2495, 700, 700, "kalender", 0},
         {"wand-a3", "Spiralbindung", 12, 3, nullptr, nullptr, 7485, 1900, 700, "kalender", 300},
-        {"tisch-a5", "Spiralbindung", 12, 2, nullptr, nullptr, 2990, 680, 700, "kalender", 0},
+        // a desk calendar counts the upper and the lower page of each month
+        {"tisch-a5", "Spiralbindung", 24, 2, nullptr, nullptr, 2990, 680, 700, "kalender", 0},
         // cards and flipcharts: totals for a set of copies
         {"postkarte-a6", "keine", 2, 25, nullptr, nullptr, 1990, 550, 1900, "karte", 0},
         {"postkarte-a6", "keine", 2, 26, nullptr, nullptr, -1, 0, 1900, "karte", 0},

@@ -169,6 +169,23 @@ TEST_F(FileImageProxyTest, ChangedFileDropsThePicturesAndIsReadAgain)
     proxy->DecRef();
 }
 
+TEST_F(FileImageProxyTest, ChangedFileTellsItsNewSizeBeforeItIsAccepted)
+{
+    const wxString path = MakeJpeg("photo.jpg", wxSize(40, 30), 1);
+    SetFileTime(path, 1700000000, 0);
+    FileImageProxy* proxy = new FileImageProxy(path, path, wxBITMAP_TYPE_ANY);
+    EXPECT_EQ(proxy->GetSize(), wxSize(40, 30));
+
+    MakeJpeg("photo.jpg", wxSize(20, 16), 2);
+    SetFileTime(path, 1700000005, 0);
+    EXPECT_TRUE(proxy->HasFileChanged());
+    EXPECT_EQ(proxy->GetCachedImageSize(), wxSize(0, 0));
+    EXPECT_EQ(proxy->GetSize(), wxSize(20, 16));
+    // Still changed until the new file is accepted.
+    EXPECT_TRUE(proxy->HasFileChanged());
+    proxy->DecRef();
+}
+
 TEST_F(FileImageProxyTest, DeepReleaseForgetsAFailedRead)
 {
     const wxString path = m_dir.Path("later.jpg");

@@ -89,6 +89,29 @@ TEST_F(ImageHolderTest, SourceRectangleFollowsCropAndFrame)
     EXPECT_EQ(holder.GetSourceRect(wxSize(100, 100)), wxSize(2000, 2000));
 }
 
+TEST_F(ImageHolderTest, BoxOrPictureWithoutAreaShowsAnEmptySource)
+{
+    const struct {
+        wxSize frame;
+        wxSize picture;
+    } cases[] = {
+        {wxSize(0, 100), wxSize(3000, 2000)},  {wxSize(100, 0), wxSize(3000, 2000)},
+        {wxSize(0, 0), wxSize(3000, 2000)},    {wxSize(-4, 100), wxSize(3000, 2000)},
+        {wxSize(100, 100), wxSize(0, 2000)},   {wxSize(100, 100), wxSize(3000, 0)},
+        // A file proxy that could not read its file knows no size.
+        {wxSize(100, 100), wxSize(-1, -1)},
+    };
+    ImageHolder holder;
+    holder.SetCropSize(wxSize(1000, 0));
+    holder.SetCropOffset(wxPoint(500, 500));
+    for (const auto& c : cases) {
+        const wxRect source = holder.GetSourceRectFor(c.frame, c.picture);
+        EXPECT_TRUE(source.IsEmpty()) << c.frame.x << "x" << c.frame.y << " in " << c.picture.x << "x" << c.picture.y;
+        EXPECT_GE(source.width, 0);
+        EXPECT_GE(source.height, 0);
+    }
+}
+
 TEST_F(ImageHolderTest, EmptyHolderDrawsAndChangesNothing)
 {
     ImageHolder holder;

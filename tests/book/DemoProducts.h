@@ -1,0 +1,42 @@
+// Tests over the demo tenant's products, made by a book factory as the
+// application makes it, with the program's picture factory.
+#pragma once
+
+#include "book/Book.h"
+#include "book/BookFactory.h"
+#include "render/PreshrinkImageProxyFactory.h"
+#include "support/DemoBookFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Gives a book's reference back.
+struct BookRelease {
+    void operator()(Book* book) const { book->DecRef(); }
+};
+using HeldBook = std::unique_ptr<Book, BookRelease>;
+
+class DemoProductsTest : public ::testing::Test
+{
+protected:
+    // Books still held by a test go first: they hold pictures of the factory.
+    ~DemoProductsTest() override { m_pictures.Purge(); }
+
+    void SetUp() override
+    {
+        m_factory = MakeDemoBookFactory(&m_pictures);
+        ASSERT_TRUE(m_factory) << "the build packs the demo layouts into program/resource.db";
+    }
+
+    // A new product of the factory; fails the test when none is made.
+    HeldBook Make(const char* layout, const char* cover, unsigned pages, const char* variant = "")
+    {
+        HeldBook book(m_factory->CreateBook(layout, variant, cover, pages));
+        EXPECT_TRUE(book) << layout << " " << cover;
+        return book;
+    }
+
+    PreshrinkImageProxyFactory m_pictures{wxSize(480, 480)};
+    std::unique_ptr<BookFactory> m_factory;
+};
