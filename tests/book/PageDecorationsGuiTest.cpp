@@ -252,3 +252,20 @@ TEST_F(PageDecorationsTest, PageNumbersSitInTheOuterBottomCornerOfTheSafeZone)
     // The first page has no number.
     EXPECT_EQ(inked(DrawPage(*root->GetPage(0), kRenderPreview), 40, 2040, 40, 1540), 0);
 }
+
+TEST_F(PageDecorationsTest, ATurnedPageDrawsItsBarcodeUpsideDownAtTheTop)
+{
+    // The back of a top/bottom softcover is turned: its field lies at the
+    // top edge and still reads with the prefix digit 1.
+    ProductFixture stacked(CoverType::Duplex);
+    auto root = stacked.MakeRoot<SoftcoverRoot>();
+    WithPages(root.get(), 2);
+    root->SetArticleText("4006381333");
+    BookPage& back = *root->GetPage(1);
+    ASSERT_TRUE(back.IsTurned());
+    back.SetBackgroundColour(wxColour(0, 160, 0));
+    const wxImage picture = DrawPage(back, kRenderPreview);
+    EXPECT_EQ(Decode(picture), "2400638133312");
+    EXPECT_EQ(PixelAt(picture, 40 + 1000, 45), kWhite);
+    EXPECT_EQ(PixelAt(picture, 40 + 1000, 1530), wxColour(0, 160, 0));
+}
