@@ -266,6 +266,8 @@ TEST_F(PageDecorationsTest, ATurnedPageDrawsItsBarcodeUpsideDownAtTheTop)
     back.SetBackgroundColour(wxColour(0, 160, 0));
     const wxImage picture = DrawPage(back, kRenderPreview);
     EXPECT_EQ(Decode(picture), "2400638133312");
-    EXPECT_EQ(PixelAt(picture, 40 + 1000, 45), kWhite);
-    EXPECT_EQ(PixelAt(picture, 40 + 1000, 1530), wxColour(0, 160, 0));
+    // In the field's quiet zone, clear of bars and digits: 210 pixels
+    // beside its middle.
+    EXPECT_EQ(PixelAt(picture, 40 + 1000 + 210, 45), kWhite);
+    EXPECT_EQ(PixelAt(picture, 40 + 1000 + 210, 1530), wxColour(0, 160, 0));
 }
