@@ -319,8 +319,10 @@ TEST(ProductRootsTest, HardcoverBooksLoseTheirFirstPageWithoutFault)
         const unsigned left = c.pages - c.removed;
         EXPECT_EQ(root->GetSpreadCount(), left ? left / 2 + 1 : 0);
         EXPECT_EQ(root->GetSpine()->GetSize().x, int(c.spine));
-        if (root->GetPageCount() > 1)
-            EXPECT_EQ(root->GetPage(root->GetPageCount() - 1)->GetPageKind(), (c.pages - c.removed) % 2 ? kRightPage : kLastPage);
+        if (root->GetPageCount() > 1) {
+            EXPECT_EQ(root->GetPage(root->GetPageCount() - 1)->GetPageKind(),
+                      (c.pages - c.removed) % 2 ? kRightPage : kLastPage);
+        }
     }
 }
 
@@ -492,4 +494,110 @@ TEST(ProductRootsTest, CoverPagesFillTheirSlotsInOrder)
             EXPECT_EQ(back.GetDecorator(), nullptr);
         }
     }
+}
+
+TEST(ProductRootsTest, TheSpineFollowsThePageCountOfBooksWithASeparateCover)
+{
+    // Variants: width 100 from 0 pages, 120 from 4, 150 from 6.
+    PictureSpineCover product;
+    auto hardcover = std::make_unique<HardcoverRoot>(product.product.layout, nullptr, *product.cover);
+    auto layflat = std::make_unique<LayflatRoot>(product.product.layout, nullptr, *product.cover);
+    for (BookRoot* root : std::initializer_list<BookRoot*>{hardcover.get(), layflat.get()}) {
+        SCOPED_TRACE(root->GetClassInfo()->GetClassName());
+        EXPECT_EQ(root->GetSpine(), nullptr);
+        EXPECT_FALSE(root->SetSpine(nullptr));
+        BookRoot& other = root == hardcover.get() ? static_cast<BookRoot&>(*layflat) : *hardcover;
+        Spine foreign(other, product.cover->FindSpineVariant(0));
+        EXPECT_FALSE(root->SetSpine(&foreign));
+        auto* spine = new Spine(*root, product.cover->FindSpineVariant(0));
+        ASSERT_TRUE(root->SetSpine(spine));
+        Spine second(*root, product.cover->FindSpineVariant(0));
+        EXPECT_FALSE(root->SetSpine(&second));
+        EXPECT_EQ(root->GetSpine(), spine);
+        std::vector<int> widths;
+        PageNames names;
+        for (int i = 0; i < 7; ++i) {
+            AddPages(*root, names, 1);
+            widths.push_back(spine->GetSize().x);
+        }
+        EXPECT_EQ(widths, (std::vector<int>{100, 100, 100, 120, 120, 150, 150}));
+        root->RemovePages(2);
+        EXPECT_EQ(spine->GetSize().x, 120);
+        RecordingVisitor visitor;
+        root->Accept(visitor);
+        EXPECT_EQ(visitor.log.substr(visitor.log.size() - 11), "spine /root");
+    }
+    ProductFixture other;
+    auto calendar = other.MakeRoot<CalendarRoot>();
+    Spine refused(*calendar, nullptr);
+    EXPECT_FALSE(calendar->SetSpine(&refused));
+    EXPECT_EQ(calendar->GetSpine(), nullptr);
+}
+
+TEST(ProductRootsTest, EachKindVisitsItsSpreadsInItsOrder)
+{
+    ProductFixture product;
+    const struct {
+        std::unique_ptr<BookRoot> root;
+        const char* log;
+    } cases[] = {
+        {product.MakeRoot<HardcoverRoot>(), "root spread 1 spread 3 4 cover 5 6 /root"},
+        {product.MakeRoot<LayflatRoot>(), "root spread 3 4 spread 3 cover 5 6 /root"},
+        {product.MakeRoot<SoftcoverRoot>(), "root spread 2 1 spread 3 /root"},
+        {product.MakeRoot<CalendarRoot>(), "root spread 5 6 spread 3 3 spread 3 /root"},
+        {product.MakeRoot<PostcardRoot>(true), "root spread 5 6 /root"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root->GetClassInfo()->GetClassName());
+        PageNames names;
+        for (int i = 0; i < 3; ++i)
+            c.root->AddPage(names.Add(*c.root));
+        for (int i = 0; i < 2; ++i) {
+            BookPage* page = names.Add(*c.root);
+            if (!c.root->AddCoverPage(page))
+                delete page;
+        }
+        RecordingVisitor visitor;
+        c.root->Accept(visitor);
+        EXPECT_EQ(visitor.log, c.log);
+    }
+}
+
+TEST(ProductRootsTest, SpreadsAndOptionsOfARoot)
+{
+    const struct {
+        CoverType type;
+        const wxClassInfo* spread;
+    } cases[] = {{CoverType::Pages, wxCLASSINFO(FacingHorizontalPages)},
+                 {CoverType::Vertical, wxCLASSINFO(FacingVerticalPages)},
+                 {CoverType::Duplex, wxCLASSINFO(FacingVerticalPages)},
+                 {CoverType::Hard, wxCLASSINFO(FacingHorizontalPages)}};
+    for (const auto& c : cases) {
+        ProductFixture product(c.type);
+        auto root = product.MakeRoot<SoftcoverRoot>();
+        std::unique_ptr<FacingPages> spread(root->CreateSpread());
+        EXPECT_EQ(spread->GetClassInfo(), c.spread) << int(c.type);
+        EXPECT_EQ(root->GetSpreadCount(), 0u);
+    }
+    ProductFixture product;
+    auto root = product.MakeRoot<HardcoverRoot>();
+    EXPECT_TRUE(root->GetCoverSpread()->IsKindOf(wxCLASSINFO(FacingCoverPages)));
+    EXPECT_EQ(root->GetSpread(0), nullptr);
+    EXPECT_EQ(root->RemoveLastSpread(), nullptr);
+    root->AppendSpread(root->CreateSpread());
+    std::unique_ptr<FacingPages> last(root->RemoveLastSpread());
+    EXPECT_NE(last, nullptr);
+    EXPECT_EQ(root->GetSpreadCount(), 0u);
+
+    // Options read from a document that lacks them are 0 and false.
+    EXPECT_FALSE(root->HasPageNumbers());
+    EXPECT_EQ(root->GetYear(), 0u);
+    BookOptions options;
+    options.Set("year", "2027");
+    options.Set("pageNumbers", "yes");
+    root->SetOptions(options);
+    options.Set("year", "2030");
+    EXPECT_EQ(root->GetYear(), 2027u);
+    EXPECT_TRUE(root->HasPageNumbers());
+    EXPECT_EQ(root->GetOptions().GetCount(), 2u);
 }
