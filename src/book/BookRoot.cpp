@@ -1,5 +1,10 @@
 #include "book/BookRoot.h"
 
+#include "book/containers/BookPage.h"
+#include "book/nodes/BookNodeVisitor.h"
+#include "book/nodes/PageKind.h"
+#include "book/spreads/FacingHorizontalPages.h"
+#include "book/spreads/FacingVerticalPages.h"
 #include "catalogue/Cover.h"
 #include "foundation/XMLExportable.h"
 
@@ -95,4 +100,183 @@ bool BookRoot::HasPageNumbers() const
 void BookRoot::SetPageNumbers(bool pageNumbers)
 {
     SetBoolOption("pageNumbers", pageNumbers);
+}
+
+FacingPages* BookRoot::CreateSpread()
+{
+    if (HasTopBottomSpreads())
+        return new FacingVerticalPages(*this);
+    return new FacingHorizontalPages(*this);
+}
+
+FacingPages* BookRoot::GetSpread(unsigned index) const
+{
+    return index < m_spreads.size() ? m_spreads[index].get() : nullptr;
+}
+
+void BookRoot::AppendSpread(FacingPages* spread)
+{
+    if (spread)
+        m_spreads.emplace_back(spread);
+}
+
+FacingPages* BookRoot::RemoveLastSpread()
+{
+    if (m_spreads.empty())
+        return nullptr;
+    FacingPages* last = m_spreads.back().release();
+    m_spreads.pop_back();
+    return last;
+}
+
+bool BookRoot::MoveSpread(unsigned from, unsigned to)
+{
+    const unsigned count = GetSpreadCount();
+    if (to >= count || from == to || from >= count)
+        return false;
+    std::unique_ptr<FacingPages> moved = std::move(m_spreads[from]);
+    m_spreads.erase(m_spreads.begin() + from);
+    if (from < to)
+        --to;
+    m_spreads.insert(m_spreads.begin() + to, std::move(moved));
+    return true;
+}
+
+void BookRoot::SetCoverSpread(FacingPages* spread)
+{
+    m_coverSpread.reset(spread);
+}
+
+BookPage* BookRoot::GetCoverSlot(int slot) const
+{
+    return slot == 0 ? m_coverSpread->GetLeftPage() : m_coverSpread->GetRightPage();
+}
+
+int BookRoot::AddCoverPageInOrder(BookPage* page, int frontSlot)
+{
+    if (!OwnsPage(page))
+        return kNoPageKind;
+    const int backSlot = 1 - frontSlot;
+    const int slot = !GetCoverSlot(frontSlot) ? frontSlot : !GetCoverSlot(backSlot) ? backSlot : -1;
+    if (slot < 0)
+        return kNoPageKind;
+    const int kind = slot == frontSlot ? kFrontCover : kBackCover;
+    page->SetPageKind(kind);
+    if (slot == 0)
+        m_coverSpread->SetLeftPage(page);
+    else
+        m_coverSpread->SetRightPage(page);
+    return kind;
+}
+
+BookPage* BookRoot::GetCoverPageIn(unsigned index, int frontSlot) const
+{
+    if (index > 1)
+        return nullptr;
+    return GetCoverSlot(index == 0 ? frontSlot : 1 - frontSlot);
+}
+
+unsigned BookRoot::CountCoverPages(int fullSlot) const
+{
+    if (GetCoverSlot(fullSlot))
+        return 2;
+    return GetCoverSlot(1 - fullSlot) ? 1 : 0;
+}
+
+bool BookRoot::OwnsPage(const BookPage* page) const
+{
+    return page && &page->GetRoot() == this;
+}
+
+void BookRoot::AcceptSpreads(BookNodeVisitor& visitor)
+{
+    for (const auto& spread : m_spreads)
+        spread->Accept(visitor);
+}
+
+unsigned BookRoot::GetPairedPageCount() const
+{
+    if (m_spreads.empty())
+        return 0;
+    return 2 * GetSpreadCount() - (m_spreads.back()->GetRightPage() ? 0 : 1);
+}
+
+BookPage* BookRoot::GetPairedPage(unsigned index) const
+{
+    if (index >= GetPairedPageCount())
+        return nullptr;
+    const FacingPages& spread = *m_spreads[index / 2];
+    return index % 2 ? spread.GetRightPage() : spread.GetLeftPage();
+}
+
+void BookRoot::AddPairedPage(BookPage* page, int firstKind, int secondKind)
+{
+    if (GetPairedPageCount() % 2 == 0) {
+        page->SetPageKind(firstKind);
+        FacingPages* spread = CreateSpread();
+        spread->SetLeftPage(page);
+        AppendSpread(spread);
+        return;
+    }
+    page->SetPageKind(secondKind);
+    m_spreads.back()->SetRightPage(page);
+}
+
+unsigned BookRoot::RemovePairedPages(unsigned count)
+{
+    unsigned removed = 0;
+    for (; removed < count && !m_spreads.empty(); ++removed) {
+        FacingPages& last = *m_spreads.back();
+        if (last.GetRightPage())
+            delete last.SetRightPage(nullptr);
+        else
+            m_spreads.pop_back();
+    }
+    return removed;
+}
+
+unsigned BookRoot::GetPairedPageIndex(const BookPage* page) const
+{
+    if (!page)
+        return 0;
+    for (unsigned k = 0; k < m_spreads.size(); ++k) {
+        if (m_spreads[k]->GetLeftPage() == page)
+            return 2 * k + 1;
+        if (m_spreads[k]->GetRightPage() == page)
+            return 2 * k + 2;
+    }
+    return 0;
+}
+
+BookPage* BookRoot::TakeSlot(unsigned spread, int slot)
+{
+    FacingPages& target = *m_spreads[spread];
+    return slot == 0 ? target.SetLeftPage(nullptr) : target.SetRightPage(nullptr);
+}
+
+void BookRoot::PutSlot(unsigned spread, int slot, BookPage* page)
+{
+    FacingPages& target = *m_spreads[spread];
+    if (slot == 0)
+        target.SetLeftPage(page);
+    else
+        target.SetRightPage(page);
+}
+
+bool BookRoot::MoveAlong(unsigned from, unsigned to, unsigned count, const std::function<BookPage*(unsigned)>& take,
+                         const std::function<void(unsigned, BookPage*)>& put)
+{
+    if (to >= count || from == to || from >= count)
+        return false;
+    BookPage* moved = take(from);
+    if (from < to) {
+        for (unsigned k = from + 1; k < to; ++k)
+            put(k - 1, take(k));
+        put(to - 1, moved);
+    } else {
+        for (unsigned k = from; k-- > to;)
+            put(k + 1, take(k));
+        put(to, moved);
+    }
+    return true;
 }

@@ -11,12 +11,19 @@
 
 #include <wx/string.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class BookPage;
 class Cover;
 class FacingPages;
 class LayoutVariant;
 class PageLayout;
 class Spine;
+
+// The inner spreads of a root, in order.
+using FacingPagesList = std::vector<std::unique_ptr<FacingPages>>;
 
 class BookRoot : public BookNode
 {
@@ -62,6 +69,18 @@ public:
 
     bool IsValid() const override { return true; }
 
+    // A new empty spread for this root, not yet in the list: top/bottom for
+    // the cover types "vertical" and "duplex", else left/right.
+    FacingPages* CreateSpread();
+    unsigned GetSpreadCount() const { return static_cast<unsigned>(m_spreads.size()); }
+    // Null out of range.
+    FacingPages* GetSpread(unsigned index) const;
+    // Takes the spread over, at the end of the list.
+    void AppendSpread(FacingPages* spread);
+    // Takes the last spread out of the list and hands it to the caller; null
+    // without spreads.
+    FacingPages* RemoveLastSpread();
+
     // Inner spreads form one surface (elements may cross the fold).
     virtual bool HasJoinedSpreads() const = 0;
     // The first inner spread begins with a left page.
@@ -77,6 +96,10 @@ public:
     // The number of pages the product is priced and ordered with.
     virtual unsigned GetProductPageCount() const = 0;
 
+    // Moves the spread at from so that it lands before the spread that stood
+    // at to (at the end when to is the last index + 1 after taking it out);
+    // false for from = to or an index out of range.
+    virtual bool MoveSpread(unsigned from, unsigned to);
     // Moves a page by index; false when refused (the base refuses always).
     virtual bool MovePage(unsigned from, unsigned to) { return false; }
     // Takes a page of this root over, gives it its kind and puts it into a
@@ -93,10 +116,52 @@ public:
     virtual bool AddCoverPage(BookPage* page) = 0;
     virtual unsigned GetCoverPageCount() const = 0;
     virtual BookPage* GetCoverPage(unsigned index) const = 0;
-    virtual FacingPages* GetCoverSpread() const = 0;
+    FacingPages* GetCoverSpread() const { return m_coverSpread.get(); }
     // Kinds without a spine refuse it.
     virtual bool SetSpine(Spine* spine) { return false; }
     virtual Spine* GetSpine() const { return nullptr; }
+
+protected:
+    // The root takes the cover spread over; each kind sets it once.
+    void SetCoverSpread(FacingPages* spread);
+    // The cover spread's page in slot 0 (first) or 1 (second).
+    BookPage* GetCoverSlot(int slot) const;
+    // Puts a page of this root as front cover into frontSlot of the cover
+    // spread, or when that is taken as back cover into the other slot;
+    // answers the kind it got, 0 when refused.
+    int AddCoverPageInOrder(BookPage* page, int frontSlot);
+    // Cover page 0 is in frontSlot, 1 in the other; null otherwise.
+    BookPage* GetCoverPageIn(unsigned index, int frontSlot) const;
+    // 2 when fullSlot holds a page, 1 when only the other does, else 0.
+    unsigned CountCoverPages(int fullSlot) const;
+    // The page exists and belongs to this root.
+    bool OwnsPage(const BookPage* page) const;
+    // Visits the inner spreads in order.
+    void AcceptSpreads(BookNodeVisitor& visitor);
+
+    // Inner pages two to a spread, first slot then second, as calendars,
+    // layflat books and the block of a softcover book hold them. The count
+    // is 2 per spread, minus 1 when the last spread's second slot is empty.
+    unsigned GetPairedPageCount() const;
+    // Page i is in spread i / 2, first slot for even i; null out of range.
+    BookPage* GetPairedPage(unsigned index) const;
+    // An even count opens a new spread with the page as firstKind in its
+    // first slot; an odd count puts it as secondKind into the last spread's
+    // second slot.
+    void AddPairedPage(BookPage* page, int firstKind, int secondKind);
+    // Removes and deletes up to count pages from the end, emptied spreads
+    // with them; answers how many.
+    unsigned RemovePairedPages(unsigned count);
+    // First slot of spread k is 2k + 1, second slot 2k + 2; 0 elsewhere.
+    unsigned GetPairedPageIndex(const BookPage* page) const;
+    // The slot of spread index (first slot for slot 0) taken out or filled.
+    BookPage* TakeSlot(unsigned spread, int slot);
+    void PutSlot(unsigned spread, int slot, BookPage* page);
+    // Moves what stands at position from to before position to within
+    // count positions, shifting the positions between by one: the order
+    // rule of pages and spreads. False for from = to or an index out of range.
+    static bool MoveAlong(unsigned from, unsigned to, unsigned count, const std::function<BookPage*(unsigned)>& take,
+                          const std::function<void(unsigned, BookPage*)>& put);
 
 private:
     unsigned GetUnsignedOption(const char* name) const;
@@ -112,6 +177,8 @@ private:
     wxString m_barcodeCaption;
     double m_gridSpacing = 0.0;
     double m_snapDistance = 0.0;
+    FacingPagesList m_spreads;
+    std::unique_ptr<FacingPages> m_coverSpread;
 
     wxDECLARE_ABSTRACT_CLASS(BookRoot);
 };

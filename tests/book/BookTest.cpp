@@ -1,5 +1,5 @@
 #include "book/Book.h"
-#include "TestRoot.h"
+#include "ProductFixture.h"
 #include "catalogue/Cover.h"
 #include "catalogue/CustomerTexts.h"
 #include "catalogue/PageLayout.h"
@@ -49,7 +49,7 @@ TEST(BookTest, PriceQuestionsAboutADocumentReadItsProductRoot)
     const PageLayout layout(ProductType::Book, "buch", wxSize(200, 100), wxSize(100, 100), wxSize(100, 100), 0, 0,
                             300, 2, 24, 96, 4, true);
     const Cover cover("hard", CoverType::Hard, wxSize(200, 100), wxSize(100, 100), wxSize(100, 100));
-    Book book(new TestRoot(layout, cover, 32));
+    Book book(WithPages(new HardcoverRoot(layout, nullptr, cover), 32));
     EXPECT_EQ(&book.GetRoot().GetPageLayout(), &layout);
     EXPECT_EQ(&book.GetRoot().GetCover(), &cover);
     const PriceModel& prices = *model;

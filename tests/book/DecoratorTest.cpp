@@ -8,6 +8,7 @@
 #include "book/elements/ImageElement.h"
 #include "book/nodes/BookNodeVisitor.h"
 #include "book/nodes/PageKind.h"
+#include "book/roots/LayflatRoot.h"
 #include "render/AGGContext.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,11 @@ public:
 class DecoratorTest : public testing::Test
 {
 protected:
-    DecoratorTest() : root(product.MakeRoot()), page(*root) { page.SetPageKind(kLeftPage); }
+    // A layflat book: margins on the outer sides only.
+    DecoratorTest() : root(product.MakeRoot<LayflatRoot>()), page(*root) { page.SetPageKind(kLeftPage); }
 
     ProductFixture product;
-    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<LayflatRoot> root;
     BookPage page;
     std::vector<const void*> deleted;
 };

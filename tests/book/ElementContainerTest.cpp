@@ -55,7 +55,7 @@ protected:
     }
 
     ProductFixture product;
-    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<HardcoverRoot> root;
     BookPage page;
 };
 

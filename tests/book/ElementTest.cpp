@@ -16,7 +16,7 @@ protected:
     ElementTest() : root(product.MakeRoot()) {}
 
     ProductFixture product;
-    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<HardcoverRoot> root;
 };
 
 }

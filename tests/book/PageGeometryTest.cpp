@@ -5,6 +5,9 @@
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
 #include "book/nodes/PageKind.h"
+#include "book/roots/CalendarRoot.h"
+#include "book/roots/LayflatRoot.h"
+#include "book/roots/SoftcoverRoot.h"
 #include "support/RunTool.h"
 #include "support/TestPaths.h"
 
@@ -62,9 +65,13 @@ TEST(PageGeometryTest, PaddingsFollowKindCoverTypeAndFirstSpread)
         SCOPED_TRACE(testing::Message() << "cover type " << int(c.type) << ", kind " << c.kind
                                         << (c.firstSpreadHasLeftPage ? ", left page first" : ""));
         ProductFixture product(c.type);
-        TestRoot::Predicates predicates;
-        predicates.firstSpreadHasLeftPage = c.firstSpreadHasLeftPage;
-        auto root = product.MakeRoot(predicates);
+        // Only a hardcover book begins with a lone right page.
+        std::unique_ptr<BookRoot> root;
+        if (c.firstSpreadHasLeftPage)
+            root = product.MakeRoot<SoftcoverRoot>();
+        else
+            root = product.MakeRoot<HardcoverRoot>();
+        ASSERT_EQ(root->FirstSpreadHasLeftPage(), c.firstSpreadHasLeftPage);
         BookPage page(*root);
         page.SetPageKind(c.kind);
         EXPECT_EQ(page.GetPadding(), c.paddings);
@@ -87,7 +94,7 @@ TEST(PageGeometryTest, MarginsLieOnTheOuterSidesUnlessTheRootWantsAllFour)
         {CoverType::Hard, false, false, kBackCover, {40, 40, 0, 40}, {25, 25, 0, 25}},
         {CoverType::Hard, true, false, kFirstPage, {30, 30, 30, 30}, {20, 20, 20, 20}},
         {CoverType::Hard, true, false, kBackCover, {40, 40, 0, 40}, {25, 25, 0, 25}},
-        {CoverType::Hard, false, true, kBackCover, {40, 40, 40, 40}, {25, 25, 25, 25}},
+        {CoverType::Hard, true, true, kBackCover, {40, 40, 40, 40}, {25, 25, 25, 25}},
         {CoverType::Vertical, false, false, kLeftPage, {30, 30, 30, 0}, {20, 20, 20, 0}},
         {CoverType::Vertical, false, false, kRightPage, {30, 0, 30, 30}, {20, 0, 20, 20}},
         {CoverType::Duplex, false, false, kBackCover, {40, 40, 40, 0}, {25, 25, 25, 0}},
@@ -95,10 +102,16 @@ TEST(PageGeometryTest, MarginsLieOnTheOuterSidesUnlessTheRootWantsAllFour)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "cover type " << int(c.type) << ", kind " << c.kind);
         ProductFixture product(c.type);
-        TestRoot::Predicates predicates;
-        predicates.fullPageMargins = c.fullPages;
-        predicates.fullCoverMargins = c.fullCovers;
-        auto root = product.MakeRoot(predicates);
+        // Layflat: outer sides only; hardcover: full inner pages; calendar:
+        // full everywhere.
+        std::unique_ptr<BookRoot> root;
+        if (c.fullCovers)
+            root = product.MakeRoot<CalendarRoot>();
+        else if (c.fullPages)
+            root = product.MakeRoot<HardcoverRoot>();
+        else
+            root = product.MakeRoot<LayflatRoot>();
+        ASSERT_EQ(root->HasFullCoverMargins(), c.fullCovers);
         BookPage page(*root);
         page.SetPageKind(c.kind);
         EXPECT_EQ(page.GetMargins(), c.margins);
@@ -109,7 +122,7 @@ TEST(PageGeometryTest, MarginsLieOnTheOuterSidesUnlessTheRootWantsAllFour)
 TEST(PageGeometryTest, SizeRangeAndBackgroundFollowTheKind)
 {
     ProductFixture product;
-    auto root = product.MakeRoot();
+    auto root = product.MakeRoot<LayflatRoot>();
     BookPage page(*root);
     EXPECT_EQ(page.GetRangeFlags(), 0);
     const struct {
@@ -190,7 +203,7 @@ TEST(PageGeometryTest, SnappingStartsTheGridAtTheBindingEdge)
     PageLayout layout(ProductType::Book, "gross", wxSize(6000, 3000), wxSize(3000, 3000), wxSize(6000, 3000), 0, 0,
                       300, 2, 24, 96, 2, true);
     Cover cover("hard", CoverType::Hard, wxSize(6000, 3000), wxSize(3000, 3000), wxSize(6000, 3000));
-    TestRoot root(layout, cover);
+    HardcoverRoot root(layout, nullptr, cover);
     root.SetGridSpacing(1 / 2.54);
     root.SetSnapDistance(0.5 / 2.54);
     const struct {

@@ -7,6 +7,7 @@
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
 #include "book/nodes/PageKind.h"
+#include "book/roots/LayflatRoot.h"
 #include "render/BuiltinObjects.h"
 #include "support/RunTool.h"
 #include "support/TestPaths.h"
@@ -21,12 +22,13 @@ namespace {
 class PrintableAreaTest : public testing::Test
 {
 protected:
-    PrintableAreaTest() : root(product.MakeRoot()), page(*root) { page.SetPageKind(kRightPage); }
+    // A layflat book: margins on the outer sides only.
+    PrintableAreaTest() : root(product.MakeRoot<LayflatRoot>()), page(*root) { page.SetPageKind(kRightPage); }
 
     ImageHolder& Background() { return page.GetBackgroundElement().GetImageHolder(); }
 
     ProductFixture product;
-    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<LayflatRoot> root;
     BookPage page;
 };
 

@@ -6,8 +6,8 @@
 // picture frame only.
 #pragma once
 
-#include "TestRoot.h"
-
+#include "book/containers/BookPage.h"
+#include "book/roots/HardcoverRoot.h"
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/SpineVariant.h"
@@ -19,6 +19,15 @@
 inline void PrintTo(const Quadruple& q, std::ostream* out)
 {
     *out << "(" << q.left << ", " << q.top << ", " << q.right << ", " << q.bottom << ")";
+}
+
+// Adds count new pages to the root; answers the root.
+template <class Root>
+Root* WithPages(Root* root, unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i)
+        root->AddPage(new BookPage(*root));
+    return root;
 }
 
 struct ProductFixture {
@@ -55,9 +64,12 @@ struct ProductFixture {
         layout.AddCover(cover);
     }
 
-    std::unique_ptr<TestRoot> MakeRoot(const TestRoot::Predicates& predicates = TestRoot::Predicates())
+    // A root of the given kind on this layout and cover, without pages;
+    // extra goes to the kind's constructor after the cover.
+    template <class Root = HardcoverRoot, class... Extra>
+    std::unique_ptr<Root> MakeRoot(Extra... extra)
     {
-        return std::make_unique<TestRoot>(layout, *cover, 0, predicates);
+        return std::make_unique<Root>(layout, nullptr, *cover, extra...);
     }
 
     PageLayout layout;

@@ -1,5 +1,5 @@
 #include "book/Book.h"
-#include "TestRoot.h"
+#include "ProductFixture.h"
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/TemplateBook.h"
@@ -54,7 +54,7 @@ TEST(TemplateManagerBookTest, MatchingBooksTakeLayoutAndCoverFromTheDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cover);
         const Cover cover(c.cover, CoverType::Hard, wxSize(200, 100), wxSize(100, 100), wxSize(100, 100));
-        Book book(new TestRoot(layout, cover, 24));
+        Book book(WithPages(new HardcoverRoot(layout, nullptr, cover), 24));
         EXPECT_EQ(Names(*manager.MatchingBooks(book)), c.books);
     }
 }

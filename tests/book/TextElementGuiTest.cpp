@@ -32,7 +32,7 @@ protected:
     TextElementGuiTest() : root(product.MakeRoot()) { RegisterDejaVuFonts(); }
 
     ProductFixture product;
-    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<HardcoverRoot> root;
 };
 
 }

@@ -5,9 +5,21 @@
 #include "book/nodes/BookNodeVisitor.h"
 #include "book/nodes/PageKind.h"
 #include "catalogue/ContentLayout.h"
+#include "book/nodes/RenderMode.h"
+#include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
+#include "foundation/Numbers.h"
+#include "render/BarcodePainter.h"
+#include "render/EAN.h"
+#include "render/FontRegistry.h"
+#include "render/RectHelpers.h"
+#include "render/RenderContext.h"
+
+#include <wx/font.h>
+#include <wx/pen.h>
 
 #include <cmath>
+#include <vector>
 
 wxIMPLEMENT_ABSTRACT_CLASS(BookPage, ElementContainer);
 
@@ -29,6 +41,38 @@ int SnapCoordinate(int value, double spacing, double snap, double dpi)
 int ToInt(unsigned long value)
 {
     return static_cast<int>(value);
+}
+
+int Round(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+const double kPi = 3.14159265358979323846;
+const wxColour kGridColour(128, 128, 255);
+const wxColour kWhite(255, 255, 255);
+const wxColour kBlack(0, 0, 0);
+// The face of the barcode digits and the page numbers.
+const char* const kDecorationFace = "Verdana";
+// The digits of a product without article number.
+const char* const kFixedDigits = "212345678901";
+
+void SetThinPen(RenderContext& context, const wxColour& colour)
+{
+    context.SetPen(colour, 1, wxJOIN_BEVEL, wxCAP_BUTT);
+}
+
+// A filled rectangle without outline.
+void FillRectangle(RenderContext& context, const wxRect& rect, const wxColour& colour)
+{
+    context.SetPen(wxColour(), 1, wxJOIN_BEVEL, wxCAP_BUTT);
+    context.SetFillColour(colour);
+    context.DrawRectangle(rect);
+}
+
+void SetDecorationFont(RenderContext& context, int size)
+{
+    context.SetFont(kDecorationFace, size, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
 }
 
 }
@@ -144,5 +188,196 @@ bool BookPage::RenderContent(RenderContext& context, const wxRect& rect, int mod
     if (m_decorator && !m_decorator->RenderContent(context, rect, mode))
         return false;
     RenderElements(context, rect, mode);
+    if (IsEditable())
+        DrawEditingAids(context, mode);
     return true;
+}
+
+bool BookPage::RenderOverlay(RenderContext& context, const wxRect& rect, int mode)
+{
+    ElementContainer::RenderOverlay(context, rect, mode);
+    context.SetClippingRect(ClipsToOuterRect(mode) ? rect : GetBounds());
+    DrawBarcodeOfKind(context, rect);
+    if (GetRoot().HasPageNumbers() && (m_kind == kLeftPage || m_kind == kRightPage))
+        DrawPageNumber(context, rect, ScaleQuadruple(m_paddings, GetScale()), ScaleQuadruple(GetMargins(), GetScale()));
+    context.ResetClipping();
+    return true;
+}
+
+void BookPage::DrawEditingAids(RenderContext& context, int mode) const
+{
+    const double spacing = GetRoot().GetGridSpacing();
+    const bool marks = mode == kRenderEditing;
+    if (spacing <= 0 && !marks)
+        return;
+    const wxRect rect = GetBounds();
+    Quadruple paddings = ScaleQuadruple(m_paddings, GetScale());
+    if (m_turned) {
+        context.PushMatrix();
+        context.RotateAround(RectCentre(rect), kPi);
+        paddings = SwapQuadrupleHalves(paddings);
+    }
+    if (spacing > 0) {
+        // The grid starts at the binding edge, as snapping does.
+        const bool stacked = GetRoot().HasTopBottomSpreads();
+        const bool bindingFirst = IsLeftHandKind(m_kind);
+        DrawGrid(context, rect, bindingFirst && !stacked, bindingFirst && stacked);
+    }
+    if (marks) {
+        DrawPaddingMarks(context, rect, paddings, m_kind == kLastPage || m_kind == kBackCover,
+                         GetRoot().GetPageLayout().DrawsBarcode());
+    }
+    if (m_turned)
+        context.PopMatrix();
+}
+
+void BookPage::DrawGrid(RenderContext& context, const wxRect& rect, bool mirrorX, bool mirrorY) const
+{
+    const double step = GetRoot().GetPageLayout().GetDpi() * GetScale() * GetRoot().GetGridSpacing();
+    if (!(step > 0))
+        return;
+    std::vector<wxPoint> points;
+    for (int j = 1;; ++j) {
+        const int yo = Round(j * step);
+        if (yo >= rect.height)
+            break;
+        const int y = rect.y + (mirrorY ? rect.height - yo : yo);
+        for (int i = 1;; ++i) {
+            const int xo = Round(i * step);
+            if (xo >= rect.width)
+                break;
+            const int x = rect.x + (mirrorX ? rect.width - xo : xo);
+            points.insert(points.end(), {{x, y - 1}, {x - 1, y}, {x, y}, {x + 1, y}, {x, y + 1}});
+        }
+    }
+    SetThinPen(context, kGridColour);
+    if (!points.empty())
+        context.DrawPoints(points.data(), points.size());
+}
+
+void BookPage::DrawPaddingMarks(RenderContext& context, const wxRect& rect, const Quadruple& paddings,
+                                bool withBarcodeArea, bool layoutDrawsBarcode) const
+{
+    const int left = rect.x + paddings.left;
+    const int top = rect.y + paddings.top;
+    const int right = rect.x + rect.width - paddings.right;
+    const int bottom = rect.y + rect.height - paddings.bottom;
+    std::vector<wxPoint> points{{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+    if (withBarcodeArea && layoutDrawsBarcode) {
+        const BarcodeMetrics metrics = GetBarcodeMetrics(context, true);
+        const int u = rect.x + (rect.width - (metrics.fieldWidth + paddings.bottom)) / 2;
+        const int x2 = u + metrics.fieldWidth + paddings.bottom;
+        const int y1 = rect.y + rect.height - paddings.bottom / 2 - metrics.fieldHeight;
+        const int y2 = y1 + metrics.fieldHeight - paddings.bottom / 2;
+        points.insert(points.end(), {{x2, y2}, {x2, y1}, {u, y1}, {u, y2}});
+    }
+    SetThinPen(context, kGridColour);
+    context.SetFillColour(wxColour());
+    context.DrawPolygon(points.data(), points.size());
+}
+
+BookPage::BarcodeMetrics BookPage::GetBarcodeMetrics(RenderContext& context, bool withBars) const
+{
+    const double scale = GetScale();
+    const unsigned long dpi = GetRoot().GetPageLayout().GetDpi();
+    // One EAN module is 0.33 mm; the field holds 95 modules and the quiet zones.
+    const int module = MulDivCeil(0.033, dpi, 2.54);
+    BarcodeMetrics metrics;
+    metrics.pixelsPerCentimetre = Round(scale * dpi / 2.54);
+    metrics.fieldWidth = Round(113 * scale * module);
+    metrics.barsWidth = Round(95 * scale * module);
+    metrics.fontSize = metrics.barsWidth / 19;
+    SetDecorationFont(context, metrics.fontSize);
+    metrics.caption = GetRoot().GetBarcodeCaption().empty() ? wxString(" ") : GetRoot().GetBarcodeCaption();
+    context.GetTextExtent(metrics.caption, &metrics.captionWidth, &metrics.captionHeight);
+    metrics.barHeight = withBars ? metrics.pixelsPerCentimetre * 7 / 10 : 0;
+    metrics.fieldHeight = metrics.barHeight + (2 * metrics.pixelsPerCentimetre + 12 * metrics.captionHeight) / 10;
+    return metrics;
+}
+
+void BookPage::DrawBarcodeOfKind(RenderContext& context, const wxRect& outer) const
+{
+    const BookRoot& root = GetRoot();
+    const bool bars = root.GetPageLayout().DrawsBarcode();
+    const Quadruple paddings = ScaleQuadruple(m_paddings, GetScale());
+    const Quadruple margins = ScaleQuadruple(GetMargins(), GetScale());
+    if (m_turned) {
+        context.PushMatrix();
+        context.RotateAround(RectCentre(outer), kPi);
+        DrawBarcode(context, outer, SwapQuadrupleHalves(paddings), SwapQuadrupleHalves(margins), 1, bars);
+        context.PopMatrix();
+        return;
+    }
+    switch (m_kind) {
+    case kFirstPage:
+        if (root.GetPageCount() == 1 && bars)
+            DrawBarcode(context, outer, paddings, margins, 1, true);
+        break;
+    case kLastPage:
+        DrawBarcode(context, outer, paddings, margins, 1, bars);
+        break;
+    case kFrontCover:
+        if (root.GetCoverPageCount() == 1 && bars)
+            DrawBarcode(context, outer, paddings, Quadruple(), 2, true);
+        break;
+    case kBackCover:
+        DrawBarcode(context, outer, paddings, margins, 2, bars);
+        break;
+    default:
+        break;
+    }
+}
+
+void BookPage::DrawBarcode(RenderContext& context, const wxRect& outer, const Quadruple& paddings,
+                           const Quadruple& margins, unsigned prefixDigit, bool drawBars) const
+{
+    const wxString& article = GetRoot().GetArticleText();
+    EAN ean(article.length() == 10 ? wxString::Format("2%s%u", article, prefixDigit) : wxString(kFixedDigits));
+    ean.ComputeCheckDigit();
+    const BarcodeMetrics metrics = GetBarcodeMetrics(context, drawBars);
+    if (!drawBars) {
+        if (!ean.IsValid())
+            return;
+        const wxPoint corner(outer.x + outer.width - paddings.right - margins.right,
+                             outer.y + outer.height - paddings.bottom - margins.bottom);
+        context.SetFillColour(kBlack);
+        context.PushMatrix();
+        context.RotateAround(corner, kPi / 2);
+        context.DrawText(corner, metrics.caption);
+        context.PopMatrix();
+        return;
+    }
+    // The field reaches from its height above the bottom margin into the bleed.
+    const int x = outer.x + margins.left + (outer.width - margins.left - margins.right - metrics.fieldWidth) / 2;
+    const int y = outer.y + outer.height - (margins.bottom + metrics.fieldHeight);
+    FillRectangle(context, wxRect(x, y, metrics.fieldWidth, margins.bottom + metrics.fieldHeight - 1), kWhite);
+    if (!ean.IsValid())
+        return;
+    context.SetFillColour(kBlack);
+    context.DrawText(wxPoint(x + (metrics.fieldWidth - metrics.captionWidth) / 2, y + metrics.pixelsPerCentimetre / 10),
+                     metrics.caption);
+    bool available = false;
+    const wxFont digits = MakeUnsharedFont(metrics.fontSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                                           wxFONTWEIGHT_NORMAL, false, kDecorationFace, &available);
+    BarcodePainter(&ean).Draw(context, digits,
+                              wxRect(x + (metrics.fieldWidth - metrics.barsWidth) / 2,
+                                     y + (metrics.pixelsPerCentimetre + 12 * metrics.captionHeight) / 10,
+                                     metrics.barsWidth, metrics.barHeight));
+}
+
+void BookPage::DrawPageNumber(RenderContext& context, const wxRect& outer, const Quadruple& paddings,
+                              const Quadruple& margins) const
+{
+    const wxString text = wxString::Format("%u", GetRoot().GetPageIndex(this));
+    // 3 mm high.
+    SetDecorationFont(context, static_cast<int>(MulDivRound(GetScale() * 3, GetRoot().GetPageLayout().GetDpi(), 25.4)));
+    int width = 0;
+    int height = 0;
+    context.GetTextExtent(text, &width, &height);
+    const int y = outer.y + outer.height - margins.bottom - paddings.bottom - height;
+    const int x = m_kind == kLeftPage ? outer.x + margins.left + paddings.left
+                                      : outer.x + outer.width - margins.right - paddings.right - width;
+    FillRectangle(context, wxRect(x, y, width, height), kWhite);
+    context.SetFillColour(kBlack);
+    context.DrawText(wxPoint(x, y), text);
 }

@@ -45,10 +45,49 @@ public:
     void SnapPoint(wxPoint& point) const override;
 
     void Accept(BookNodeVisitor& visitor) override;
-    // The decorator first; the elements only when it answers true.
+    // The decorator first; the elements only when it answers true; then on
+    // an editable page the grid (when the root has one) and, while editing,
+    // the padding marks.
     bool RenderContent(RenderContext& context, const wxRect& rect, int mode) override;
+    // The outline, then the barcode and the page number.
+    bool RenderOverlay(RenderContext& context, const wxRect& rect, int mode) override;
+
+    // The sizes of the barcode field at the page's scale, in device pixels.
+    struct BarcodeMetrics {
+        int pixelsPerCentimetre = 0;
+        int fieldWidth = 0;
+        int barsWidth = 0;
+        int fontSize = 0;
+        wxString caption;
+        int captionWidth = 0;
+        int captionHeight = 0;
+        int barHeight = 0;
+        int fieldHeight = 0;
+    };
+    // Also sets the caption font on the context.
+    BarcodeMetrics GetBarcodeMetrics(RenderContext& context, bool withBars) const;
+    // Grid points one grid step apart inside rect, counted from its right
+    // (mirrorX) or bottom (mirrorY) edge, so that they start at the binding.
+    void DrawGrid(RenderContext& context, const wxRect& rect, bool mirrorX, bool mirrorY) const;
+    // The safe zone's outline, with the barcode's place cut out of its
+    // bottom edge when withBarcodeArea and the layout draws barcodes.
+    void DrawPaddingMarks(RenderContext& context, const wxRect& rect, const Quadruple& paddings, bool withBarcodeArea,
+                          bool layoutDrawsBarcode) const;
+    // The EAN-13 field centred between the margins at the bottom of the
+    // outer rectangle, or without bars the caption alone, turned a quarter
+    // turn at the safe zone's inner bottom-right corner.
+    void DrawBarcode(RenderContext& context, const wxRect& outer, const Quadruple& paddings, const Quadruple& margins,
+                     unsigned prefixDigit, bool drawBars) const;
+    // The page's number in the outer bottom corner of the safe zone.
+    void DrawPageNumber(RenderContext& context, const wxRect& outer, const Quadruple& paddings,
+                        const Quadruple& margins) const;
 
 private:
+    // Grid and padding marks, turned with the page.
+    void DrawEditingAids(RenderContext& context, int mode) const;
+    // The barcode the page's kind and the root ask for, if any.
+    void DrawBarcodeOfKind(RenderContext& context, const wxRect& outer) const;
+
     // The outer sides of the page get value; all four on roots with full
     // margins for this kind.
     Quadruple OuterSides(int value) const;

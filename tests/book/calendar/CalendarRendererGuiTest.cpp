@@ -1,17 +1,19 @@
-// What the calendar renderers draw over the demo tenant's calendars, probed
-// pixel by pixel: "Wandkalender A3" with its list ("cal1") and line
+// What the calendar renderers draw over the demo tenant's calendars (real
+// calendar roots), probed pixel by pixel: "Wandkalender A3" with its list ("cal1") and line
 // ("cal4") variants, "Tischkalender A5" with its grid ("cal8") on the lower
 // page of each spread, and a layout of the same size naming the table
 // ("cal6"). Months, weekdays and holidays are checked against hand-made
 // tables.
 #include "../DejaVuFonts.h"
-#include "../TestRoot.h"
+#include "../ProductFixture.h"
 
 #include "book/calendar/CalendarDecorator.h"
 #include "book/calendar/CalendarRenderers.h"
 #include "book/containers/BookPage.h"
 #include "book/nodes/RenderMode.h"
-#include "book/spreads/FacingVerticalPages.h"
+#include "book/roots/CalendarRoot.h"
+#include "book/roots/FacingCalendarRoot.h"
+#include "book/spreads/FacingPages.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/PageLayoutMap.h"
@@ -124,38 +126,6 @@ int InkRunsInColumn(const wxImage& picture, int x, int y1, int y2)
     return runs;
 }
 
-// A root whose spreads stand one above the other, counted as the calendar
-// roots count them: the upper page of spread k is page 2k + 1, the lower one
-// 2k + 2.
-class SpreadRoot : public TestRoot
-{
-public:
-    using TestRoot::TestRoot;
-
-    FacingPages& AddSpread()
-    {
-        auto* spread = new FacingVerticalPages(*this);
-        spread->SetLeftPage(new BookPage(*this));
-        spread->SetRightPage(new BookPage(*this));
-        m_spreads.emplace_back(spread);
-        return *spread;
-    }
-
-    unsigned GetPageIndex(const BookPage* page) const override
-    {
-        for (size_t k = 0; k < m_spreads.size(); ++k) {
-            if (m_spreads[k]->GetLeftPage() == page)
-                return static_cast<unsigned>(2 * k + 1);
-            if (m_spreads[k]->GetRightPage() == page)
-                return static_cast<unsigned>(2 * k + 2);
-        }
-        return TestRoot::GetPageIndex(page);
-    }
-
-private:
-    std::vector<std::unique_ptr<FacingPages>> m_spreads;
-};
-
 // What a drawing left to probe: the picture, the renderer's and the page's
 // rectangles and one centimetre in pixels.
 struct Drawing {
@@ -164,6 +134,15 @@ struct Drawing {
     wxRect page;
     double scale = 0;
     int u = 0;
+};
+
+// How a month page is drawn: which page, how wide, by which renderer (the
+// variant's own when empty), and what to change in the renderer first.
+struct PageOptions {
+    unsigned pageIndex = 1;
+    int width = 877;
+    wxString module;
+    std::function<void(CalendarDecorator&)> prepare;
 };
 
 class CalendarRendererGuiTest : public testing::Test
@@ -224,20 +203,33 @@ protected:
         return drawing;
     }
 
-    // The month's page of a wall calendar drawn by the renderer that the
-    // variant of the layout names; year and month are the root's options.
-    static Drawing DrawPage(const PageLayout& layout, const wxString& module, unsigned year, unsigned month,
-                            int width = 877, const std::function<void(CalendarDecorator&)>& prepare = nullptr)
+    // A month page of a twelve-month wall calendar on layout in the variant
+    // named, drawn as the options say; year and month are the root's options.
+    static Drawing DrawPage(const PageLayout& layout, const char* variant, unsigned year, unsigned month,
+                            const PageOptions& options = PageOptions())
     {
-        TestRoot root(layout, *layout.GetCovers().GetAt(0));
+        CalendarRoot root(layout, layout.FindVariant(variant), *layout.GetCovers().GetAt(0));
         root.SetYear(year);
         root.SetMonth(month);
-        auto* page = new BookPage(root);
-        root.AddPage(page);
+        WithPages(&root, 12);
+        BookPage* page = root.GetPage(options.pageIndex - 1);
+        const wxString module = options.module.empty() ? root.GetLayoutVariant()->GetModule() : options.module;
         const wxSize outer = layout.GetOuterSize();
-        Drawing drawing = Draw(module, *page, width, MulDivRound(width, outer.y, outer.x), prepare);
+        Drawing drawing =
+            Draw(module, *page, options.width, MulDivRound(options.width, outer.y, outer.x), options.prepare);
         drawing.page = page->GetBounds();
         return drawing;
+    }
+
+    // The desk calendar with a spread per month, its start month given.
+    static std::unique_ptr<FacingCalendarRoot> DeskCalendar(unsigned year, unsigned month)
+    {
+        const PageLayout& desk = Layout("tisch-a5");
+        auto root = std::make_unique<FacingCalendarRoot>(desk, desk.GetDefaultVariant(), *desk.GetCovers().GetAt(0));
+        root->SetYear(year);
+        root->SetMonth(month);
+        WithPages(root.get(), 24);
+        return root;
     }
 
     static void Save(const wxImage& picture, const wxString& module)
@@ -313,8 +305,10 @@ TEST_F(CalendarRendererGuiTest, TheListHasOneRowPerDayInItsColours)
     ASSERT_EQ(Module("wand-a3", "Standard"), "cal1");
     for (const Month& month : kMonths) {
         SCOPED_TRACE(Describe(month));
-        CheckList(DrawPage(Layout("wand-a3"), "cal1", month.year, month.month), month);
+        CheckList(DrawPage(Layout("wand-a3"), "Standard", month.year, month.month), month);
     }
+    // Page 2 of a calendar from December 2025 shows January 2026.
+    CheckList(DrawPage(Layout("wand-a3"), "Standard", 2025, 11, {2, 877, "", nullptr}), kMonths[5]);
 }
 
 // A book file's year and month are any unsigned numbers; "-1" reads as
@@ -323,7 +317,7 @@ TEST_F(CalendarRendererGuiTest, TheListHasOneRowPerDayInItsColours)
 TEST_F(CalendarRendererGuiTest, AYearAndMonthOfMinusOneStillDrawAMonth)
 {
     const Month april9999{9999, 3, 30, 4, {}};
-    const Drawing drawing = DrawPage(Layout("wand-a3"), "cal1", 4294967295u, 4294967295u);
+    const Drawing drawing = DrawPage(Layout("wand-a3"), "Standard", 4294967295u, 4294967295u);
     const ListRows rows(drawing);
     const wxRect& a = drawing.area;
     EXPECT_EQ(InkRunsInColumn(drawing.picture, a.x + a.width / 2, rows.top, a.y + a.height - 3), 30);
@@ -337,10 +331,12 @@ TEST_F(CalendarRendererGuiTest, AYearAndMonthOfMinusOneStillDrawAMonth)
 TEST_F(CalendarRendererGuiTest, WithTheContentHiddenOnlyTheBackgroundAndOutlineShow)
 {
     const wxColour blue(0, 0, 200);
-    const Drawing drawing = DrawPage(Layout("wand-a3"), "cal1", 2026, 0, 877, [&](CalendarDecorator& renderer) {
+    PageOptions options;
+    options.prepare = [&](CalendarDecorator& renderer) {
         renderer.GetDecorated()->SetBackgroundColour(blue);
         renderer.SetContentVisible(false);
-    });
+    };
+    const Drawing drawing = DrawPage(Layout("wand-a3"), "Standard", 2026, 0, options);
     const wxRect& a = drawing.area;
     const wxRect& p = drawing.page;
     EXPECT_EQ(PixelAt(drawing.picture, p.x + p.width / 2, p.y + p.height / 2), blue);
@@ -409,7 +405,7 @@ TEST_F(CalendarRendererGuiTest, TheLineHasOneNumberPerDayAndAMarkPerWeek)
     ASSERT_EQ(Module("wand-a3", "Grossschrift"), "cal4");
     for (const Month& month : kMonths) {
         SCOPED_TRACE(Describe(month));
-        const Drawing drawing = DrawPage(Layout("wand-a3"), "cal2", month.year, month.month, 1754);
+        const Drawing drawing = DrawPage(Layout("wand-a3"), "Grossschrift", month.year, month.month, {1, 1754, "cal2", nullptr});
         const wxRect& a = drawing.area;
         const wxRect& p = drawing.page;
         const int bottom = p.y + p.height;
@@ -506,44 +502,34 @@ void CheckGrid(const Drawing& drawing, const wxRect& page, const Month& month)
 // covered by the grid of its month; spread 0 shows the start month.
 TEST_F(CalendarRendererGuiTest, TheGridPutsEachDayUnderItsWeekday)
 {
-    const PageLayout& desk = Layout("tisch-a5");
-    ASSERT_EQ(Module("tisch-a5", "Standard"), "cal8");
     std::vector<Month> months(std::begin(kMonths), std::end(kMonths));
     months.push_back({2026, 1, 28, 0, {}}); // a February from a Sunday
     for (const Month& month : months) {
         SCOPED_TRACE(Describe(month));
-        SpreadRoot root(desk, *desk.GetCovers().GetAt(0));
-        root.SetYear(month.year);
-        root.SetMonth(month.month);
-        FacingPages& spread = root.AddSpread();
+        const auto root = DeskCalendar(month.year, month.month);
+        ASSERT_EQ(root->GetLayoutVariant()->GetModule(), "cal8");
+        FacingPages& spread = *root->GetSpread(0);
         const Drawing drawing = Draw("cal8", spread, 992, 1398);
         CheckGrid(drawing, spread.GetRightPage()->GetBounds(), month);
         const wxRect upper = spread.GetLeftPage()->GetBounds();
         EXPECT_EQ(InkIn(drawing.picture, wxRect(upper).Deflate(2)), Ink::kNone) << "the picture page stays";
     }
     // The second spread shows the month after the start month.
-    SpreadRoot root(desk, *desk.GetCovers().GetAt(0));
-    root.SetYear(2026);
-    root.SetMonth(0);
-    root.AddSpread();
-    FacingPages& second = root.AddSpread();
+    const auto root = DeskCalendar(2026, 0);
+    FacingPages& second = *root->GetSpread(1);
     const Drawing drawing = Draw("cal8", second, 992, 1398);
     CheckGrid(drawing, second.GetRightPage()->GetBounds(), months.back());
 }
 
 // On a single page the grid renderer draws the month only for an even page
-// index (a lower page); an odd one keeps its own content.
+// index (a lower page); an odd one (an upper page) keeps its own content.
 TEST_F(CalendarRendererGuiTest, TheGridOnAPageOfOddIndexDrawsThePageOnly)
 {
-    const PageLayout& desk = Layout("tisch-a5");
-    TestRoot root(desk, *desk.GetCovers().GetAt(0));
-    root.SetYear(2026);
-    root.SetMonth(0);
-    for (int i = 0; i < 2; ++i)
-        root.AddPage(new BookPage(root));
+    const auto root = DeskCalendar(2026, 0);
     for (unsigned index : {1u, 2u}) {
         SCOPED_TRACE(index);
-        BookPage& page = *root.GetPage(index - 1);
+        BookPage& page = *root->GetPage(index - 1);
+        ASSERT_EQ(root->GetPageIndex(&page), index);
         const Drawing drawing = Draw("cal8", page, 992, 699);
         EXPECT_EQ(InkIn(drawing.picture, wxRect(page.GetBounds()).Deflate(2)) != Ink::kNone, index == 2);
     }
@@ -592,7 +578,7 @@ TEST_F(CalendarRendererGuiTest, TheTableFillsOneRowPerDay)
     for (const Month& month : kMonths) {
         SCOPED_TRACE(Describe(month));
         const Drawing drawing =
-            DrawPage(*layout, layout->FindVariant("Tabelle")->GetModule(), month.year, month.month);
+            DrawPage(*layout, "Tabelle", month.year, month.month);
         const Table table(drawing);
         for (int row = 0; row < 32; ++row) {
             SCOPED_TRACE(row);

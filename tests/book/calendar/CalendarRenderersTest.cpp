@@ -8,6 +8,7 @@
 #include "book/calendar/CalendarRenderer4.h"
 #include "book/calendar/CalendarRenderers.h"
 #include "book/containers/BookPage.h"
+#include "book/roots/CalendarRoot.h"
 #include "foundation/ObjectDirectory.h"
 #include "render/MockRenderContext.h"
 
@@ -135,7 +136,7 @@ TEST(CalendarRenderersTest, PutsThePageAtTheTopOfTheOuterArea)
                       30, 20, 300, 2, 12, 12, 1, true);
     auto* cover = new Cover("Spirale", CoverType::Page, wxSize(2000, 1500), wxSize(2000, 1500), wxSize(2000, 1500));
     layout.AddCover(cover);
-    TestRoot root(layout, *cover);
+    CalendarRoot root(layout, nullptr, *cover);
     BookPage page(root);
     for (int fit : {1, 0}) {
         SCOPED_TRACE(fit);
