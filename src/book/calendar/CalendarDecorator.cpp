@@ -112,6 +112,11 @@ wxDateTime CalendarDecorator::GetMonthShown(unsigned pageIndex) const
     return FirstDayOfCalendarMonth(root.GetYear(), root.GetMonth(), pageIndex);
 }
 
+void CalendarDecorator::SetBounds(const wxRect& rect)
+{
+    FitAbovePage(rect, m_fit != 0);
+}
+
 void CalendarDecorator::FitAbovePage(const wxRect& rect, bool fit)
 {
     PrintableArea* page = GetDecorated();

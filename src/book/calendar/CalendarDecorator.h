@@ -46,6 +46,10 @@ public:
     bool RenderBackground(RenderContext& context, const wxRect& rect, int mode) override;
     bool RenderBackgroundClipped(RenderContext& context, const wxRect& rect, int mode) override;
 
+    // The list and table layout: the outer area into rect as the fit flag
+    // says, and the decorated page at its top (see FitAbovePage).
+    void SetBounds(const wxRect& rect) override;
+
     // White over the renderer's rectangle, the visible phases (background,
     // then content: the page and the month), and a black outline. The
     // decorated area's overlay is not drawn.

@@ -35,11 +35,6 @@ CalendarDecorator* CalendarRenderer1::Clone() const
     return new CalendarRenderer1();
 }
 
-void CalendarRenderer1::SetBounds(const wxRect& rect)
-{
-    FitAbovePage(rect, GetFitFlag() != 0);
-}
-
 bool CalendarRenderer1::RenderContent(RenderContext& context, const wxRect& r, int mode)
 {
     PrintableArea* page = RenderPageAndMonthArea(context, r, mode);

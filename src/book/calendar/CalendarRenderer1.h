@@ -12,8 +12,6 @@ public:
 
     CalendarDecorator* Clone() const override;
 
-    // The outer area into rect as the fit flag says, the page at its top.
-    void SetBounds(const wxRect& rect) override;
     // The page's content, then the month name, the year and the rows.
     bool RenderContent(RenderContext& context, const wxRect& rect, int mode) override;
 

@@ -101,11 +101,6 @@ CalendarDecorator* CalendarRenderer3::Clone() const
     return new CalendarRenderer3();
 }
 
-void CalendarRenderer3::SetBounds(const wxRect& rect)
-{
-    FitAbovePage(rect, GetFitFlag() != 0);
-}
-
 bool CalendarRenderer3::RenderContent(RenderContext& context, const wxRect& r, int mode)
 {
     PrintableArea* page = RenderPageAndMonthArea(context, r, mode);

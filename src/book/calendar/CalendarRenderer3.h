@@ -17,8 +17,6 @@ public:
 
     CalendarDecorator* Clone() const override;
 
-    // The outer area into rect as the fit flag says, the page at its top.
-    void SetBounds(const wxRect& rect) override;
     // The page's content, then the year, the month name and the table.
     bool RenderContent(RenderContext& context, const wxRect& rect, int mode) override;
 
