@@ -22,6 +22,11 @@ public:
     wxSize GetVisibleSize() const override;
     int GetRangeFlags() const override;
 
+protected:
+    // A decorator of no document: it reads the product through the area it
+    // decorates.
+    RenderableDecorator() : PrintableArea(static_cast<BookRoot*>(nullptr)) {}
+
 private:
     PrintableArea* m_decorated = nullptr;
 

@@ -28,7 +28,9 @@ int Scaled(int value, double scale)
 
 }
 
-Element::Element(BookRoot& root, int x, int y, int width, int height)
+Element::Element(BookRoot& root, int x, int y, int width, int height) : Element(&root, x, y, width, height) {}
+
+Element::Element(BookRoot* root, int x, int y, int width, int height)
     : VisibleBookNode(root), m_position(x, y), m_size(width, height), m_borderColour(0, 0, 0)
 {
 }

@@ -26,6 +26,9 @@ public:
     Element(BookRoot& root, int x, int y, int width, int height);
     // Position, size and angle from the frame.
     Element(BookRoot& root, const Frame& frame);
+    // As the first form; a null root for the background of an area that
+    // belongs to no document.
+    Element(BookRoot* root, int x, int y, int width, int height);
 
     // The container holding the element; null while it is in none.
     ElementContainer* GetOwner() const { return m_owner; }

@@ -51,7 +51,11 @@ wxSize InnerSize(const wxSize& size, int border)
 }
 
 ImageElement::ImageElement(BookRoot& root, int x, int y, int width, int height)
-    : Element(root, x, y, width, height)
+    : ImageElement(&root, x, y, width, height)
+{
+}
+
+ImageElement::ImageElement(BookRoot* root, int x, int y, int width, int height) : Element(root, x, y, width, height)
 {
 }
 

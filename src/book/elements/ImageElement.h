@@ -13,6 +13,8 @@ class ImageElement : public Element
 public:
     ImageElement(BookRoot& root, int x, int y, int width, int height);
     ImageElement(BookRoot& root, const Frame& frame);
+    // The background element of an area that belongs to no document (null root).
+    ImageElement(BookRoot* root, int x, int y, int width, int height);
 
     ImageHolder& GetImageHolder() { return m_holder; }
     const ImageHolder& GetImageHolder() const { return m_holder; }

@@ -21,7 +21,9 @@ wxColour White()
 
 }
 
-PrintableArea::PrintableArea(BookRoot& root)
+PrintableArea::PrintableArea(BookRoot& root) : PrintableArea(&root) {}
+
+PrintableArea::PrintableArea(BookRoot* root)
     : VisibleBookNode(root), m_backgroundColour(White()), m_background(std::make_unique<ImageElement>(root, 0, 0, 1, 1))
 {
     m_background->SetBackground(true);

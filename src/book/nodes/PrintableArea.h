@@ -80,6 +80,9 @@ public:
     bool IsValid() const override;
 
 protected:
+    // An area of the given root, or of none for null (a calendar renderer).
+    explicit PrintableArea(BookRoot* root);
+
     // Fills rect with the background colour without outline.
     void FillBackgroundColour(RenderContext& context, const wxRect& rect) const;
     // The background holder's or the trimmed holder's picture at the

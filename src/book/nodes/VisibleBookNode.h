@@ -12,15 +12,27 @@ class VisibleBookNode : public BookNode, public Renderable
 {
 public:
     // The root the node belongs to for its whole life; not owned.
-    explicit VisibleBookNode(BookRoot& root) : m_root(root) {}
+    explicit VisibleBookNode(BookRoot& root) : m_root(&root) {}
 
-    BookRoot& GetRoot() const { return m_root; }
+    // Only nodes that belong to no document (the calendar renderers, which
+    // read everything through the area they decorate) have no root; they
+    // never ask for it.
+    BookRoot& GetRoot() const
+    {
+        wxASSERT(m_root);
+        return *m_root;
+    }
+    bool HasRoot() const { return m_root != nullptr; }
 
     // The node itself when its device rectangle holds the point, else null.
     virtual VisibleBookNode* HitTest(const wxPoint& point);
 
+protected:
+    // A node of the given root, or of none for null.
+    explicit VisibleBookNode(BookRoot* root) : m_root(root) {}
+
 private:
-    BookRoot& m_root;
+    BookRoot* m_root;
 
     wxDECLARE_ABSTRACT_CLASS(VisibleBookNode);
 };
