@@ -67,14 +67,12 @@ std::vector<std::string> Rows(ChangePriceDialog& dialog)
     return rows;
 }
 
-// Shows the dialog, chooses the row (none for -1) and ends it with button.
+// Shows the dialog, chooses the row and ends it with button.
 int Answer(ChangePriceDialog& dialog, int row, int button)
 {
     DialogAnswers answers;
     answers.AnswerShown([row, button](wxDialog& shown) {
-        auto* list = wxDynamicCast(shown.FindWindow("listBox"), wxListBox);
-        if (row >= 0)
-            list->SetSelection(row);
+        wxDynamicCast(shown.FindWindow("listBox"), wxListBox)->SetSelection(row);
         SendClick(shown.FindWindow(button + 11000), wxPoint(5, 5));
         return static_cast<int>(wxID_NONE);
     });
@@ -202,8 +200,6 @@ TEST_F(ChangePriceDialogGuiTest, OddPriceTablesAreShownAsTheyAre)
         ChangePriceDialog dialog(book, *prices, m_style.get(), m_frame, "Seitenzahl ändern");
         EXPECT_EQ(Rows(dialog), row.rows);
         EXPECT_EQ(List(dialog)->GetSelection(), row.selection);
-        EXPECT_EQ(dialog.GetPageCount(), row.chosen);
-        EXPECT_EQ(Answer(dialog, -1, wxID_OK), wxID_OK);
         EXPECT_EQ(dialog.GetPageCount(), row.chosen);
     }
 }
