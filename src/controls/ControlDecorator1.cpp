@@ -57,7 +57,10 @@ void ControlDecorator1::Draw(wxDC& dc, const wxRect& rect)
         // Drawn whole; the inner border and the background then cover all
         // but its top.
         FillRoundedRect(dc, inside, style->GetDialogTitleBackgroundColour(), m_radius);
-        DrawLabel(dc, wxPoint(5 * m_radius / 4, m_titleHeight / 2 - 7), style->GetDialogTitleTextColour());
+        // Moved in by the outer inset with the bar, so that the text stands
+        // on the bar and not above it.
+        DrawLabel(dc, wxPoint(rect.x + inset + 5 * m_radius / 4, rect.y + inset + m_titleHeight / 2 - 7),
+                  style->GetDialogTitleTextColour());
         inside.y += m_titleHeight;
         inside.height -= m_titleHeight;
     }

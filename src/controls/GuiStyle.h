@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+class BackgroundButton;
+class ControlDecorator;
+class CustomButton1;
+class CustomButton2;
+class ItemChooser;
 class wxDialog;
 class wxFrame;
 class wxPanel;
@@ -37,6 +42,10 @@ public:
 
     // "KVR" and "Tessaline" exactly; any other text is the default style.
     static GuiStyleKind KindOf(const wxString& styleText);
+    // font at size pixels per em on this screen: interface texts keep the
+    // pixel sizes they were designed with (a point was a pixel there), so
+    // they fit the fixed layouts whatever the screen's resolution.
+    static wxFont WithPixelSize(wxFont font, int size);
 
     // The named colours, read from the registry on every call; a name the
     // archive lacks gives the registry's default colour.
@@ -75,6 +84,31 @@ public:
     void ApplyToDialog(wxDialog* dialog) const;
     void ApplyToFrame(wxFrame* frame) const;
     void ApplyToPanel(wxPanel* panel) const;
+
+    // The controls and frames the style's windows share. Each new window
+    // belongs to parent and keeps this style; an id of -1 lets the toolkit
+    // choose one.
+
+    // The dialog button of every dialog and page: a text button with the
+    // window id id + 11000 that reports its clicks under id, at least 100
+    // pixels wide, plus an out-of-sight ButtonHelper with the id itself
+    // that lookups by id find.
+    CustomButton2* CreateButton(wxWindow* parent, int id, const wxString& label) const;
+    // Skin-stretched buttons: the large one in white, the header menu's in
+    // "menuText" and bold.
+    BackgroundButton* CreateLargeButton(wxWindow* parent, int id, const wxString& label) const;
+    BackgroundButton* CreateMenuButton(wxWindow* parent, int id, const wxString& label) const;
+    // A tool button of skin bitmaps; empty active and disabled names give no
+    // bitmap for those states. The label becomes the tooltip.
+    CustomButton1* CreateBitmapButton(wxWindow* parent, int id, const wxString& label, const wxString& normal,
+                                      const wxString& active, const wxString& disabled) const;
+    // The frames of an information dialog, a modal dialog and a group
+    // inside a page, in the kind's look.
+    ControlDecorator* CreateInfoDialogFrame(wxWindow* parent) const;
+    ControlDecorator* CreateDialogFrame(wxWindow* parent) const;
+    ControlDecorator* CreatePageFrame(wxWindow* parent) const;
+    // A chooser of four slots from the "chooser-" skin bitmaps.
+    ItemChooser* CreateItemChooser(wxWindow* parent, int id) const;
 
 private:
     static wxColour Colour(const char* name);

@@ -64,12 +64,19 @@ TEST_F(ControlDecoratorGuiTest, RoundedFrameWithAndWithoutTitle)
     EXPECT_TRUE(titled.IsFilled(wxRect(300, 17, 50, 26), FixtureColour("dialogTitleBackground")));
     EXPECT_TRUE(titled.IsFilled(wxRect(300, 43, 50, 2), FixtureColour("dialogInnerBorder")));
     EXPECT_TRUE(titled.HasColourAt(300, 45, FixtureColour("dialogBackground")));
-    int inked = 0;
-    for (int y = 6; y < 26; ++y) {
-        for (int x = 20; x < 200; ++x)
-            inked += ColoursMatch(titled.At(x, y), FixtureColour("dialogTitleText"), 40) ? 1 : 0;
-    }
-    EXPECT_GT(inked, 20);
+    // The title stands on its bar, moved in by the outer inset: at
+    // (16 + 20, 16 + 6), nothing of it above the bar.
+    const auto inked = [&titled](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 20; x < 200; ++x)
+                count += ColoursMatch(titled.At(x, y), FixtureColour("dialogTitleText"), 40) ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(inked(17, 43), 20);
+    EXPECT_EQ(inked(0, 17), 0);
+    EXPECT_TRUE(titled.HasColourAt(34, 30, FixtureColour("dialogTitleBackground")));
 
     frame->SetLabel("");
     frame->Layout();

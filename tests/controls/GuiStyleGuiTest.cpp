@@ -1,5 +1,9 @@
 #include "controls/GuiStyle.h"
 
+#include "controls/BackgroundButton.h"
+#include "controls/ControlDecorator.h"
+#include "controls/CustomButton1.h"
+
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "support/ZipFixture.h"
@@ -15,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/tooltip.h>
 
 #include <cmath>
 #include <iostream>
@@ -194,4 +199,72 @@ TEST(GuiStyleGuiTest, ApplyingSetsColoursAndFontAndIgnoresNull)
     style.ApplyToFrame(nullptr);
     style.ApplyToDialog(nullptr);
     style.ApplyToPanel(nullptr);
+}
+
+namespace {
+// The frame classes each kind's factories build: info dialog, dialog, page.
+struct FrameCase
+{
+    const char* variant;
+    const char* infoDialog;
+    const char* dialog;
+    const char* page;
+};
+
+const FrameCase kFrameCases[] = {
+    {"default", "ControlDecorator1", "ControlDecorator1", "ControlDecorator1"},
+    {"KVR", "ControlDecorator3", "ControlDecorator3", "ControlDecorator3"},
+    {"Tessaline", "ControlDecorator1", "ControlDecorator5", "ControlDecorator1"},
+};
+
+bool FramesMatch(const FrameCase& row)
+{
+    if (!UseFixtureResources(row.variant))
+        return false;
+    const GuiStyle style;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Rahmen");
+    const struct
+    {
+        ControlDecorator* made;
+        const char* expected;
+    } frames[] = {{style.CreateInfoDialogFrame(frame), row.infoDialog},
+                  {style.CreateDialogFrame(frame), row.dialog},
+                  {style.CreatePageFrame(frame), row.page}};
+    bool matches = true;
+    for (const auto& each : frames) {
+        const wxString made = each.made->GetClassInfo()->GetClassName();
+        std::cerr << row.variant << ": " << made << " for " << each.expected << "\n";
+        matches = matches && made == each.expected && each.made->GetName() == "ControlDecorator" &&
+                  each.made->GetParent() == frame;
+    }
+    frame->Destroy();
+    return matches;
+}
+}
+
+TEST(GuiStyleGuiTest, FrameFactoriesFollowTheKind)
+{
+    for (const FrameCase& row : kFrameCases) {
+        SCOPED_TRACE(row.variant);
+        EXPECT_IN_FRESH_PROCESS(FramesMatch(row));
+    }
+}
+
+TEST(GuiStyleGuiTest, ButtonFactoriesBuildTheirKinds)
+{
+    ASSERT_TRUE(UseFixtureResources());
+    const GuiStyle style;
+    wxFrame frame(nullptr, wxID_ANY, "Knöpfe");
+    style.ApplyToFrame(&frame);
+    BackgroundButton* large = style.CreateLargeButton(&frame, 6000, "Neues Fotobuch");
+    BackgroundButton* menu = style.CreateMenuButton(&frame, 6001, "Datei");
+    EXPECT_EQ(large->GetMinSize().x, std::max(150, large->GetContentSize().x));
+    EXPECT_EQ(menu->GetMinSize().x, std::max(100, menu->GetContentSize().x));
+    EXPECT_EQ(menu->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(large->GetFont().GetWeight(), frame.GetFont().GetWeight());
+    CustomButton1* tool = style.CreateBitmapButton(&frame, 6002, "Drehen", "button-copy", "", "");
+    ASSERT_TRUE(tool->GetToolTip());
+    EXPECT_EQ(tool->GetToolTip()->GetTip(), "Drehen");
+    EXPECT_EQ(tool->GetId(), 6002);
+    EXPECT_EQ(tool->GetContentSize(), ResourceRegistry::GetBitmap("button-copy")->GetSize());
 }

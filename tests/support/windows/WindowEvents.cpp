@@ -1,7 +1,12 @@
 #include "WindowEvents.h"
 
-#include "support/PendingEvents.h"
+#include "PointerLock.h"
 
+#include "support/PendingEvents.h"
+#include "support/WaitForEvents.h"
+
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 namespace {
@@ -51,6 +56,20 @@ void SendCaptureLost(wxWindow* window)
     wxMouseCaptureLostEvent event(window->GetId());
     Deliver(window, event);
     HandlePendingEvents();
+}
+
+bool PressRealKey(wxWindow* window, int keyCode)
+{
+    if (!WaitForEvents([window] { return window->IsShownOnScreen(); }, 5000))
+        return false;
+    const PointerLock pointer;
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    wxGetTopLevelParent(window)->Raise();
+    if (wxWindow::FindFocus() != window)
+        window->SetFocus();
+    wxYield();
+    return simulator.Char(keyCode);
 }
 
 void HandlePendingEvents()

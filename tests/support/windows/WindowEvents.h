@@ -21,5 +21,13 @@ void SendClick(wxWindow* window, const wxPoint& point = wxPoint(1, 1));
 void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers = wxMOD_NONE);
 // The window lost the mouse capture (a modal dialog or a menu took it).
 void SendCaptureLost(wxWindow* window);
+// A key pressed on the real keyboard through the display server (XTest)
+// into window, for the few end-to-end checks of what the toolkit itself does
+// with a key: waits until the window is on screen, holds the PointerLock,
+// puts the pointer over the window (the display has no window manager to
+// give the focus), raises its top-level window, focuses the window unless
+// it already has the focus, and types keyCode. False when the window never
+// came on screen.
+bool PressRealKey(wxWindow* window, int keyCode);
 // Handles every event queued so far.
 void HandlePendingEvents();

@@ -1,0 +1,15 @@
+// A static text that takes its parent's font and colours, so that labels on
+// pages and in dialogs read like the text around them.
+#pragma once
+
+#include <wx/stattext.h>
+
+class CustomText : public wxStaticText
+{
+public:
+    CustomText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize, long flags = 0, const wxString& name = wxStaticTextNameStr);
+
+private:
+    wxDECLARE_CLASS(CustomText);
+};
