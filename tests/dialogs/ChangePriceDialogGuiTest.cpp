@@ -1,7 +1,8 @@
 #include "dialogs/ChangePriceDialog.h"
 
 #include "book/Book.h"
-#include "book/TestRoot.h"
+#include "book/ProductFixture.h"
+#include "book/roots/HardcoverRoot.h"
 #include "catalogue/Cover.h"
 #include "catalogue/LayoutParser.h"
 #include "catalogue/PageLayout.h"
@@ -33,18 +34,17 @@ namespace {
 // A book of the layout and cover with count inner pages.
 std::unique_ptr<Book> MakeBook(const PageLayout& layout, const Cover& cover, unsigned count, bool pageNumbers)
 {
-    auto* root = new TestRoot(layout, cover, count);
-    for (unsigned i = 0; i < count; ++i)
-        root->AddPage(new BookPage(*root));
+    auto* root = WithPages(new HardcoverRoot(layout, nullptr, cover), count);
     root->SetPageNumbers(pageNumbers);
-    return std::make_unique<Book>(root);
+    return std::make_unique<Book>(root, nullptr, wxString());
 }
 
 // A root that only tells a page count: one of 2^31 - 1 pages is out of reach.
-class CountedRoot : public TestRoot
+class CountedRoot : public HardcoverRoot
 {
 public:
-    CountedRoot(const PageLayout& layout, const Cover& cover, unsigned count) : TestRoot(layout, cover), m_count(count)
+    CountedRoot(const PageLayout& layout, const Cover& cover, unsigned count)
+        : HardcoverRoot(layout, nullptr, cover), m_count(count)
     {
     }
 
@@ -196,7 +196,7 @@ TEST_F(ChangePriceDialogGuiTest, OddPriceTablesAreShownAsTheyAre)
         wxMemoryInputStream stream(text.data(), text.size());
         ASSERT_TRUE(parser.Parse(stream));
         const std::unique_ptr<SimplePriceModel> prices(reader.TakePriceModel());
-        const Book book(new CountedRoot(layout, cover, row.bookPages));
+        const Book book(new CountedRoot(layout, cover, row.bookPages), nullptr, wxString());
         ChangePriceDialog dialog(book, *prices, m_style.get(), m_frame, "Seitenzahl ändern");
         EXPECT_EQ(Rows(dialog), row.rows);
         EXPECT_EQ(List(dialog)->GetSelection(), row.selection);
