@@ -116,7 +116,7 @@ struct Spread {
                 box->GetImageHolder().SetProxy(NewPicture(++seed, wxSize(1600, 1200)));
                 page->AddElement(box);
             }
-            AddText(*page, wxRect(1320, 1180, 560, 200), "Juli 2026\nmit Anna und Paul");
+            AddText(*page, wxRect(1320, 1120, 560, 320), "Juli 2026\nmit Anna und Paul");
         }
     }
 
