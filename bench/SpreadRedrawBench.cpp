@@ -112,12 +112,11 @@ struct Spread {
             AddText(*page, wxRect(100, 80, 1800, 160), "Sommer am Meer");
             for (int i = 0; i < 5; ++i) {
                 auto* box = new ImageElement(*root, 120 + (i % 3) * 600, 300 + (i / 3) * 560, 520, 480);
-                RotatedImageProxy* picture = NewPicture(++seed, wxSize(1600, 1200));
-                box->GetImageHolder().SetProxy(picture);
-                picture->DecRef();
+                // The holder takes over the new picture's reference.
+                box->GetImageHolder().SetProxy(NewPicture(++seed, wxSize(1600, 1200)));
                 page->AddElement(box);
             }
-            AddText(*page, wxRect(1320, 1180, 560, 200), "Juli 2026\nmit Anna und Paul");
+            AddText(*page, wxRect(1320, 1120, 560, 320), "Juli 2026\nmit Anna und Paul");
         }
     }
 
@@ -127,6 +126,20 @@ struct Spread {
         box->SetFont(wxFont(wxFontInfo(60).FaceName("DejaVu Sans")));
         box->GetTextBlock().SetText(text);
         page.AddElement(box);
+    }
+
+    // True when every picture box holds a readable picture, so that both
+    // sides draw the photos and not the model's placeholders.
+    bool PicturesReadable() const
+    {
+        for (BookPage* page : {spread->GetLeftPage(), spread->GetRightPage()}) {
+            for (size_t i = 0; i < page->GetElementCount(); ++i) {
+                auto* picture = wxDynamicCast(page->GetElement(i), ImageElement);
+                if (picture && !picture->IsValid())
+                    return false;
+            }
+        }
+        return true;
     }
 
     unsigned TrimCount() const
@@ -213,6 +226,10 @@ bool Measure()
         return false;
     }
     Spread spread;
+    if (!spread.PicturesReadable()) {
+        std::printf("the placed pictures cannot be read\n");
+        return false;
+    }
     wxImage view(kView.x, kView.y, false);
     AGGContext context(&view, wxRect(kView));
     auto redraw = [&] {
