@@ -2,6 +2,7 @@
 // under unique names, unused copies removed after a successful save while
 // document files stay, names XML cannot carry made storable; and the
 // order-package variant exporting crops through a small order packager.
+#include "BookBytes.h"
 #include "DemoProducts.h"
 
 #include "book/BookRoot.h"
@@ -51,17 +52,7 @@ protected:
         RegisterBuiltinObjects();
     }
 
-    std::string Write(Book& book, BookPackager& packager)
-    {
-        wxMemoryOutputStream stream;
-        {
-            XMLWriter writer(&stream);
-            book.Write(writer, packager);
-        }
-        std::string bytes(stream.GetLength(), '\0');
-        stream.CopyTo(bytes.data(), bytes.size());
-        return bytes;
-    }
+    std::string Write(Book& book, BookPackager& packager) { return WriteBookBytes(book, packager); }
 
     wxString Picture(const wxString& folder, const wxString& name, const wxSize& size = wxSize(64, 48))
     {
@@ -171,4 +162,21 @@ TEST_F(BookPackagerTest, OrderPackageExportsCropsAtTheComputedSizesWithoutOrigFi
     EXPECT_EQ(packager.files[1], large);
     EXPECT_NE(bytes.find("file=\"image0.img\""), std::string::npos);
     EXPECT_NE(bytes.find("file=\"image1.img\""), std::string::npos);
+}
+
+TEST_F(BookPackagerTest, AFrameWithoutInnerAreaIsWrittenWithoutItsPictureAndKeepsIt)
+{
+    const wxString images = m_folder.Path("images");
+    wxFileName::Mkdir(images, 0700);
+    const wxString picture = Picture(m_folder.Path("src"), "p.jpg");
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    ImageElement& element = AddPicture(*book, picture);
+    element.SetBorderWidth(60);
+    SubdirBookPackager packager(images, "", "");
+    const std::string bytes = Write(*book, packager);
+    EXPECT_NE(bytes.find("border=\"60\" bordercolor=\"000000\" opacity=\"100\" file=\"\""), std::string::npos);
+    EXPECT_EQ(bytes.find("origFile"), std::string::npos);
+    EXPECT_EQ(element.GetImageHolder().GetProxy()->GetFileName(), picture);
+    EXPECT_FALSE(wxFileExists(wxFileName(images, "p.jpg").GetFullPath()));
 }

@@ -1,6 +1,7 @@
 // Reading book files: hand-written version 2 and version 1 files, one
 // malformed file for each message of the reader, and save, load and save
 // again giving the same bytes for every root kind.
+#include "BookBytes.h"
 #include "DemoProducts.h"
 #include "TestPictures.h"
 
@@ -58,14 +59,8 @@ protected:
     std::string Write(Book& book)
     {
         SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
-        wxMemoryOutputStream stream;
-        {
-            XMLWriter writer(&stream);
-            book.Write(writer, packager);
-        }
+        const std::string bytes = WriteBookBytes(book, packager);
         EXPECT_FALSE(packager.GetErrors().HasErrors()) << packager.GetErrors().GetText();
-        std::string bytes(stream.GetLength(), '\0');
-        stream.CopyTo(bytes.data(), bytes.size());
         return bytes;
     }
 

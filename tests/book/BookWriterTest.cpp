@@ -2,6 +2,7 @@
 // well-formed file of version 2 with folders and options always present,
 // the pages in the order of each root kind, the background element after a
 // page's other elements, and the customer record without card data.
+#include "BookBytes.h"
 #include "DemoProducts.h"
 #include "TestPictures.h"
 
@@ -37,13 +38,9 @@ protected:
     // The file's bytes, written with a simple packager.
     std::string Write(Book& book, BookPackager& packager)
     {
-        wxMemoryOutputStream stream;
-        {
-            XMLWriter writer(&stream);
-            EXPECT_TRUE(book.Write(writer, packager));
-        }
-        std::string bytes(stream.GetLength(), '\0');
-        stream.CopyTo(bytes.data(), bytes.size());
+        bool written = false;
+        const std::string bytes = WriteBookBytes(book, packager, &written);
+        EXPECT_TRUE(written);
         return bytes;
     }
 

@@ -191,7 +191,7 @@ void BookSaver::VisitImage(ImageElement& element)
         .Add(L"shape", KeyOf(holder.GetShape()))
         .Add(L"gradient", KeyOf(holder.GetGradient()));
     const wxString original = picture ? picture->GetOriginalFileName() : wxString();
-    const bool switchToCopy = picture && !m_packager.IsForTransfer() && stored != original;
+    const bool switchToCopy = picture && !stored.empty() && !m_packager.IsForTransfer() && stored != original;
     if (switchToCopy)
         attributes.Add(L"origFile", original);
     m_writer.StartElement(element.IsBackground() ? L"BackgroundElement" : L"ImageElement", attributes.Get(), true);
