@@ -3,6 +3,8 @@
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
 #include "book/containers/Spine.h"
+#include "book/persistence/BookPackager.h"
+#include "book/persistence/BookSaver.h"
 #include "book/visitors/BookFontChecker.h"
 #include "book/visitors/BookImageChecker.h"
 #include "book/visitors/BookImageFinder.h"
@@ -13,11 +15,20 @@
 #include "book/visitors/BookValidator.h"
 #include "book/visitors/EmptyFacingPageFinder.h"
 #include "book/visitors/EmptyPageFinder.h"
+#include "catalogue/AttributeList.h"
 #include "catalogue/Cover.h"
 #include "foundation/FileUtils.h"
+#include "foundation/Version.h"
+#include "foundation/XMLWriter.h"
 #include "render/ImageProxyFactory.h"
 
 #include <wx/datetime.h>
+
+namespace {
+
+const wchar_t* const kBookNamespace = L"http://www.lorvanta.de/schema/lorvanta/book";
+
+} // namespace
 
 Book::Book(BookRoot* root, ImageProxyFactory* imageProxyFactory, const wxString& templateHash)
     : m_imageProxyFactory(imageProxyFactory), m_root(root), m_templateHash(templateHash),
@@ -55,6 +66,29 @@ BookPage* Book::CreatePage()
 Spine* Book::CreateSpine()
 {
     return new Spine(*m_root, m_root->GetCover().FindSpineVariant(m_root->GetPageCount()));
+}
+
+bool Book::Write(XMLWriter& writer, BookPackager& packager)
+{
+    BookSaver saver(writer, packager, m_imageProxyFactory);
+    AttributeList attributes;
+    attributes.Add(L"xmlns", kBookNamespace)
+        .Add(L"version", 2)
+        .Add(L"hash", m_templateHash)
+        .Add(L"creatorName", packager.GetCreatorName())
+        .Add(L"creatorVersion", packager.GetCreatorVersion())
+        .Add(L"creatorPlatform", GetPlatformName(GetPlatformId()));
+    writer.StartElement(L"Book", attributes.Get(), false);
+    writer.StartElement(L"Folders", nullptr, m_folders.IsEmpty());
+    if (!m_folders.IsEmpty()) {
+        for (const wxString& folder : m_folders)
+            writer.WriteElement(L"Folder", nullptr, folder.wc_str());
+        writer.EndElement(L"Folders");
+    }
+    const bool written = m_customerData.WriteXML(writer);
+    m_root->Accept(saver);
+    writer.EndElement(L"Book");
+    return written;
 }
 
 void Book::Normalize()

@@ -20,11 +20,13 @@
 #include <ctime>
 #include <memory>
 
+class BookPackager;
 class BookPage;
 class BookRoot;
 class ImageProxy;
 class ImageProxyFactory;
 class Spine;
+class XMLWriter;
 
 class Book : public RefCounter
 {
@@ -69,6 +71,10 @@ public:
     // A new spine of the root with the cover's spine variant for the root's
     // inner page count; the caller owns it.
     Spine* CreateSpine();
+
+    // Writes the whole book file; pictures are stored, and errors collected,
+    // through the packager. The result of writing the customer record.
+    bool Write(XMLWriter& writer, BookPackager& packager);
 
     // Moves the content of joined spreads onto their left pages.
     void Normalize();

@@ -1,0 +1,556 @@
+#include "book/persistence/BookParser.h"
+
+#include "book/Book.h"
+#include "book/BookFactory.h"
+#include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
+#include "book/containers/Spine.h"
+#include "book/elements/GraphicsElement.h"
+#include "book/elements/ImageElement.h"
+#include "book/elements/TextElement.h"
+#include "book/persistence/BookValues.h"
+#include "book/spreads/FacingPages.h"
+#include "catalogue/CustomerData.h"
+#include "catalogue/CustomerDataParser.h"
+#include "catalogue/ResourceRegistry.h"
+#include "foundation/XMLAttributes.h"
+#include "foundation/XMLExportable.h"
+#include "render/BuiltinObjects.h"
+#include "render/ColourFunctions.h"
+#include "render/FontRegistry.h"
+#include "render/ImageProxy.h"
+#include "render/RotatedImageProxy.h"
+
+#include <wx/datetime.h>
+#include <wx/tokenzr.h>
+
+namespace {
+
+enum State : int {
+    kSkip = 0,
+    kBook,
+    kPages,
+    kFolders,
+    kFolder,
+    kCovers,
+    kCustomerData,
+    kOptions,
+    kOption,
+    kPage,
+    kCoverPage,
+    kSpine,
+    kText,
+    kImage,
+    kGraphics,
+    kBackground,
+};
+
+unsigned long UnsignedOf(const wxArrayString& attributes, const char* name, unsigned long fallback = 0)
+{
+    wxString value;
+    return FindAttribute(attributes, name, &value) ? XMLExportable::ParseULong(value) : fallback;
+}
+
+int IntOf(const wxArrayString& attributes, const char* name, int fallback = 0)
+{
+    return static_cast<int>(UnsignedOf(attributes, name, static_cast<unsigned long>(fallback)));
+}
+
+wxColour ColourOf(const wxArrayString& attributes, const char* name)
+{
+    return HexToColour(GetAttribute(attributes, name));
+}
+
+bool IsContainerState(int state)
+{
+    return state == kPage || state == kCoverPage || state == kSpine;
+}
+
+// The version 1 rotation and mirror codes of "custom:" backgrounds.
+ImageRotation* RotationOfDegrees(long degrees)
+{
+    return FindImageRotation(degrees == 270 ? wxS("left") : degrees == 180 ? wxS("180") : degrees == 90 ? wxS("right") : wxString());
+}
+
+ImageMirror* MirrorOfCode(long code)
+{
+    return FindImageMirror(code == 1 ? wxS("h") : code == 2 ? wxS("v") : code == 3 ? wxS("both") : wxString());
+}
+
+} // namespace
+
+BookParser::BookParser(const BookFactory& factory) : m_factory(factory), m_unitScale(factory.GetUnitScale())
+{
+    m_errors.Add(wxS("Die Datei enthält kein gültiges Lorvanta"));
+}
+
+BookParser::~BookParser()
+{
+    if (m_book)
+        m_book->DecRef();
+}
+
+int BookParser::Refuse(const wchar_t* message)
+{
+    m_valid = false;
+    m_errors.Add(message);
+    return kSkip;
+}
+
+int BookParser::StartElement(int state, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
+{
+    switch (state) {
+    case kSkip:
+        return name == "Book" ? StartBook(attributes) : kSkip;
+    case kBook:
+        return StartBookChild(state, name, attributes, sub);
+    case kFolders:
+        return name == "Folder" ? (m_text.clear(), kFolder) : kSkip;
+    case kOptions:
+        return name == "Option" ? StartOption(attributes) : kSkip;
+    case kPages:
+    case kCovers:
+        if (name == "Page")
+            return StartPage(state == kCovers ? kCoverPage : kPage, attributes);
+        if (name == "Cover" && state == kPages)
+            return StartPage(kCoverPage, attributes);
+        if (name == "Spine")
+            return StartSpine(attributes);
+        if (name == "BackgroundElement" && state == kPages)
+            return StartBackground(state, attributes);
+        return kSkip;
+    default:
+        return IsContainerState(state) ? StartContainerChild(state, name, attributes) : kSkip;
+    }
+}
+
+int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
+{
+    if (name == "Pages")
+        return StartPages(attributes);
+    if (name == "Folders")
+        return kFolders;
+    if (name == "Covers")
+        return m_book ? kCovers : kSkip;
+    if (name == "CustomerData") {
+        m_customerParser = std::make_unique<CustomerDataParser>();
+        *sub = m_customerParser.get();
+        return kCustomerData;
+    }
+    if (name == "Options") {
+        m_options = std::make_unique<BookOptions>();
+        return kOptions;
+    }
+    return kSkip;
+}
+
+int BookParser::StartContainerChild(int state, const wxString& name, const wxArrayString& attributes)
+{
+    if (name == "TextElement")
+        return StartText(attributes);
+    if (name == "ImageElement")
+        return StartImage(attributes);
+    if (name == "GraphicsElement")
+        return StartGraphics(attributes);
+    if (name == "BackgroundElement")
+        return StartBackground(state, attributes);
+    return kSkip;
+}
+
+int BookParser::StartBook(const wxArrayString& attributes)
+{
+    wxString version;
+    m_version = FindAttribute(attributes, "version", &version) ? XMLExportable::ParseULong(version) : 1;
+    m_creation = XMLExportable::ParseLong(GetAttribute(attributes, "creation"));
+    wxString cwd;
+    if (FindAttribute(attributes, "cwd", &cwd))
+        m_folders.Add(cwd);
+    if (m_version == 1) {
+        m_book = m_factory.CreateBookByName(GetAttribute(attributes, "pageLayout"), wxString(),
+                                            GetAttribute(attributes, "cover"));
+        return m_book ? kBook : Refuse(L"Unbekanntes Format oder Bindung");
+    }
+    if (m_version != 2)
+        return Refuse(L"Ungültige Versionsnummer");
+    wxString hash;
+    if (m_checkHash && (!FindAttribute(attributes, "hash", &hash) || hash != m_factory.GetTemplateHash()))
+        return Refuse(L"Lorvanta wurde mit einer abweichenden Layoutvorlage erzeugt");
+    return kBook;
+}
+
+int BookParser::StartPages(const wxArrayString& attributes)
+{
+    if (m_version == 2) {
+        if (m_book)
+            return kSkip;
+        wxString layout, cover;
+        if (FindAttribute(attributes, "pageLayout", &layout) && FindAttribute(attributes, "cover", &cover))
+            m_book = m_factory.CreateBookByName(layout, GetAttribute(attributes, "variant"), cover);
+        if (!m_book)
+            return Refuse(L"Unbekanntes Format oder Bindung");
+    }
+    ApplyHeldSettings();
+    m_pagesRead = true;
+    return kPages;
+}
+
+void BookParser::ApplyHeldSettings()
+{
+    if (m_customerData)
+        m_book->GetCustomerData() = *m_customerData;
+    if (m_options)
+        m_book->GetRoot().SetOptions(*m_options);
+    m_customerData.reset();
+    m_options.reset();
+}
+
+int BookParser::StartPage(int state, const wxArrayString& attributes)
+{
+    wxString background;
+    if (!FindAttribute(attributes, "background", &background))
+        return Refuse(state == kPage ? L"Ungültige Seitendefinition" : L"Ungültige Coverdefinition");
+    m_page.reset(m_book->CreatePage());
+    m_free = !FindAttribute(attributes, "layout");
+    m_spreadImage = XMLExportable::ParseBool(GetAttribute(attributes, "spreadImage"));
+    m_position = 0;
+    ApplyBackgroundValue(*m_page, background);
+    return state;
+}
+
+int BookParser::StartSpine(const wxArrayString& attributes)
+{
+    m_spine.reset(m_book->CreateSpine());
+    if (!m_spine->GetVariant()) {
+        m_spine.reset();
+        return Refuse(L"Ungültige Rückendefinition");
+    }
+    m_free = false;
+    m_spreadImage = XMLExportable::ParseBool(GetAttribute(attributes, "spreadImage"));
+    m_position = 0;
+    wxString background;
+    if (FindAttribute(attributes, "background", &background))
+        ApplyBackgroundValue(*m_spine, background);
+    return kSpine;
+}
+
+ElementContainer* BookParser::CurrentContainer() const
+{
+    if (m_page)
+        return m_page.get();
+    return m_spine.get();
+}
+
+int BookParser::StartText(const wxArrayString& attributes)
+{
+    wxString font;
+    Element* target = FindAttribute(attributes, "font", &font) ? FindTarget(wxCLASSINFO(TextElement), attributes) : nullptr;
+    if (!target)
+        return Refuse(L"Ungültiges Textelement");
+    auto& text = static_cast<TextElement&>(*target);
+    text.SetAngle(IntOf(attributes, "angle"));
+    text.SetFontByName(font, IntOf(attributes, "size"), IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
+    ApplyFrame(text, attributes, true);
+    text.SetBackgroundColour(ColourOf(attributes, "bgcolor"));
+    TextBlock& block = text.GetTextBlock();
+    block.SetColour(ColourOf(attributes, "color"));
+    block.SetHorizontalAlignment(BookValues::ParseAlignment(GetAttribute(attributes, "align")));
+    block.SetVerticalAlignment(BookValues::ParseAlignment(GetAttribute(attributes, "valign")));
+    block.SetLineHeight(IntOf(attributes, "lineheight", GetDefaultLineHeight()));
+    m_textTarget = &text;
+    m_text.clear();
+    return kText;
+}
+
+int BookParser::StartImage(const wxArrayString& attributes)
+{
+    Element* target = FindAttribute(attributes, "file") ? FindTarget(wxCLASSINFO(ImageElement), attributes) : nullptr;
+    if (!target)
+        return Refuse(L"Ungültiges Bildelement");
+    auto& image = static_cast<ImageElement&>(*target);
+    image.SetAngle(IntOf(attributes, "angle"));
+    ApplyFrame(image, attributes, true);
+    ApplyPicture(image, attributes);
+    return kImage;
+}
+
+int BookParser::StartGraphics(const wxArrayString& attributes)
+{
+    // Clip-art has no place on the spine.
+    wxString file;
+    Element* target = FindAttribute(attributes, "file", &file) && m_page ? FindTarget(wxCLASSINFO(GraphicsElement), attributes) : nullptr;
+    if (!target)
+        return Refuse(L"Ungültiges Bildelement");
+    auto& graphics = static_cast<GraphicsElement&>(*target);
+    graphics.SetAngle(IntOf(attributes, "angle"));
+    ApplyFrame(graphics, attributes, true);
+    if (!file.empty())
+        graphics.SetGraphic(ResourceRegistry::CreateGraphic(file));
+    return kGraphics;
+}
+
+int BookParser::StartBackground(int state, const wxArrayString& attributes)
+{
+    PrintableArea* area = nullptr;
+    if (state == kPages)
+        area = m_book->GetRoot().GetCoverSpread();
+    else
+        area = CurrentContainer();
+    if (!area || !FindAttribute(attributes, "file"))
+        return Refuse(L"Ungültiges Hintergrundelement");
+    ImageElement& background = area->GetBackgroundElement();
+    background.SetAngle(IntOf(attributes, "angle"));
+    ApplyFrame(background, attributes, false);
+    ApplyPicture(background, attributes);
+    return kBackground;
+}
+
+int BookParser::StartOption(const wxArrayString& attributes)
+{
+    wxString name, value;
+    if (!FindAttribute(attributes, "name", &name) || !FindAttribute(attributes, "value", &value))
+        return Refuse(L"Ungültige Option");
+    m_options->Set(name, value);
+    return kOption;
+}
+
+int BookParser::Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const
+{
+    const wxString value = GetAttribute(attributes, name);
+    const long number = isSigned ? XMLExportable::ParseLong(value) : static_cast<long>(static_cast<unsigned>(XMLExportable::ParseULong(value)));
+    return static_cast<int>(number * m_unitScale);
+}
+
+void BookParser::ApplyFrame(Element& element, const wxArrayString& attributes, bool geometry) const
+{
+    element.SetBorderWidth(Scaled(attributes, "border", false));
+    element.SetBorderColour(ColourOf(attributes, "bordercolor"));
+    element.SetOpacity(IntOf(attributes, "opacity", 100));
+    const wxSize size(Scaled(attributes, "sizeX", false), Scaled(attributes, "sizeY", false));
+    if (geometry && size.x != 0 && size.y != 0) {
+        element.SetPosition(wxPoint(Scaled(attributes, "posX", true), Scaled(attributes, "posY", true)));
+        element.SetSize(size);
+    }
+}
+
+void BookParser::ApplyPicture(ImageElement& element, const wxArrayString& attributes)
+{
+    const wxString file = GetAttribute(attributes, "file");
+    if (file.empty())
+        return;
+    wxString original;
+    if (!FindAttribute(attributes, "origFile", &original))
+        original = file;
+    ImageProxy* proxy = m_book->CreateImageProxy(file, original, wxBITMAP_TYPE_ANY);
+    const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
+    if (lastModified == 0xFFFFFFFFul)
+        proxy->SetModificationTime(wxDateTime());
+    else if (lastModified != 0)
+        proxy->SetModificationTime(wxDateTime(wxLongLong(static_cast<long long>(lastModified) * 1000)));
+    ImageHolder& holder = element.GetImageHolder();
+    holder.SetProxy(new RotatedImageProxy(proxy));
+    holder.SetRotation(FindImageRotation(GetAttribute(attributes, "rotate")));
+    holder.SetMirror(FindImageMirror(GetAttribute(attributes, "mirror")));
+    holder.SetColorEffect(BookValues::ParseEffect(GetAttribute(attributes, "effect")));
+    holder.SetShape(FindShape(GetAttribute(attributes, "shape")));
+    holder.SetGradient(FindGradient(GetAttribute(attributes, "gradient")));
+    holder.SetCropOffset(wxPoint(IntOf(attributes, "offsetX"), IntOf(attributes, "offsetY")));
+    const int width = IntOf(attributes, "width");
+    if (width != 0)
+        holder.SetCropSize(wxSize(width, holder.GetCropSize().y));
+}
+
+Element* BookParser::FindTarget(const wxClassInfo* kind, const wxArrayString& attributes)
+{
+    Element* target = nullptr;
+    if (m_page) {
+        if (m_position < m_page->GetElementCount())
+            target = m_page->GetElement(m_position);
+        else if (m_free)
+            target = MakeElement(kind, attributes);
+    } else if (m_spine) {
+        target = FindSpineTarget(kind, attributes);
+    }
+    return target && target->GetClassInfo()->IsKindOf(kind) ? target : nullptr;
+}
+
+Element* BookParser::FindSpineTarget(const wxClassInfo* kind, const wxArrayString& attributes)
+{
+    const size_t count = m_spine->GetElementCount();
+    if (kind == wxCLASSINFO(TextElement)) {
+        if (m_position < count)
+            return m_spine->GetElement(m_position);
+        return count == 0 ? MakeElement(kind, attributes) : nullptr;
+    }
+    if (m_position >= count)
+        return nullptr;
+    Element* existing = m_spine->GetElement(m_position);
+    if (m_version != 2 || !wxDynamicCast(existing, TextElement))
+        return existing;
+    if (!m_spine->RemoveElement(existing))
+        return nullptr;
+    delete existing;
+    return MakeElement(kind, attributes);
+}
+
+Element* BookParser::MakeElement(const wxClassInfo* kind, const wxArrayString& attributes)
+{
+    BookRoot& root = m_book->GetRoot();
+    const int x = Scaled(attributes, "posX", true);
+    const int y = Scaled(attributes, "posY", true);
+    const int width = Scaled(attributes, "sizeX", false);
+    const int height = Scaled(attributes, "sizeY", false);
+    Element* element = nullptr;
+    if (kind == wxCLASSINFO(TextElement))
+        element = new TextElement(root, x, y, width, height);
+    else if (kind == wxCLASSINFO(ImageElement))
+        element = new ImageElement(root, x, y, width, height);
+    else
+        element = new GraphicsElement(root, x, y, width, height);
+    ElementContainer* container = CurrentContainer();
+    container->AddElement(element);
+    if (container->IndexOf(element) < 0) {
+        delete element;
+        return nullptr;
+    }
+    return element;
+}
+
+void BookParser::ApplyBackgroundValue(ElementContainer& container, const wxString& value)
+{
+    if (value.StartsWith(wxS("color:"))) {
+        const wxColour colour = BookValues::ParseColourBackground(value);
+        if (colour.IsOk())
+            container.SetBackgroundColour(colour);
+    } else if (value.StartsWith(wxS("custom:"))) {
+        ApplyCustomBackground(container, value);
+    }
+}
+
+void BookParser::ApplyCustomBackground(ElementContainer& container, const wxString& value)
+{
+    const size_t colon = value.find(wxS(':'), 7);
+    if (colon == wxString::npos)
+        return;
+    long numbers[5] = {0, 0, 0, 0, 0};
+    wxStringTokenizer pieces(value.Mid(7, colon - 7), wxS(","), wxTOKEN_RET_EMPTY_ALL);
+    for (long& number : numbers) {
+        if (!pieces.HasMoreTokens())
+            break;
+        number = XMLExportable::ParseLong(pieces.GetNextToken());
+    }
+    const wxString path = value.Mid(colon + 1);
+    auto* picture = new RotatedImageProxy(m_book->CreateImageProxy(path, path, wxBITMAP_TYPE_ANY));
+    picture->SetRotation(RotationOfDegrees(numbers[3]));
+    picture->SetMirror(MirrorOfCode(numbers[4]));
+    ImageHolder& holder = container.GetBackgroundElement().GetImageHolder();
+    holder.SetProxy(picture);
+    holder.SetCropOffset(wxPoint(numbers[0], numbers[1]));
+    if (numbers[2] != 0)
+        holder.SetCropSize(wxSize(numbers[2], holder.GetCropSize().y));
+}
+
+void BookParser::Characters(int state, const wxString& text)
+{
+    if (state == kText || state == kFolder)
+        m_text << text;
+}
+
+void BookParser::EndElement(int state, const wxString&)
+{
+    switch (state) {
+    case kBook:
+        EndBook();
+        break;
+    case kFolder:
+        m_folders.Add(m_text);
+        break;
+    case kPage:
+    case kCoverPage:
+        EndPage(state);
+        break;
+    case kSpine:
+        EndSpine();
+        break;
+    case kText:
+        m_textTarget->GetTextBlock().SetText(m_text);
+        m_textTarget = nullptr;
+        ++m_position;
+        break;
+    case kImage:
+    case kGraphics:
+        ++m_position;
+        break;
+    case kCustomerData:
+        EndCustomerData();
+        break;
+    case kOptions:
+        if (m_pagesRead)
+            m_options.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void BookParser::EndBook()
+{
+    if (!m_book) {
+        Refuse(L"Unbekanntes Format oder Bindung");
+        return;
+    }
+    for (size_t i = 0; i < m_folders.GetCount(); ++i)
+        m_book->SetFolder(i, m_folders[i]);
+    if (m_creation != 0)
+        m_book->SetCreationTime(static_cast<time_t>(m_creation));
+}
+
+void BookParser::EndPage(int state)
+{
+    BookPage* page = m_page.release();
+    BookRoot& root = m_book->GetRoot();
+    if (!(state == kCoverPage ? root.AddCoverPage(page) : root.AddPage(page))) {
+        delete page;
+        return;
+    }
+    if (FacingPages* spread = page->GetOwnerSpread())
+        spread->SetCommonBackground(m_spreadImage);
+}
+
+void BookParser::EndSpine()
+{
+    Spine* spine = m_spine.release();
+    if (!m_book->GetRoot().SetSpine(spine)) {
+        delete spine;
+        return;
+    }
+    if (FacingPages* spread = spine->GetOwnerSpread())
+        spread->SetCommonBackground(m_spreadImage);
+}
+
+void BookParser::EndCustomerData()
+{
+    CustomerData* record = m_customerParser->TakeCustomerData();
+    m_customerParser.reset();
+    if (!record) {
+        Refuse(L"Ungültige Kundendaten");
+        return;
+    }
+    if (m_pagesRead)
+        delete record;
+    else
+        m_customerData.reset(record);
+}
+
+Book* BookParser::TakeBook()
+{
+    Book* book = m_book;
+    m_book = nullptr;
+    if (!book)
+        return nullptr;
+    if (!m_valid) {
+        book->DecRef();
+        return nullptr;
+    }
+    book->Normalize();
+    return book;
+}

@@ -1,0 +1,102 @@
+// Reads a book file back into a book: a state machine over the file's
+// elements that makes the book from the layout and cover it names, adds its
+// pages, cover pages and spine, and fills their elements. Version 2 files
+// and the older version 1 forms are accepted. Every refusal appends its
+// message and makes the whole file invalid; parsing goes on so that all
+// messages are collected, but no book is handed over.
+#pragma once
+
+#include "book/BookOptions.h"
+#include "foundation/ErrorList.h"
+#include "foundation/ParserDelegate.h"
+
+#include <memory>
+
+class Book;
+class BookFactory;
+class BookPage;
+class CustomerData;
+class CustomerDataParser;
+class Element;
+class ElementContainer;
+class ImageElement;
+class Spine;
+class TextElement;
+class wxClassInfo;
+
+class BookParser : public ParserDelegate
+{
+public:
+    explicit BookParser(const BookFactory& factory);
+    ~BookParser() override;
+    BookParser(const BookParser&) = delete;
+    BookParser& operator=(const BookParser&) = delete;
+
+    int StartElement(int state, const wxString& name, const wxArrayString& attributes,
+                     ParserDelegate** sub) override;
+    void EndElement(int state, const wxString& name) override;
+    void Characters(int state, const wxString& text) override;
+
+    // After parsing: the normalised book with one reference for the caller
+    // when the file was valid; null otherwise. The parser keeps nothing.
+    Book* TakeBook();
+    // Starts with "Die Datei enthält kein gültiges Lorvanta".
+    const ErrorList& GetErrors() const { return m_errors; }
+    // Whether a file's hash must match the factory's template hash.
+    void SetCheckHash(bool check) { m_checkHash = check; }
+
+private:
+    int StartBookChild(int state, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub);
+    int StartContainerChild(int state, const wxString& name, const wxArrayString& attributes);
+    int StartBook(const wxArrayString& attributes);
+    int StartPages(const wxArrayString& attributes);
+    int StartPage(int state, const wxArrayString& attributes);
+    int StartSpine(const wxArrayString& attributes);
+    int StartText(const wxArrayString& attributes);
+    int StartImage(const wxArrayString& attributes);
+    int StartGraphics(const wxArrayString& attributes);
+    int StartBackground(int state, const wxArrayString& attributes);
+    int StartOption(const wxArrayString& attributes);
+    // Flags the file invalid and keeps the message; answers 0 (skip).
+    int Refuse(const wchar_t* message);
+    void EndBook();
+    void EndPage(int state);
+    void EndSpine();
+    void EndCustomerData();
+    // Hands the record and options read before the pages to the book.
+    void ApplyHeldSettings();
+
+    ElementContainer* CurrentContainer() const;
+    // The element of that kind at the element position of the current page
+    // or spine that receives the values, made when the rules allow; null
+    // when refused.
+    Element* FindTarget(const wxClassInfo* kind, const wxArrayString& attributes);
+    Element* FindSpineTarget(const wxClassInfo* kind, const wxArrayString& attributes);
+    Element* MakeElement(const wxClassInfo* kind, const wxArrayString& attributes);
+    void ApplyFrame(Element& element, const wxArrayString& attributes, bool geometry) const;
+    void ApplyPicture(ImageElement& element, const wxArrayString& attributes);
+    void ApplyBackgroundValue(ElementContainer& container, const wxString& value);
+    void ApplyCustomBackground(ElementContainer& container, const wxString& value);
+    int Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const;
+
+    const BookFactory& m_factory;
+    long m_unitScale;
+    bool m_checkHash = false;
+    bool m_valid = true;
+    unsigned long m_version = 1;
+    Book* m_book = nullptr;
+    std::unique_ptr<BookPage> m_page;
+    std::unique_ptr<Spine> m_spine;
+    size_t m_position = 0;
+    bool m_free = false;
+    bool m_spreadImage = false;
+    TextElement* m_textTarget = nullptr;
+    wxString m_text;
+    wxArrayString m_folders;
+    long m_creation = 0;
+    bool m_pagesRead = false;
+    std::unique_ptr<CustomerData> m_customerData;
+    std::unique_ptr<BookOptions> m_options;
+    std::unique_ptr<CustomerDataParser> m_customerParser;
+    ErrorList m_errors;
+};

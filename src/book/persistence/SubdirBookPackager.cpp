@@ -1,0 +1,97 @@
+#include "book/persistence/SubdirBookPackager.h"
+
+#include "foundation/FileUtils.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace {
+
+// What XML 1.0 allows in text; the XML writer drops everything else.
+bool IsXmlChar(wxUniChar c)
+{
+    const unsigned code = c.GetValue();
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+} // namespace
+
+SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName,
+                                       const wxString& creatorVersion)
+    : BookPackager(creatorName, creatorVersion), m_imageFolder(imageFolder)
+{
+}
+
+wxString SubdirBookPackager::MakeStorableName(const wxString& fullName)
+{
+    wxString name;
+    for (wxUniChar c : fullName)
+        name << (IsXmlChar(c) ? c : wxUniChar('_'));
+    return name;
+}
+
+wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& key, bool)
+{
+    const auto known = m_storedByKey.find(key);
+    if (known != m_storedByKey.end() && !known->second.empty())
+        return known->second;
+    const wxFileName split(fileName);
+    const wxString folder = split.GetPath();
+    const wxString fullName = split.GetFullName();
+    if (folder == m_imageFolder && MakeStorableName(fullName) == fullName) {
+        Record(key, fileName, fullName);
+        return fileName;
+    }
+    const wxString target = ChooseTarget(MakeStorableName(fullName));
+    if (CopyFileToNew(fileName, target)) {
+        wxLogNull quiet;
+        wxDateTime accessed, modified;
+        if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
+            wxFileName(target).SetTimes(&accessed, &modified, nullptr);
+        Record(key, target, wxFileName(target).GetFullName());
+    } else {
+        GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
+    }
+    return target;
+}
+
+wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
+{
+    const wxFileName base(m_imageFolder, fullName);
+    wxString target = base.GetFullPath();
+    for (int counter = 2; wxFileName::Exists(target, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW); ++counter) {
+        wxFileName candidate(base);
+        candidate.SetName(wxString::Format(wxS("%s-%d"), base.GetName(), counter));
+        target = candidate.GetFullPath();
+    }
+    return target;
+}
+
+void SubdirBookPackager::Record(const wxString& key, const wxString& storedPath, const wxString& fullName)
+{
+    m_storedByKey[key] = storedPath;
+    m_keyByName[fullName] = key;
+}
+
+void SubdirBookPackager::Commit()
+{
+    wxLogNull quiet;
+    wxDir folder(m_imageFolder);
+    if (!folder.IsOpened())
+        return;
+    wxArrayString doomed;
+    wxString name;
+    for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = folder.GetNext(&name)) {
+        if (name.EndsWith(wxS(".lv")))
+            continue;
+        const auto key = m_keyByName.find(name);
+        if (key == m_keyByName.end() || key->second.empty())
+            doomed.Add(wxFileName(m_imageFolder, name).GetFullPath());
+    }
+    for (const wxString& path : doomed)
+        wxRemoveFile(path);
+}

@@ -1,0 +1,38 @@
+// Copies every picture of a book into the document's image folder under a
+// unique name, once per picture, and after a successful save deletes what
+// in that folder the save did not use (document files stay).
+#pragma once
+
+#include "book/persistence/BookPackager.h"
+
+#include <unordered_map>
+
+class SubdirBookPackager : public BookPackager
+{
+public:
+    SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName, const wxString& creatorVersion);
+
+    bool IsForTransfer() const override { return false; }
+    bool ExportsCroppedImages() const override { return false; }
+    bool ExportsTextAsImages() const override { return false; }
+    // The picture's path inside the image folder, copied there when it lies
+    // elsewhere; "Bild kann nicht kopiert werden." when the copy fails.
+    wxString AddFile(const wxString& fileName, const wxString& key, bool background) override;
+    // Deletes every plain file of the image folder that the save did not
+    // store, except names ending in ".lv".
+    void Commit() override;
+
+    // The full name with every character XML cannot carry as "_", so that
+    // the name the file holds is the name of the copy.
+    static wxString MakeStorableName(const wxString& fullName);
+
+private:
+    // The image folder plus the name, or the first "name-N.ext" (N from 2)
+    // that does not exist yet.
+    wxString ChooseTarget(const wxString& fullName) const;
+    void Record(const wxString& key, const wxString& storedPath, const wxString& fullName);
+
+    wxString m_imageFolder;
+    std::unordered_map<wxString, wxString> m_storedByKey;
+    std::unordered_map<wxString, wxString> m_keyByName;
+};

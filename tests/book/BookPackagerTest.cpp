@@ -1,0 +1,182 @@
+// Where the pictures of a saved book go: copied once into the image folder
+// under unique names, unused copies removed after a successful save while
+// document files stay, names XML cannot carry made storable; and the
+// order-package variant exporting crops through a small order packager.
+#include "BookBytes.h"
+#include "DemoProducts.h"
+
+#include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
+#include "book/elements/ImageElement.h"
+#include "book/persistence/SubdirBookPackager.h"
+#include "foundation/XMLWriter.h"
+#include "render/BuiltinObjects.h"
+#include "render/ImageHandlers.h"
+#include "render/RotatedImageProxy.h"
+#include "support/PictureFixtures.h"
+#include "support/TempDir.h"
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+#include <string>
+
+namespace {
+
+// Behaves as the order packager: "image%u.img" numbered from 0, empty for
+// an empty file name, crops exported.
+class NumberingPackager : public BookPackager
+{
+public:
+    NumberingPackager() : BookPackager("Lorvanta Designer", "2.12.3.0") {}
+    bool IsForTransfer() const override { return true; }
+    bool ExportsCroppedImages() const override { return true; }
+    bool ExportsTextAsImages() const override { return false; }
+    wxString AddFile(const wxString& fileName, const wxString&, bool) override
+    {
+        if (fileName.empty())
+            return wxString();
+        files.Add(fileName);
+        return wxString::Format("image%u.img", static_cast<unsigned>(files.GetCount() - 1));
+    }
+    wxArrayString files;
+};
+
+class BookPackagerTest : public DemoProductsTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoProductsTest::SetUp();
+        InstallImageHandlers();
+        RegisterBuiltinObjects();
+    }
+
+    std::string Write(Book& book, BookPackager& packager) { return WriteBookBytes(book, packager); }
+
+    wxString Picture(const wxString& folder, const wxString& name, const wxSize& size = wxSize(64, 48))
+    {
+        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+        const wxString path = wxFileName(folder, name).GetFullPath();
+        EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, size));
+        return path;
+    }
+
+    ImageElement& AddPicture(Book& book, const wxString& path, const wxRect& rect = wxRect(0, 0, 100, 100))
+    {
+        BookPage* page = book.GetRoot().GetPage(0);
+        auto* element = new ImageElement(book.GetRoot(), rect.x, rect.y, rect.width, rect.height);
+        element->GetImageHolder().SetProxy(new RotatedImageProxy(book.CreateImageProxy(path, path)));
+        page->AddElement(element);
+        return *element;
+    }
+
+    TempDir m_folder;
+};
+
+}
+
+TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
+{
+    const wxString images = m_folder.Path("images");
+    wxFileName::Mkdir(images, 0700);
+    const wxString a = Picture(m_folder.Path("one"), "IMG_7.jpg");
+    const wxString b = Picture(m_folder.Path("two"), "IMG_7.jpg");
+    const wxString inside = Picture(images, "already.jpg");
+    const wxString stale = Picture(images, "stale.jpg");
+    ASSERT_TRUE(PictureFixtures::WriteBytes(wxFileName(images, "backup.lv").GetFullPath(), "x"));
+
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    for (int i = 0; i < 3; ++i)
+        AddPicture(*book, a);
+    ImageElement& second = AddPicture(*book, b);
+    AddPicture(*book, inside);
+    SubdirBookPackager packager(images, "", "");
+    const std::string bytes = Write(*book, packager);
+    EXPECT_FALSE(packager.GetErrors().HasErrors());
+    const wxString copyA = wxFileName(images, "IMG_7.jpg").GetFullPath();
+    const wxString copyB = wxFileName(images, "IMG_7-2.jpg").GetFullPath();
+    size_t count = 0;
+    for (size_t at = bytes.find("file=\"" + copyA.utf8_string() + "\""); at != std::string::npos;
+         at = bytes.find("file=\"" + copyA.utf8_string() + "\"", at + 1))
+        ++count;
+    EXPECT_EQ(count, 3u);
+    EXPECT_NE(bytes.find("origFile=\"" + b.utf8_string() + "\""), std::string::npos);
+    // The document now shows the copy.
+    EXPECT_EQ(second.GetImageHolder().GetProxy()->GetFileName(), copyB);
+    EXPECT_EQ(second.GetImageHolder().GetProxy()->GetOriginalFileName(), b);
+    EXPECT_NE(bytes.find("file=\"" + inside.utf8_string() + "\""), std::string::npos);
+    EXPECT_EQ(wxFileName(copyA).GetModificationTime(), wxFileName(a).GetModificationTime());
+
+    packager.Commit();
+    EXPECT_TRUE(wxFileExists(copyA));
+    EXPECT_TRUE(wxFileExists(copyB));
+    EXPECT_TRUE(wxFileExists(inside));
+    EXPECT_TRUE(wxFileExists(wxFileName(images, "backup.lv").GetFullPath()));
+    EXPECT_FALSE(wxFileExists(stale));
+}
+
+TEST_F(BookPackagerTest, ANameWithControlCharactersIsStoredUnderAStorableName)
+{
+    const wxString images = m_folder.Path("images");
+    wxFileName::Mkdir(images, 0700);
+    const wxString odd = Picture(m_folder.Path("src"), wxString::FromUTF8("a\x01" "b\x1f.jpg"));
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    AddPicture(*book, odd);
+    SubdirBookPackager packager(images, "", "");
+    const std::string bytes = Write(*book, packager);
+    const wxString stored = wxFileName(images, "a_b_.jpg").GetFullPath();
+    EXPECT_TRUE(wxFileExists(stored));
+    EXPECT_NE(bytes.find("file=\"" + stored.utf8_string() + "\""), std::string::npos);
+    packager.Commit();
+    EXPECT_TRUE(wxFileExists(stored));
+}
+
+TEST_F(BookPackagerTest, AFailedCopyIsReported)
+{
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    SubdirBookPackager packager(m_folder.Path("missing/folder"), "", "");
+    packager.AddFile(m_folder.Path("nothing.jpg"), m_folder.Path("nothing.jpg"), false);
+    ASSERT_EQ(packager.GetErrors().GetCount(), 1u);
+    EXPECT_EQ(packager.GetErrors().GetMessage(0), "Bild kann nicht kopiert werden.");
+}
+
+TEST_F(BookPackagerTest, OrderPackageExportsCropsAtTheComputedSizesWithoutOrigFile)
+{
+    const wxString large = Picture(m_folder.Path("src"), "large.jpg", wxSize(400, 300));
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    // A small frame over a large picture: scaled down to the inner size.
+    AddPicture(*book, large, wxRect(0, 0, 100, 75));
+    // A frame that shows nearly the whole picture at full size: stored whole.
+    AddPicture(*book, large, wxRect(0, 0, 400, 300));
+    NumberingPackager packager;
+    const std::string bytes = Write(*book, packager);
+    EXPECT_FALSE(packager.GetErrors().HasErrors()) << packager.GetErrors().GetText();
+    EXPECT_EQ(bytes.find("origFile"), std::string::npos);
+    ASSERT_EQ(packager.files.GetCount(), 2u);
+    EXPECT_EQ(PictureFixtures::Output({"identify", "-format", "%m %w %h", packager.files[0]}), "JPEG 100 75");
+    EXPECT_EQ(packager.files[1], large);
+    EXPECT_NE(bytes.find("file=\"image0.img\""), std::string::npos);
+    EXPECT_NE(bytes.find("file=\"image1.img\""), std::string::npos);
+}
+
+TEST_F(BookPackagerTest, AFrameWithoutInnerAreaIsWrittenWithoutItsPictureAndKeepsIt)
+{
+    const wxString images = m_folder.Path("images");
+    wxFileName::Mkdir(images, 0700);
+    const wxString picture = Picture(m_folder.Path("src"), "p.jpg");
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    ImageElement& element = AddPicture(*book, picture);
+    element.SetBorderWidth(60);
+    SubdirBookPackager packager(images, "", "");
+    const std::string bytes = Write(*book, packager);
+    EXPECT_NE(bytes.find("border=\"60\" bordercolor=\"000000\" opacity=\"100\" file=\"\""), std::string::npos);
+    EXPECT_EQ(bytes.find("origFile"), std::string::npos);
+    EXPECT_EQ(element.GetImageHolder().GetProxy()->GetFileName(), picture);
+    EXPECT_FALSE(wxFileExists(wxFileName(images, "p.jpg").GetFullPath()));
+}
