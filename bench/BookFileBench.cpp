@@ -7,7 +7,9 @@
 //   be 0.
 //   Writing: Book::Write into a file, against writing the same bytes, piece
 //   by piece (one piece per tag), with plain buffered file output (unlocked
-//   stdio); target within 2 times.
+//   stdio); target within 2 times. The first write, outside the
+//   measurement, is reported apart: it works out the orientation of pictures
+//   that were placed and never drawn, which reads each of them once.
 // Ratios are medians of paired, alternating runs (PairedRuns.h).
 //
 // Text boxes take their size from the screen, so the benchmark needs a
@@ -25,7 +27,6 @@
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
 #include "render/ImageHandlers.h"
-#include "render/JpegImageHandler.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
 
@@ -34,6 +35,7 @@
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 
+#include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
 #include <wx/app.h>
@@ -44,7 +46,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,26 +58,6 @@ constexpr unsigned kPages = 200;
 constexpr int kPicturesPerPage = 10;
 const wxSize kPhoto(64, 48);
 
-std::atomic<int> g_decodes{0};
-
-// The program's JPEG reading step, counting every read.
-class CountingJpegHandler : public JpegImageHandler
-{
-public:
-    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
-    {
-        ++g_decodes;
-        return JpegImageHandler::LoadFile(image, stream, verbose, index);
-    }
-};
-
-void CountJpegDecodes()
-{
-    wxImageHandler* installed = wxImage::FindHandler(wxBITMAP_TYPE_JPEG);
-    if (installed)
-        wxImage::RemoveHandler(installed->GetName());
-    wxImage::InsertHandler(new CountingJpegHandler);
-}
 
 // Ten picture boxes and a text box on every page, each box on its own
 // small JPEG file; false when a picture cannot be made.
@@ -186,17 +167,19 @@ bool Measure(int pairs)
     const wxString path = dir.Path("fotobuch.xml");
     const std::string file = path.utf8_string();
     const std::string copy = dir.Path("kopie.xml").utf8_string();
+    const int decodesBeforeFirst = bench::g_jpegDecodes;
     if (!WriteBook(*book, path)) {
         std::printf("the book cannot be written\n");
         book->DecRef();
         return false;
     }
+    std::printf("pictures decoded by the first write: %d\n", bench::g_jpegDecodes - decodesBeforeFirst);
     const std::string bytes = FileBytes(file);
     const std::vector<std::string> pieces = Pieces(bytes);
     std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, %d pairs\n",
                 kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs);
 
-    const int decodesBefore = g_decodes;
+    const int decodesBefore = bench::g_jpegDecodes;
     const bench::Paired reading = bench::RunPaired(
         pairs,
         [&] {
@@ -213,12 +196,14 @@ bool Measure(int pairs)
                 bench::Seconds([&] { checked = RunTool({"xmllint", "--stream", "--noout", file}) == 0; });
             return checked ? seconds : -1.0;
         });
-    const int decodes = g_decodes - decodesBefore;
+    const int decodes = bench::g_jpegDecodes - decodesBefore;
     std::printf("pictures decoded while reading: %d\n", decodes);
     const bool readMet = bench::Report("read: BookParser, whole book", "xmllint --stream", reading, 2.0);
 
+    const int decodesBeforeWriting = bench::g_jpegDecodes;
     const bench::Paired writing = bench::RunPairedTimed(
         pairs, [&] { return WriteBook(*book, path); }, [&] { return WritePieces(pieces, copy); });
+    std::printf("pictures decoded while writing: %d\n", bench::g_jpegDecodes - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)
         std::printf("the writes did not give the same bytes\n");
@@ -251,7 +236,7 @@ int main(int argc, char** argv)
         return 1;
     }
     InstallImageHandlers();
-    CountJpegDecodes();
+    bench::CountJpegDecodes();
     const bool met = Measure(pairs);
     wxEntryCleanup();
     return met ? 0 : 1;
