@@ -20,7 +20,6 @@
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
 #include "render/ImageHandlers.h"
-#include "render/JpegImageHandler.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
 
@@ -28,13 +27,13 @@
 #include "support/TempDir.h"
 #include "support/DemoBookFactory.h"
 
+#include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,27 +45,6 @@ namespace {
 const wxSize kPhoto(6000, 4000);
 const int kDistinctPhotos = 4;
 const unsigned kPageCount = 96;
-
-std::atomic<int> g_decodes{0};
-
-// The program's JPEG reading step, counting every read.
-class CountingJpegHandler : public JpegImageHandler
-{
-public:
-    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
-    {
-        ++g_decodes;
-        return JpegImageHandler::LoadFile(image, stream, verbose, index);
-    }
-};
-
-void CountJpegDecodes()
-{
-    wxImageHandler* installed = wxImage::FindHandler(wxBITMAP_TYPE_JPEG);
-    if (installed)
-        wxImage::RemoveHandler(installed->GetName());
-    wxImage::InsertHandler(new CountingJpegHandler);
-}
 
 // count file names over a few distinct photos; empty when one could not be made.
 std::vector<wxString> MakePhotos(const TempDir& dir, int count)
@@ -110,7 +88,7 @@ int main(int argc, char** argv)
 {
     wxInitializer initializer(argc, argv);
     InstallImageHandlers();
-    CountJpegDecodes();
+    bench::CountJpegDecodes();
     const int boxes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
@@ -130,7 +108,7 @@ int main(int argc, char** argv)
 
     std::vector<wxString> identify = {"identify", "-ping"};
     identify.insert(identify.end(), photos.begin(), photos.end());
-    const int decodesBefore = g_decodes;
+    const int decodesBefore = bench::g_jpegDecodes;
     const bench::Paired result = bench::RunPairedTimed(
         pairs,
         [&] {
@@ -140,7 +118,7 @@ int main(int argc, char** argv)
             return missing.IsEmpty() && changed.IsEmpty() && book->GetImageNames().GetCount() == photos.size();
         },
         [&] { return PictureFixtures::Run(identify) == 0; });
-    const int decodes = g_decodes - decodesBefore;
+    const int decodes = bench::g_jpegDecodes - decodesBefore;
     std::printf("pictures decoded by the checks: %d\n", decodes);
     const bool met = bench::Report("CheckImages + CollectImages (2,000 boxes)", "identify -ping", result, 1.0);
 

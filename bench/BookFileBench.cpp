@@ -1,0 +1,243 @@
+// Reading and writing a book file: a generated 200-page photo book with
+// 2,000 picture boxes and 200 text boxes, its pictures present as small
+// JPEG files.
+//   Reading: BookParser makes the whole book from the file, against
+//   `xmllint --stream --noout` on the same file; target within 2 times. No
+//   picture may be decoded: the number of JPEG decodes is printed and must
+//   be 0.
+//   Writing: Book::Write into a file, against writing the same bytes, piece
+//   by piece (one piece per tag), with plain buffered file output (unlocked
+//   stdio); target within 2 times. The first write, outside the
+//   measurement, is reported apart: it works out the orientation of pictures
+//   that were placed and never drawn, which reads each of them once.
+// Ratios are medians of paired, alternating runs (PairedRuns.h).
+//
+// Text boxes take their size from the screen, so the benchmark needs a
+// display; without one it runs itself again under xvfb-run.
+//
+// Usage: BookFileBench [pairs=9]
+#include "book/Book.h"
+#include "book/BookFactory.h"
+#include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
+#include "book/elements/ImageElement.h"
+#include "book/elements/TextElement.h"
+#include "book/persistence/BookParser.h"
+#include "book/persistence/SimpleBookPackager.h"
+#include "foundation/StatefulParser.h"
+#include "foundation/XMLWriter.h"
+#include "render/ImageHandlers.h"
+#include "render/PreshrinkImageProxyFactory.h"
+#include "render/RotatedImageProxy.h"
+
+#include "support/DemoBookFactory.h"
+#include "support/PictureFixtures.h"
+#include "support/RunTool.h"
+#include "support/TempDir.h"
+
+#include "JpegDecodeCounter.h"
+#include "PairedRuns.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/wfstream.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kPages = 200;
+constexpr int kPicturesPerPage = 10;
+const wxSize kPhoto(64, 48);
+
+
+// Ten picture boxes and a text box on every page, each box on its own
+// small JPEG file; false when a picture cannot be made.
+bool Fill(Book& book, const TempDir& dir)
+{
+    BookRoot& root = book.GetRoot();
+    for (unsigned p = 0; p < root.GetPageCount(); ++p) {
+        BookPage& page = *root.GetPage(p);
+        for (int i = 0; i < kPicturesPerPage; ++i) {
+            const wxString path = dir.Path(wxString::Format("IMG_%04u.jpg", p * kPicturesPerPage + i));
+            if (!PictureFixtures::SavePatternJpeg(path, kPhoto, p * kPicturesPerPage + i + 1))
+                return false;
+            auto* box = new ImageElement(root, 60 + i % 5 * 690, 60 + i / 5 * 1200, 640, 1100);
+            auto* picture = new RotatedImageProxy(book.CreateImageProxy(path, path));
+            picture->GetModificationTime();
+            box->GetImageHolder().SetProxy(picture);
+            page.AddElement(box);
+        }
+        auto* text = new TextElement(root, 60, 2500, 3400, 900);
+        text->GetTextBlock().SetText(wxString::Format("Seite %u: Sommer am Meer\nmit Anna & Paul", p + 1));
+        page.AddElement(text);
+    }
+    return true;
+}
+
+bool WriteBook(Book& book, const wxString& path)
+{
+    SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
+    wxFileOutputStream stream(path);
+    if (!stream.IsOk())
+        return false;
+    bool written;
+    {
+        XMLWriter writer(&stream);
+        written = book.Write(writer, packager);
+    }
+    return written && stream.Close() && !packager.GetErrors().HasErrors();
+}
+
+// The whole book read from the file with one reference; null when refused.
+Book* ReadBook(const BookFactory& factory, const wxString& path)
+{
+    BookParser reader(factory);
+    StatefulParser parser(&reader);
+    wxFileInputStream stream(path);
+    if (!stream.IsOk() || !parser.Parse(stream))
+        return nullptr;
+    return reader.TakeBook();
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// The file's bytes cut before every tag, as a writer hands them out.
+std::vector<std::string> Pieces(const std::string& bytes)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = bytes.find('<', 1); at != std::string::npos; at = bytes.find('<', at + 1)) {
+        pieces.push_back(bytes.substr(start, at - start));
+        start = at;
+    }
+    pieces.push_back(bytes.substr(start));
+    return pieces;
+}
+
+bool WritePieces(const std::vector<std::string>& pieces, const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    for (const std::string& piece : pieces)
+        fwrite_unlocked(piece.data(), 1, piece.size(), file);
+    return std::fclose(file) == 0;
+}
+
+class BenchApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+bool Measure(int pairs)
+{
+    TempDir dir;
+    PreshrinkImageProxyFactory pictures(wxSize(480, 480));
+    std::unique_ptr<BookFactory> factory = MakeDemoBookFactory(&pictures);
+    if (!factory) {
+        std::printf("the demo layouts cannot be read\n");
+        return false;
+    }
+    // A soft cover: its spine carries no text box.
+    Book* book = factory->CreateBook("quadrat-30", "", "soft", kPages);
+    if (!book || !Fill(*book, dir)) {
+        std::printf("the book or its pictures cannot be made\n");
+        return false;
+    }
+    const wxString path = dir.Path("fotobuch.xml");
+    const std::string file = path.utf8_string();
+    const std::string copy = dir.Path("kopie.xml").utf8_string();
+    const int decodesBeforeFirst = bench::g_jpegDecodes;
+    if (!WriteBook(*book, path)) {
+        std::printf("the book cannot be written\n");
+        book->DecRef();
+        return false;
+    }
+    std::printf("pictures decoded by the first write: %d\n", bench::g_jpegDecodes - decodesBeforeFirst);
+    const std::string bytes = FileBytes(file);
+    const std::vector<std::string> pieces = Pieces(bytes);
+    std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, %d pairs\n",
+                kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs);
+
+    const int decodesBefore = bench::g_jpegDecodes;
+    const bench::Paired reading = bench::RunPaired(
+        pairs,
+        [&] {
+            Book* read = nullptr;
+            const double seconds = bench::Seconds([&] { read = ReadBook(*factory, path); });
+            const bool whole = read && read->GetRoot().GetPageCount() == kPages;
+            if (read)
+                read->DecRef();
+            return whole ? seconds : -1.0;
+        },
+        [&] {
+            bool checked = false;
+            const double seconds =
+                bench::Seconds([&] { checked = RunTool({"xmllint", "--stream", "--noout", file}) == 0; });
+            return checked ? seconds : -1.0;
+        });
+    const int decodes = bench::g_jpegDecodes - decodesBefore;
+    std::printf("pictures decoded while reading: %d\n", decodes);
+    const bool readMet = bench::Report("read: BookParser, whole book", "xmllint --stream", reading, 2.0);
+
+    const int decodesBeforeWriting = bench::g_jpegDecodes;
+    const bench::Paired writing = bench::RunPairedTimed(
+        pairs, [&] { return WriteBook(*book, path); }, [&] { return WritePieces(pieces, copy); });
+    std::printf("pictures decoded while writing: %d\n", bench::g_jpegDecodes - decodesBeforeWriting);
+    const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
+    if (!same)
+        std::printf("the writes did not give the same bytes\n");
+    const bool writeMet = bench::Report("write: Book::Write", "buffered stdio", writing, 2.0);
+
+    book->DecRef();
+    pictures.Purge();
+    return readMet && writeMet && same && decodes == 0;
+}
+
+}
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::vector<char*> again = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                                    const_cast<char*>("-screen 0 1280x1024x24 -dpi 96")};
+        for (int i = 0; i < argc; ++i)
+            again.push_back(argv[i]);
+        again.push_back(nullptr);
+        execvp(again[0], again.data());
+        std::printf("xvfb-run cannot be started\n");
+        return 1;
+    }
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::printf("the toolkit cannot be started\n");
+        return 1;
+    }
+    InstallImageHandlers();
+    bench::CountJpegDecodes();
+    const bool met = Measure(pairs);
+    wxEntryCleanup();
+    return met ? 0 : 1;
+}
