@@ -1,0 +1,4 @@
+#include "platform/WordBoundaryList.h"
+
+#include <wx/listimpl.cpp>
+WX_DEFINE_LIST(WordBoundaryListBase);
