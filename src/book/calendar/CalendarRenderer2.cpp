@@ -8,6 +8,7 @@
 #include "render/RenderContext.h"
 #include "render/TextBlock.h"
 
+#include <wx/math.h>
 #include <wx/pen.h>
 
 #include <cmath>
@@ -28,11 +29,6 @@ bool IsMarked(const DayInfo& day)
 bool OpensWeek(const DayInfoList& days, size_t index)
 {
     return index == 0 || days[index].weekday == wxDateTime::Mon;
-}
-
-int Rounded(double value)
-{
-    return static_cast<int>(std::lround(value));
 }
 
 // The days from first on, their numbers measured in the font they are drawn in.
@@ -79,8 +75,8 @@ bool CalendarRenderer2::RenderContent(RenderContext& context, const wxRect& r, i
     const int u = GetCentimetre();
     const wxFont normal = CalendarFont("Verdana", m_fontSize, wxFONTWEIGHT_NORMAL);
     const wxFont bold = CalendarFont("Verdana", m_fontSize, wxFONTWEIGHT_BOLD);
-    const wxFont weekFont = CalendarFont("Verdana", Rounded(m_fontSize * 2.0 / 3.0), wxFONTWEIGHT_NORMAL);
-    const wxFont titleFont = CalendarFont("Verdana", Rounded(m_fontSize * 3.0 / 2.0), wxFONTWEIGHT_NORMAL);
+    const wxFont weekFont = CalendarFont("Verdana", wxRound(m_fontSize * 2.0 / 3.0), wxFONTWEIGHT_NORMAL);
+    const wxFont titleFont = CalendarFont("Verdana", wxRound(m_fontSize * 3.0 / 2.0), wxFONTWEIGHT_NORMAL);
 
     // Measures in layout units.
     int spaceWidth = 0, spaceHeight = 0, weekHeight = 0;
@@ -101,16 +97,16 @@ bool CalendarRenderer2::RenderContent(RenderContext& context, const wxRect& r, i
     DrawText(context, GetMonthName(first.GetMonth()), titleFont, kBlack, TextBlock::kLeft, TextBlock::kTop,
              wxRect(p.x + u / 2, y0, p.width, p.height), logical);
 
-    const int markHeight = 2 * Rounded(spaceHeight * s);
-    const int weekTop = y0 + markHeight - Rounded(weekHeight * s);
+    const int markHeight = 2 * wxRound(spaceHeight * s);
+    const int weekTop = y0 + markHeight - wxRound(weekHeight * s);
     long long offset = 0;
     for (size_t i = 0; i < days.size(); ++i) {
         const DayInfo& day = days[i];
-        int x = p.x + p.width - u / 2 - Rounded((total - offset) * s);
+        int x = p.x + p.width - u / 2 - wxRound((total - offset) * s);
         if (OpensWeek(days, i)) {
             context.SetPen(kBlack, 1, wxJOIN_BEVEL, wxCAP_BUTT);
             context.DrawLine(wxPoint(x, y0), wxPoint(x, y0 + markHeight));
-            x += Rounded(gap * s);
+            x += wxRound(gap * s);
             offset += gap;
             DrawText(context, day.week, weekFont, kBlack, TextBlock::kLeft, TextBlock::kTop,
                      wxRect(x, weekTop, p.width, p.height), logical);

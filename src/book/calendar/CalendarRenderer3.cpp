@@ -7,6 +7,7 @@
 #include "render/RenderContext.h"
 #include "render/TextBlock.h"
 
+#include <wx/math.h>
 #include <wx/pen.h>
 
 #include <cmath>
@@ -25,11 +26,6 @@ const char* const kFace = "montaukproreg";
 const int kRows = 32;
 const int kColumns = 9;
 
-int Rounded(double value)
-{
-    return static_cast<int>(std::lround(value));
-}
-
 // Where the month's table goes and how the page's logical units map onto it.
 struct Table {
     wxRect grid;
@@ -38,8 +34,8 @@ struct Table {
     int pageWidth;    // device pixels
     int logicalWidth; // layout units
 
-    int Column(int k) const { return grid.x + Rounded(grid.width * k / double(kColumns)); }
-    int Row(int i) const { return grid.y + Rounded(grid.height * i / double(kRows)); }
+    int Column(int k) const { return grid.x + wxRound(grid.width * k / double(kColumns)); }
+    int Row(int i) const { return grid.y + wxRound(grid.height * i / double(kRows)); }
     wxSize Logical(int width, int height) const
     {
         return wxSize(static_cast<int>(MulDivRound(width, logicalWidth, pageWidth)),
@@ -74,7 +70,7 @@ void DrawDays(RenderContext& context, const Table& table, const wxDateTime& firs
     const int x0 = table.grid.x;
     for (const wxDateTime& day : GetDaysOfMonth(first)) {
         const int d = day.GetDay();
-        const int y = table.grid.y + u / 10 + Rounded(table.grid.height * d / double(kRows));
+        const int y = table.grid.y + u / 10 + wxRound(table.grid.height * d / double(kRows));
         const Holiday& holiday = GetHolidayName(day);
         const wxDateTime::WeekDay w = day.GetWeekDay();
         const bool marked = w == wxDateTime::Sat || w == wxDateTime::Sun || holiday.GetKind() != Holiday::kNoHoliday;
