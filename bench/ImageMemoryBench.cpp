@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 
 #include "PairedRuns.h"
+#include "ProcessMemory.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
@@ -31,7 +32,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,32 +41,6 @@ namespace {
 const wxSize kPhoto(6000, 4000);
 const int kDistinctFiles = 4;
 const uint64_t kAllowance = uint64_t(32) << 20;
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
-uint64_t StatusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::strtoull(line.c_str() + field.size() + 1, nullptr, 10) * 1024;
-    }
-    return 0;
-}
-
-// Makes the kernel count the peak afresh from now on.
-bool ResetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return static_cast<bool>(clear);
-}
-
-double MiB(uint64_t bytes)
-{
-    return double(bytes) / (1 << 20);
-}
-
 }
 
 int main(int argc, char** argv)
@@ -102,8 +76,8 @@ int main(int argc, char** argv)
     PreshrinkImageProxyFactory factory(wxSize(quarter, quarter));
     const wxSize preview(quarter, quarter * kPhoto.y / kPhoto.x);
 
-    const bool peakReset = ResetPeak();
-    const uint64_t base = StatusBytes("VmRSS");
+    const bool peakReset = bench::ResetPeak();
+    const uint64_t base = bench::StatusBytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     std::vector<ImageProxy*> held;
     for (const wxString& name : names) {
@@ -113,7 +87,7 @@ int main(int argc, char** argv)
         held.push_back(proxy);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const uint64_t peak = StatusBytes("VmHWM");
+    const uint64_t peak = bench::StatusBytes("VmHWM");
 
     const uint64_t budgets = (uint64_t(largeBudget) + smallBudget) * 4;
     const uint64_t bound = base + budgets + kAllowance;
@@ -122,13 +96,13 @@ int main(int argc, char** argv)
     std::printf("%d pictures of %d x %d at preview size %d x %d, memory figure %u MB, display width %d\n", count, kPhoto.x, kPhoto.y,
         preview.x, preview.y, figure, displayWidth);
     std::printf("budgets: large %zu + small %zu pixels (%.0f MiB at 4 bytes a pixel), threshold %d pixels\n", largeBudget, smallBudget,
-        MiB(budgets), quarter * quarter);
+        bench::MiB(budgets), quarter * quarter);
     std::printf("counted at the end: large %llu, small %llu pixels\n", static_cast<unsigned long long>(GetLargeCachedPixels()),
         static_cast<unsigned long long>(GetSmallCachedPixels()));
     std::printf("counted had nothing been released: %llu pixels (%.1f times the small budget)\n",
         static_cast<unsigned long long>(unbounded), double(unbounded) / smallBudget);
-    std::printf("resident before %.0f MiB, peak %.0f MiB%s, bound %.0f MiB (base + budgets + %.0f MiB allowance)\n", MiB(base), MiB(peak),
-        peakReset ? "" : " (peak since start)", MiB(bound), MiB(kAllowance));
+    std::printf("resident before %.0f MiB, peak %.0f MiB%s, bound %.0f MiB (base + budgets + %.0f MiB allowance)\n", bench::MiB(base), bench::MiB(peak),
+        peakReset ? "" : " (peak since start)", bench::MiB(bound), bench::MiB(kAllowance));
     std::printf("%.1f ms per picture\n", seconds * 1e3 / count);
     const bool met = bench::Verdict("picture memory, peak against bound", double(peak > base ? peak - base : 0) / double(bound - base), 1.0);
 

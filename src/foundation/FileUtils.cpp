@@ -18,6 +18,9 @@
 #include <mutex>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kWriteProtectedVolume = 2;
 constexpr int kWritableVolume = 3;
@@ -41,6 +44,60 @@ std::filesystem::path ToPath(const wxString& path)
 {
     return std::filesystem::u8path(path.utf8_string());
 }
+
+// The private temporary folder of the process that made it; a forked child
+// that ends leaves its parent's folder alone.
+class PrivateFolder
+{
+public:
+    ~PrivateFolder()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (IsIntact() && m_owner == ::getpid()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::u8path(m_path), ignored);
+        }
+    }
+
+    wxString Get()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        // A folder that is gone or no longer closed is never used again, nor
+        // removed: it may not be ours any more.
+        if (!IsIntact())
+            Make();
+        return m_path.empty() ? wxString() : wxString::FromUTF8(m_path) + "/";
+    }
+
+private:
+    // Still there, a folder and not a link, the user's, and closed to others.
+    bool IsIntact() const
+    {
+        struct stat info;
+        return !m_path.empty() && ::lstat(m_path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700;
+    }
+
+    void Make()
+    {
+        std::string pattern = GetTempFolder().utf8_string() + "lorvanta-XXXXXX";
+        m_path.clear();
+        if (::mkdtemp(pattern.data())) {
+            m_path = pattern;
+            m_owner = ::getpid();
+        }
+    }
+
+    std::mutex m_lock;
+    std::string m_path;
+    pid_t m_owner = 0;
+};
+}
+
+wxString GetPrivateTempFolder()
+{
+    static PrivateFolder folder;
+    return folder.Get();
 }
 
 wxString GetTempFolder()

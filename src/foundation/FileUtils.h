@@ -11,6 +11,12 @@
 // temporary folder, always ending in "/". Computed once per process; safe to
 // call from any thread.
 wxString GetTempFolder();
+// This process's own folder inside the temporary folder, ending in "/": mode
+// 0700 and owned by the user, so no one else can read what lies in it or put
+// a file or link under a name the program picks. Made on first use (again
+// when it went away meanwhile) and removed with everything in it when the
+// process ends; empty when it cannot be made. Safe to call from any thread.
+wxString GetPrivateTempFolder();
 // Free space on the temporary folder's volume in whole MB (bytes >> 20); 0 when unknown.
 unsigned GetTempFolderFreeSpace();
 // The folders that hold the system's installed fonts. Computed once per

@@ -42,15 +42,25 @@ size_t WriteFully(wxOutputStream& out, const void* data, size_t n)
     return written;
 }
 
-bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path)
+bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path,
+                      const wxDateTime& time)
 {
     wxLogNull quiet;
     wxFileInputStream file(path);
     if (!file.IsOk())
         return false;
-    if (!archive.PutNextEntry(name, wxFileName(path).GetModificationTime()))
+    if (!archive.PutNextEntry(name, time.IsValid() ? time : wxFileName(path).GetModificationTime()))
         return false;
     const std::uint64_t copied = CopyStream(file, archive);
+    // After a write error the toolkit's archive skips closing the entry's
+    // compressor, and destroying the archive then crashes: the entry is
+    // closed all the same, and the archive keeps its error.
+    if (!archive.IsOk()) {
+        archive.Reset();
+        archive.CloseEntry();
+        archive.Reset(wxSTREAM_WRITE_ERROR);
+        return false;
+    }
     const bool closed = archive.CloseEntry();
     const wxFileOffset length = file.GetLength();
     return closed && length != wxInvalidOffset && copied == static_cast<std::uint64_t>(length);

@@ -1,6 +1,7 @@
 // Copying between toolkit streams and adding files to archives.
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -17,5 +18,7 @@ std::uint64_t CopyStream(wxInputStream& in, wxOutputStream& out, std::uint64_t l
 // Writes until all n bytes went out or the stream fails; answers the bytes written.
 size_t WriteFully(wxOutputStream& out, const void* data, size_t n);
 // Adds the file at path as the archive's next entry `name`, dated with the
-// file's modification time. True when the entry holds all of the file's bytes.
-bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path);
+// given time, or the file's modification time when none is given. True when
+// the entry holds all of the file's bytes.
+bool AddFileToArchive(wxArchiveOutputStream& archive, const wxString& name, const wxString& path,
+                      const wxDateTime& time = wxDefaultDateTime);

@@ -1,5 +1,6 @@
 #include "foundation/XMLWriter.h"
 
+#include "foundation/StreamUtils.h"
 #include "foundation/XMLExportable.h"
 
 #include <wx/datetime.h>
@@ -222,8 +223,10 @@ void XMLWriter::Write(const wxString& text)
 
 void XMLWriter::Flush()
 {
+    // A file takes what fits and answers how much: a short write is not an
+    // error, so the rest is written again until the stream fails.
     if (m_stream && m_used > 0)
-        m_stream->Write(m_buffer.data(), m_used);
+        WriteFully(*m_stream, m_buffer.data(), m_used);
     m_used = 0;
 }
 

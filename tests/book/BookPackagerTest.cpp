@@ -5,14 +5,10 @@
 #include "BookBytes.h"
 #include "DemoProducts.h"
 
-#include "book/BookRoot.h"
-#include "book/containers/BookPage.h"
-#include "book/elements/ImageElement.h"
 #include "book/persistence/SubdirBookPackager.h"
 #include "foundation/XMLWriter.h"
 #include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
-#include "render/RotatedImageProxy.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 
@@ -62,15 +58,6 @@ protected:
         return path;
     }
 
-    ImageElement& AddPicture(Book& book, const wxString& path, const wxRect& rect = wxRect(0, 0, 100, 100))
-    {
-        BookPage* page = book.GetRoot().GetPage(0);
-        auto* element = new ImageElement(book.GetRoot(), rect.x, rect.y, rect.width, rect.height);
-        element->GetImageHolder().SetProxy(new RotatedImageProxy(book.CreateImageProxy(path, path)));
-        page->AddElement(element);
-        return *element;
-    }
-
     TempDir m_folder;
 };
 
@@ -89,9 +76,9 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     HeldBook book = Make("A4-hoch", "heft", 4);
     ASSERT_TRUE(book);
     for (int i = 0; i < 3; ++i)
-        AddPicture(*book, a);
-    ImageElement& second = AddPicture(*book, b);
-    AddPicture(*book, inside);
+        PlacePicture(*book, a);
+    ImageElement& second = PlacePicture(*book, b);
+    PlacePicture(*book, inside);
     SubdirBookPackager packager(images, "", "");
     const std::string bytes = Write(*book, packager);
     EXPECT_FALSE(packager.GetErrors().HasErrors());
@@ -124,7 +111,7 @@ TEST_F(BookPackagerTest, ANameWithControlCharactersIsStoredUnderAStorableName)
     const wxString odd = Picture(m_folder.Path("src"), wxString::FromUTF8("a\x01" "b\x1f.jpg"));
     HeldBook book = Make("A4-hoch", "heft", 4);
     ASSERT_TRUE(book);
-    AddPicture(*book, odd);
+    PlacePicture(*book, odd);
     SubdirBookPackager packager(images, "", "");
     const std::string bytes = Write(*book, packager);
     const wxString stored = wxFileName(images, "a_b_.jpg").GetFullPath();
@@ -150,9 +137,9 @@ TEST_F(BookPackagerTest, OrderPackageExportsCropsAtTheComputedSizesWithoutOrigFi
     HeldBook book = Make("A4-hoch", "heft", 4);
     ASSERT_TRUE(book);
     // A small frame over a large picture: scaled down to the inner size.
-    AddPicture(*book, large, wxRect(0, 0, 100, 75));
+    PlacePicture(*book, large, wxRect(0, 0, 100, 75));
     // A frame that shows nearly the whole picture at full size: stored whole.
-    AddPicture(*book, large, wxRect(0, 0, 400, 300));
+    PlacePicture(*book, large, wxRect(0, 0, 400, 300));
     NumberingPackager packager;
     const std::string bytes = Write(*book, packager);
     EXPECT_FALSE(packager.GetErrors().HasErrors()) << packager.GetErrors().GetText();
@@ -171,7 +158,7 @@ TEST_F(BookPackagerTest, AFrameWithoutInnerAreaIsWrittenWithoutItsPictureAndKeep
     const wxString picture = Picture(m_folder.Path("src"), "p.jpg");
     HeldBook book = Make("A4-hoch", "heft", 4);
     ASSERT_TRUE(book);
-    ImageElement& element = AddPicture(*book, picture);
+    ImageElement& element = PlacePicture(*book, picture);
     element.SetBorderWidth(60);
     SubdirBookPackager packager(images, "", "");
     const std::string bytes = Write(*book, packager);

@@ -4,7 +4,11 @@
 
 #include "book/Book.h"
 #include "book/BookFactory.h"
+#include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
+#include "book/elements/ImageElement.h"
 #include "render/PreshrinkImageProxyFactory.h"
+#include "render/RotatedImageProxy.h"
 #include "support/DemoBookFactory.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,16 @@ struct BookRelease {
     void operator()(Book* book) const { book->DecRef(); }
 };
 using HeldBook = std::unique_ptr<Book, BookRelease>;
+
+// A picture box on the book's first page showing the picture file.
+inline ImageElement& PlacePicture(Book& book, const wxString& path, const wxRect& rect = wxRect(0, 0, 100, 100))
+{
+    BookPage* page = book.GetRoot().GetPage(0);
+    auto* element = new ImageElement(book.GetRoot(), rect.x, rect.y, rect.width, rect.height);
+    element->GetImageHolder().SetProxy(new RotatedImageProxy(book.CreateImageProxy(path, path)));
+    page->AddElement(element);
+    return *element;
+}
 
 class DemoProductsTest : public ::testing::Test
 {

@@ -16,6 +16,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -111,4 +112,37 @@ TEST(StreamUtilsTest, AddFileToArchiveStoresContentsAndModificationTime)
                            "book.dat 0 d41d8cd98f00b204e9800998ecf8427e 1999-12-31 23:59:58\n");
     std::string test;
     EXPECT_EQ(RunTool({"unzip", "-tq", zipPath}, {}, &test), 0) << test;
+}
+
+TEST(StreamUtilsTest, AddFileToArchiveOnAFullDiscFailsAndLeavesAnArchiveThatCanGo)
+{
+    TempDir temp;
+    std::ofstream(temp.Path("picture.jpg").utf8_string(), std::ios::binary) << RandomBytes(300000, 12);
+    for (size_t capacity : {size_t(100), size_t(20000), size_t(200000)}) {
+        LimitedOutputStream full(capacity, 4096);
+        auto zip = std::make_unique<wxZipOutputStream>(full, 6);
+        EXPECT_FALSE(AddFileToArchive(*zip, "image0.img", temp.Path("picture.jpg"))) << capacity;
+        EXPECT_FALSE(zip->Close()) << capacity;
+        // Used to crash here: the entry's compressor was left open.
+        zip.reset();
+    }
+}
+
+TEST(StreamUtilsTest, AddFileToArchiveStampsTheEntryWithTheTimeGiven)
+{
+    TempDir temp;
+    std::ofstream(temp.Path("book.dat").utf8_string()) << "<Book/>";
+    SetModificationTime(temp.Path("book.dat"), 2001, 6, 1, 12, 0, 0);
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory, 6);
+        ASSERT_TRUE(AddFileToArchive(zip, "book.dat", temp.Path("book.dat"),
+                                     wxDateTime(14, wxDateTime::Jun, 2026, 9, 30, 42)));
+        ASSERT_TRUE(zip.Close());
+    }
+    wxMemoryInputStream read(memory);
+    wxZipInputStream zip(read);
+    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetDateTime().Format("%Y-%m-%d %H:%M:%S"), "2026-06-14 09:30:42");
 }

@@ -1,5 +1,6 @@
 #include "foundation/SAXParser.h"
 #include "foundation/XMLWriter.h"
+#include "support/LimitedOutputStream.h"
 #include "support/XmlLint.h"
 
 #include <gtest/gtest.h>
@@ -305,4 +306,24 @@ TEST(XMLWriterTest, StreamHoldsTheDocumentWhenTheRootEnds)
     writer.EndElement(L"r");
     expected += "</r>\n";
     EXPECT_EQ(StreamBytes(stream), expected);
+}
+
+TEST(XMLWriterTest, AShortWriteIsFollowedByTheRestOrEndsWithTheStreamFailed)
+{
+    // Takes 7 bytes a write, as a file near its size limit does.
+    LimitedOutputStream slow(1 << 20, 7);
+    {
+        XMLWriter writer(&slow);
+        writer.WriteElement(L"r", nullptr, L"Sommer am Meer");
+    }
+    EXPECT_EQ(slow.GetData(), kDeclaration + "<r><![CDATA[Sommer am Meer]]></r>\n");
+    EXPECT_TRUE(slow.IsOk());
+
+    LimitedOutputStream full(20, 7);
+    {
+        XMLWriter writer(&full);
+        writer.WriteElement(L"r", nullptr, L"Sommer am Meer");
+    }
+    EXPECT_EQ(full.GetData(), kDeclaration.substr(0, 20));
+    EXPECT_FALSE(full.IsOk());
 }

@@ -1,19 +1,17 @@
 #include "order/export/CDStrategy.h"
 
+#include "controls/ProgramEvents.h"
 #include "platform/CDWriter.h"
 #include "platform/PlatformFactories.h"
 
 namespace {
-// The burner's own event; the strategy hands it on in the page's type.
-wxDEFINE_EVENT(BurnFinishedEvent, wxCommandEvent);
-
 const char kVolumeName[] = "LORVANTA20";
 const char kWriteFailed[] = "CD/DVD konnte nicht geschrieben werden.";
 }
 
 CDStrategy::CDStrategy() : m_writer(CreateCDWriter())
 {
-    Bind(BurnFinishedEvent, &CDStrategy::OnBurnFinished, this);
+    Bind(ThreadFinishedEvent, &CDStrategy::OnBurnFinished, this);
 }
 
 CDStrategy::~CDStrategy() = default;
@@ -54,7 +52,7 @@ int CDStrategy::Transfer(wxEvtHandler* handler, wxEventType finishType, wxEventT
         GetErrors().Add(kWriteFailed);
         return kFailed;
     }
-    switch (m_writer->Burn(this, BurnFinishedEvent)) {
+    switch (m_writer->Burn(this, ThreadFinishedEvent)) {
     case CDWriter::kBurnStarted:
         return kReady;
     case CDWriter::kNoRoom:

@@ -1,16 +1,13 @@
 #include "order/export/FTPStrategy.h"
 
 #include "catalogue/ExportMethod.h"
+#include "controls/ProgramEvents.h"
 #include "catalogue/ExportOptions.h"
 #include "catalogue/ResourceRegistry.h"
 #include "foundation/FileUpload.h"
 #include "foundation/URL.h"
 
 namespace {
-// The upload's own events; the strategy hands them on in the page's types.
-wxDEFINE_EVENT(UploadFinishedEvent, wxCommandEvent);
-wxDEFINE_EVENT(UploadProgressEvent, wxCommandEvent);
-
 const char* const kConnectionMessage =
     "Verbindung zum Server fehlgeschlagen. Möglicherweise liegt dies an Ihrem Antivirenprogramm.\n"
     "Falls Sie Ihre Lorvantadatei brennen möchten, verwenden Sie bitte ausschließlich das Menü "
@@ -35,8 +32,8 @@ FTPStrategy::FTPStrategy(unsigned maxRetries, bool orderFirst)
 FTPStrategy::FTPStrategy(const ExportMethod* method, unsigned maxRetries, bool orderFirst)
     : m_method(method), m_maxRetries(maxRetries), m_orderFirst(orderFirst)
 {
-    Bind(UploadFinishedEvent, &FTPStrategy::OnUploadFinished, this);
-    Bind(UploadProgressEvent, &FTPStrategy::OnUploadProgress, this);
+    Bind(ThreadFinishedEvent, &FTPStrategy::OnUploadFinished, this);
+    Bind(ThreadProgressEvent, &FTPStrategy::OnUploadProgress, this);
 }
 
 FTPStrategy::~FTPStrategy()
@@ -118,7 +115,7 @@ bool FTPStrategy::StartUpload()
     const FileEntry* entry = GetCurrentEntry();
     if (!entry)
         return false;
-    if (m_upload->StartUpload(entry->source, entry->target, this, UploadFinishedEvent, UploadProgressEvent,
+    if (m_upload->StartUpload(entry->source, entry->target, this, ThreadFinishedEvent, ThreadProgressEvent,
                               m_scale))
         return true;
     GetErrors().Add(wxString::FromUTF8(kTransferMessage));

@@ -2,9 +2,9 @@
 #include "order/export/MultiExporter.h"
 #include "order/export/RunExporter.h"
 
-#include "foundation/ProgressMonitor.h"
-
 #include "support/TempDir.h"
+
+#include "RecordingMonitor.h"
 
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
@@ -15,7 +15,6 @@
 #include <vector>
 
 namespace {
-using Log = std::vector<std::string>;
 
 // A job of a given number of steps that writes what it is asked to do into a
 // shared log and fails in the one operation it is told to ("Prepare",
@@ -53,38 +52,6 @@ private:
     Log& m_log;
     std::string m_failIn;
 };
-
-// Logs the range and every position it is given; answers false (the user
-// cancelled) at one position.
-class RecordingMonitor : public ProgressMonitor
-{
-public:
-    explicit RecordingMonitor(Log& log, long cancelAt = -1) : m_log(log), m_cancelAt(cancelAt) {}
-
-    void SetRange(size_t range) override
-    {
-        m_log.push_back("range " + std::to_string(range));
-        ProgressMonitor::SetRange(range);
-    }
-    bool SetPosition(size_t position) override
-    {
-        m_log.push_back("position " + std::to_string(position));
-        ProgressMonitor::SetPosition(position);
-        return static_cast<long>(position) != m_cancelAt;
-    }
-
-private:
-    Log& m_log;
-    long m_cancelAt;
-};
-
-std::vector<std::string> Messages(const ErrorList& errors)
-{
-    std::vector<std::string> messages;
-    for (size_t i = 0; i < errors.GetCount(); ++i)
-        messages.push_back(errors.GetMessage(i).utf8_string());
-    return messages;
-}
 
 // A job of two children, "A" with three steps and "B" with two.
 struct TwoChildren
