@@ -206,9 +206,9 @@ bool BookEditor::Paste(ElementContainer* container, const wxPoint& point, const 
     if (!container || !CanPaste())
         return false;
     wxPoint offset(0, 0);
-    if (point.x != -1 && point.y != -1) {
+    const double scale = container->GetScale();
+    if (point.x != -1 && point.y != -1 && scale > 0) {
         const wxPoint origin = container->GetBounds().GetPosition();
-        const double scale = container->GetScale();
         const wxPoint target(Round((point.x - origin.x) / scale), Round((point.y - origin.y) / scale));
         offset = target - GetBoundingBox(ListOf(m_document->GetCopyList())).GetPosition();
     }

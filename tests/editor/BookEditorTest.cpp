@@ -265,3 +265,17 @@ TEST_F(BookEditorTest, SingleBoxStepsHaveTheirNames)
     ASSERT_TRUE(book.History().Undo());
     EXPECT_EQ(low->GetAngle(), 350);
 }
+
+TEST_F(BookEditorTest, ANewBookStartsANewHistory)
+{
+    // The steps speak of boxes of the old book: they go before it does.
+    int freed = 0;
+    auto* box = new CountedImage(book.Root(), &freed);
+    book.Page(0).AddElement(box);
+    editor.GetSelection() = {box};
+    ASSERT_TRUE(editor.DeleteSelection());
+    book.document.SetBook(new Book(book.product.MakeRoot().release(), nullptr, "neu"));
+    EXPECT_EQ(freed, 1);
+    EXPECT_FALSE(book.History().CanUndo());
+    EXPECT_FALSE(book.History().CanRedo());
+}
