@@ -145,6 +145,26 @@ TEST_F(EditorDecoratorsGuiTest, BuildsTheChainsOfTheEditingViews)
     EXPECT_EQ(renderer->GetDecorated(), back) << "a new target goes to the innermost decorator";
 }
 
+// Inserting at an insertion point that is the innermost decorator keeps the
+// new decorator in the chain: the target goes to it and the stack deletes it.
+TEST_F(EditorDecoratorsGuiTest, InsertsAtTheInnerEndWithoutLosingADecorator)
+{
+    std::vector<std::string> deaths;
+    g_deaths = &deaths;
+    BookPage* page = m_book->GetRoot().GetCoverPage(0);
+    {
+        EditorDecoratorStack stack(new BookEditor(m_document.get()));
+        auto* first = new NotedDecorator(m_book->GetRoot(), "first");
+        auto* second = new NotedDecorator(m_book->GetRoot(), "second");
+        stack.InsertAtMark(first);
+        stack.InsertAtMark(second);
+        stack.SetTarget(page);
+        EXPECT_EQ(ChainOf(stack), (std::vector<const PrintableArea*>{first, second, page}));
+    }
+    g_deaths = nullptr;
+    EXPECT_EQ(deaths, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(EditorDecoratorsGuiTest, MapsPointsThroughTheLegendOnly)
 {
     PhysicalNavigation navigation(*m_book, true, false, true);

@@ -12,7 +12,9 @@
 #include "editor/views/BookView.h"
 #include "editor/views/DummyView.h"
 #include "support/PendingEvents.h"
+#include "support/WaitForEvents.h"
 #include "support/views/ViewTestHost.h"
+#include "support/windows/PointerLock.h"
 #include "support/windows/WindowEvents.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,8 @@ TEST_F(BookViewGuiTest, TheHostSizesItsAreaFromTheView)
 // while it is held.
 TEST_F(BookViewGuiTest, TheHostForwardsTheMouseWithTheScrollOffset)
 {
+    // The capture grabs the display's one pointer from the other window tests.
+    const PointerLock pointer;
     ViewTestHost& host = MakeHost();
     std::unique_ptr<RecordingView> view(MakeView());
     view->virtualSize = wxSize(3000, 3000);
@@ -315,6 +319,10 @@ TEST_F(BookViewGuiTest, TheHostShowsTheViewsHint)
     std::unique_ptr<RecordingView> view(MakeView());
     host.SetView(view.get());
     view->hint = "Doppelklicken zum Bearbeiten";
+    SendMouseEvent(&host, wxEVT_MOTION, wxPoint(30, 40));
+    EXPECT_TRUE(WaitForEvents([&] { return !view->hintPoints.empty(); }, 5000))
+        << "the hover timer asks the view once the pointer rests";
+    view->hintPoints.clear();
     host.ShowHint(wxPoint(30, 40));
     EXPECT_EQ(host.GetShownHint(), "Doppelklicken zum Bearbeiten");
     view->hint.clear();
