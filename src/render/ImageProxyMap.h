@@ -4,8 +4,7 @@
 #pragma once
 
 #include "foundation/OrderedMap.h"
-
-class ImageProxy;
+#include "render/ImageProxy.h"
 
 class ImageProxyMap : public OrderedMap<ImageProxy>
 {

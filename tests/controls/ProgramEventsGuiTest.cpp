@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <set>
+#include <thread>
+#include <vector>
 
 TEST(ProgramEventsGuiTest, TypesAreDistinctAndMadeInOrder)
 {
@@ -33,4 +35,30 @@ TEST(ProgramEventsGuiTest, APostedEventTravelsUpToTheParent)
     DispatchPendingEvents();
     EXPECT_EQ(received, 1);
     frame->Destroy();
+}
+
+// An editing request is handled before the call that sends it returns; a
+// worker's finished notice waits for the GUI thread to handle its events.
+TEST(ProgramEventsGuiTest, EditingRequestsAreSentAndWorkerNoticesQueued)
+{
+    wxEvtHandler view;
+    std::vector<int> operations;
+    view.Bind(EditorCommandEvent, [&](wxCommandEvent& event) { operations.push_back(event.GetInt()); });
+    wxCommandEvent request(EditorCommandEvent, 0);
+    request.SetInt(9);
+    view.ProcessEvent(request);
+    EXPECT_EQ(operations, std::vector<int>{9});
+
+    wxEvtHandler page;
+    std::vector<int> outcomes;
+    page.Bind(ThreadFinishedEvent, [&](wxCommandEvent& event) { outcomes.push_back(event.GetInt()); });
+    std::thread worker([&page] {
+        wxCommandEvent finished(ThreadFinishedEvent);
+        finished.SetInt(1);
+        wxPostEvent(&page, finished);
+    });
+    worker.join();
+    EXPECT_TRUE(outcomes.empty());
+    DispatchPendingEvents();
+    EXPECT_EQ(outcomes, std::vector<int>{1});
 }

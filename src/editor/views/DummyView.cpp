@@ -1,0 +1,3 @@
+#include "editor/views/DummyView.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DummyView, wxView);
