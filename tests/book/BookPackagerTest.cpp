@@ -3,6 +3,7 @@
 // document files stay, names XML cannot carry made storable; and the
 // order-package variant exporting crops through a small order packager.
 #include "BookBytes.h"
+#include "BookPictures.h"
 #include "DemoProducts.h"
 
 #include "book/BookRoot.h"
@@ -56,19 +57,12 @@ protected:
 
     wxString Picture(const wxString& folder, const wxString& name, const wxSize& size = wxSize(64, 48))
     {
-        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
-        const wxString path = wxFileName(folder, name).GetFullPath();
-        EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, size));
-        return path;
+        return MakePicture(folder, name, size);
     }
 
     ImageElement& AddPicture(Book& book, const wxString& path, const wxRect& rect = wxRect(0, 0, 100, 100))
     {
-        BookPage* page = book.GetRoot().GetPage(0);
-        auto* element = new ImageElement(book.GetRoot(), rect.x, rect.y, rect.width, rect.height);
-        element->GetImageHolder().SetProxy(new RotatedImageProxy(book.CreateImageProxy(path, path)));
-        page->AddElement(element);
-        return *element;
+        return AddPictureBox(book, path, rect);
     }
 
     TempDir m_folder;
