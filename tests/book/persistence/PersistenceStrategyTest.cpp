@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -293,14 +294,20 @@ namespace {
 const char kLoopFolderVariable[] = "LORVANTA_SAVE_LOOP_FOLDER";
 
 // Starts this test program running only the save loop over the folder,
-// its output thrown away.
+// its output thrown away. The child is killed before its own temporary
+// folders could go: they are made inside the folder's "tmp".
 pid_t StartSaveLoop(const wxString& folder)
 {
     std::vector<std::string> arguments = {"book_tests", "--gtest_also_run_disabled_tests",
                                           "--gtest_filter=StrategyTest.DISABLED_SaveLoop"};
-    std::vector<std::string> environment = {std::string(kLoopFolderVariable) + "=" + folder.utf8_string()};
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
+    const wxString temporary = wxFileName(folder, "tmp").GetFullPath();
+    wxFileName::Mkdir(temporary);
+    std::vector<std::string> environment = {std::string(kLoopFolderVariable) + "=" + folder.utf8_string(),
+                                            "TMPDIR=" + temporary.utf8_string()};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "TMPDIR=", 7) != 0)
+            environment.emplace_back(*variable);
+    }
     // Everything the child needs is made before the fork: after it, only
     // calls that are safe in a copy of a threaded process.
     std::vector<char*> argv, envp;
