@@ -27,6 +27,7 @@
 #include "support/TempDir.h"
 #include "support/DemoBookFactory.h"
 
+#include "CameraPhotos.h"
 #include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -45,28 +45,6 @@ namespace {
 const wxSize kPhoto(6000, 4000);
 const int kDistinctPhotos = 4;
 const unsigned kPageCount = 96;
-
-// count file names over a few distinct photos; empty when one could not be made.
-std::vector<wxString> MakePhotos(const TempDir& dir, int count)
-{
-    std::vector<wxString> distinct;
-    for (int i = 0; i < kDistinctPhotos; ++i) {
-        const wxString path = dir.Path(wxString::Format("camera%d.jpg", i));
-        if (!PictureFixtures::SavePatternJpeg(path, kPhoto, unsigned(i + 1), 90))
-            return {};
-        distinct.push_back(path);
-    }
-    std::vector<wxString> photos;
-    for (int i = 0; i < count; ++i) {
-        const wxString path = dir.Path(wxString::Format("IMG_%04d.jpg", i));
-        std::error_code error;
-        std::filesystem::create_hard_link(distinct[i % kDistinctPhotos].utf8_string(), path.utf8_string(), error);
-        if (error)
-            return {};
-        photos.push_back(path);
-    }
-    return photos;
-}
 
 // Spreads the photos over the book's inner pages, one box each, with their
 // file times recorded.
@@ -93,7 +71,7 @@ int main(int argc, char** argv)
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     TempDir dir;
-    const std::vector<wxString> photos = MakePhotos(dir, boxes);
+    const std::vector<wxString> photos = bench::MakeCameraPhotos(dir, boxes, kPhoto, kDistinctPhotos);
     PreshrinkImageProxyFactory pictures(wxSize(480, 480));
     std::unique_ptr<BookFactory> factory = MakeDemoBookFactory(&pictures);
     if (photos.empty() || !factory) {

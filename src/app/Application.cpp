@@ -1,20 +1,35 @@
 #include "app/Application.h"
 
+#include "book/BookFactory.h"
+#include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
+#include "catalogue/LayoutFile.h"
+#include "catalogue/PageLayoutMap.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
 #include "dialogs/DownloadDialog.h"
+#include "render/PreshrinkImageProxyFactory.h"
+
+#include <wx/gdicmn.h>
+
+namespace {
+// Lengths in the layout file are used as they stand.
+constexpr long kUnitScale = 1;
+}
 
 Application::Application()
 {
-    ApplicationServices::Install(this);
+    ApplicationShell::Set(this);
 }
 
+// The book factory goes before the picture factory its books draw from.
 Application::~Application()
 {
-    if (ApplicationServices::Get() == this)
-        ApplicationServices::Install(nullptr);
+    if (ApplicationShell::Get() == this)
+        ApplicationShell::Set(nullptr);
+    m_bookFactory.reset();
+    m_imageProxyFactory.reset();
 }
 
 void Application::LoadUserPrefs(const wxString& path)
@@ -32,4 +47,39 @@ void Application::ConnectWebServices()
 {
     SetWebRequestRunner(DownloadWithDialog);
     SetBICServiceURL(ResourceRegistry::GetString("url-biccheck"));
+}
+
+bool Application::InitResources()
+{
+    PageLayoutMap* layouts = LoadPageLayouts(kUnitScale);
+    if (!layouts)
+        return false;
+    const int side = wxGetDisplaySize().GetWidth() / 4;
+    m_bookFactory.reset();
+    m_imageProxyFactory = std::make_unique<PreshrinkImageProxyFactory>(wxSize(side, side));
+    m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
+                                                  layouts, m_imageProxyFactory.get());
+    ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
+    return true;
+}
+
+// The main window's side of the notices comes with the main window.
+void Application::SetDocument(BookDocument*)
+{
+}
+
+void Application::SetUsedImages(BookDocument*)
+{
+}
+
+void Application::ShowFirstPage(BookDocument*)
+{
+}
+
+void Application::UpdateTitle()
+{
+}
+
+void Application::OnDocumentClosed(BookDocument*)
+{
 }

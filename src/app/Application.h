@@ -1,21 +1,24 @@
-// The application object. So far it holds the user preferences, which
-// start-up loads before the online checks and which stay until the program
-// ends, and offers them to the layers below as their application services;
-// the shell grows it into the whole start-up and shut-down.
+// The application object. It holds the user preferences, which start-up
+// loads before the online checks, and the picture and book factories made
+// once the resources are loaded; all stay until the program ends. It is the
+// document model's application shell; the shell grows it into the whole
+// start-up and shut-down.
 #pragma once
 
-#include "book/ApplicationServices.h"
+#include "book/ApplicationShell.h"
 
 #include <wx/app.h>
 
 #include <memory>
 
+class PreshrinkImageProxyFactory;
 class UserPrefs;
 class UserPrefsFile;
 
-class Application : public wxApp, public ApplicationServices
+class Application : public wxApp, public ApplicationShell
 {
 public:
+    // Installs itself as the application shell.
     Application();
     ~Application() override;
 
@@ -30,7 +33,24 @@ public:
     // inside the download dialog, and the BIC check asks the address of the
     // tenant's resource text "url-biccheck" when there is one.
     static void ConnectWebServices();
+    // Start-up step after the resources are loaded: the picture factory
+    // (preshrinking to a quarter of the display width), the book factory over
+    // the archive's layouts, and the resource bitmap "dummy" as the picture
+    // of empty picture boxes. False when the archive holds no valid layout.
+    bool InitResources();
+
+    const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
+    wxString GetDisplayName() const override { return GetAppDisplayName(); }
+    bool IsSimpleSave() const override { return m_simpleSave; }
+    void SetDocument(BookDocument* document) override;
+    void SetUsedImages(BookDocument* document) override;
+    void ShowFirstPage(BookDocument* document) override;
+    void UpdateTitle() override;
+    void OnDocumentClosed(BookDocument* document) override;
 
 private:
     std::unique_ptr<UserPrefsFile> m_prefsFile;
+    std::unique_ptr<PreshrinkImageProxyFactory> m_imageProxyFactory;
+    std::unique_ptr<BookFactory> m_bookFactory;
+    bool m_simpleSave = false;
 };

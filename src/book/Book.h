@@ -58,6 +58,10 @@ public:
     // Where the document cache keeps the book; empty until loaded or saved.
     const wxString& GetPath() const { return m_path; }
     void SetPath(const wxString& path) { m_path = path; }
+    // A loader or saver thread holds the book: views draw nothing of it and
+    // nothing changes it until the flag is cleared. GUI thread only.
+    bool IsBusy() const { return m_busy; }
+    void SetBusy(bool busy) { m_busy = busy; }
     // Seconds since 1970.
     time_t GetCreationTime() const { return m_creationTime; }
     void SetCreationTime(time_t seconds) { m_creationTime = seconds; }
@@ -109,4 +113,5 @@ private:
     wxArrayString m_imageNames;
     wxString m_path;
     time_t m_creationTime;
+    bool m_busy = false;
 };

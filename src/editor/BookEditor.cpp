@@ -1,6 +1,6 @@
 #include "editor/BookEditor.h"
 
-#include "book/ApplicationServices.h"
+#include "book/ApplicationShell.h"
 #include "book/Book.h"
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
@@ -124,8 +124,8 @@ DefaultBoxStyles& Styles()
 
 UserPrefs* Prefs()
 {
-    ApplicationServices* services = ApplicationServices::Get();
-    return services ? services->GetUserPrefs() : nullptr;
+    ApplicationShell* shell = ApplicationShell::Get();
+    return shell ? shell->GetUserPrefs() : nullptr;
 }
 
 }

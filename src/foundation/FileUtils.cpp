@@ -14,8 +14,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -155,10 +158,10 @@ void OnFolderCreated(const wxString&)
 {
 }
 
-wxString MakeAbsolutePath(const wxString& path)
+wxString MakeAbsolutePath(const wxString& path, const wxString& base)
 {
     wxFileName name(path);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE, base);
     return name.GetFullPath();
 }
 
@@ -169,6 +172,22 @@ wxString ResolvePath(const wxString& base, const wxString& path)
                                   | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT;
     name.Normalize(everythingButCase, MakeAbsolutePath(base));
     return name.GetFullPath();
+}
+
+int GetDocumentPermissions()
+{
+    // umask() can only be read by setting it, which would let files that other
+    // threads create meanwhile get the wrong mode; the kernel shows it here.
+    unsigned mask = 022;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "Umask:") == 0) {
+            mask = static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
+            break;
+        }
+    }
+    return static_cast<int>(0666 & ~mask);
 }
 
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)

@@ -35,11 +35,16 @@ bool DeleteFolder(const wxString& path);
 // Called after a document's picture folder was created; nothing to do here.
 void OnFolderCreated(const wxString& path);
 
-// The path with ".", ".." and "~" resolved, made absolute against the current folder.
-wxString MakeAbsolutePath(const wxString& path);
+// The path with ".", ".." and "~" resolved, made absolute against base, or
+// against the current folder when base is empty.
+wxString MakeAbsolutePath(const wxString& path, const wxString& base = wxString());
 // path resolved against base (itself made absolute first), with environment
 // variables, dots and "~" expanded and links resolved; letter case is kept.
 wxString ResolvePath(const wxString& base, const wxString& path);
+
+// The mode of a new document file: 0666 less the process's umask. The mask
+// is read without being changed, so this is safe from any thread.
+int GetDocumentPermissions();
 
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
 // False when the copy fails; a failed mode change is ignored.

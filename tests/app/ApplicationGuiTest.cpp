@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
+#include "book/Book.h"
+#include "book/BookFactory.h"
 #include "catalogue/BICCheck.h"
 
 #include "support/FreshProcess.h"
 #include "support/NoSystemProxy.h"
+#include "support/TestPaths.h"
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 #include "support/ZipFixture.h"
@@ -30,6 +33,29 @@ bool BICChecksGoToTheTenantsAddressThroughTheDialog(const WebServer& server)
            CheckBIC("BANKDEZZ") == kBICInvalid &&
            CountOccurrences(server.GetLog(), "biccheck.php?bic=COBADEFFXXX\"") == 1;
 }
+
+// The application is the document model's shell: once the demo tenant's
+// resources are loaded, its book factory makes the tenant's products.
+bool TheApplicationMakesTheBookFactoryFromTheResources()
+{
+    if (!wxSetWorkingDirectory(BinaryPath("program")))
+        return false;
+    Application application;
+    if (ApplicationShell::Get() != &application || application.GetBookFactory() || application.IsSimpleSave())
+        return false;
+    if (!application.InitResources() || !application.GetBookFactory())
+        return false;
+    Book* book = application.GetBookFactory()->CreateBook("A4-hoch", "", "heft", 4);
+    const bool made = book && !book->GetTemplateHash().empty();
+    if (book)
+        book->DecRef();
+    return made;
+}
+}
+
+TEST(ApplicationGuiTest, StartUpMakesTheBookFactory)
+{
+    EXPECT_IN_FRESH_PROCESS(TheApplicationMakesTheBookFactoryFromTheResources());
 }
 
 TEST(ApplicationGuiTest, WebServicesRunInTheDownloadDialog)

@@ -3,6 +3,7 @@
 // document files stay, names XML cannot carry made storable; and the
 // order-package variant exporting crops through a small order packager.
 #include "BookBytes.h"
+#include "BookPictures.h"
 #include "DemoProducts.h"
 
 #include "book/persistence/SubdirBookPackager.h"
@@ -52,10 +53,7 @@ protected:
 
     wxString Picture(const wxString& folder, const wxString& name, const wxSize& size = wxSize(64, 48))
     {
-        wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
-        const wxString path = wxFileName(folder, name).GetFullPath();
-        EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, size));
-        return path;
+        return MakePicture(folder, name, size);
     }
 
     TempDir m_folder;

@@ -7,7 +7,7 @@
 #include "book/containers/Spine.h"
 #include "book/elements/GraphicsElement.h"
 #include "book/elements/TextElement.h"
-#include "book/ApplicationServices.h"
+#include "book/StubApplicationShell.h"
 #include "catalogue/FrameSet.h"
 #include "catalogue/UserPrefs.h"
 #include "support/windows/DialogAnswers.h"
@@ -17,15 +17,13 @@
 namespace {
 
 // Preferences of the test's own in place of the application's.
-class TestServices : public ApplicationServices
+class TestServices : public StubApplicationShell
 {
 public:
-    TestServices() { Install(this); }
-    ~TestServices() override { Install(nullptr); }
-    UserPrefs* GetUserPrefs() const override { return &m_prefs; }
+    TestServices() : StubApplicationShell(nullptr) { prefs = &m_prefs; }
 
 private:
-    mutable UserPrefs m_prefs;
+    UserPrefs m_prefs;
 };
 
 // A book with its spine; page 0 holds a text box, a picture box and

@@ -4,6 +4,7 @@
 // a locked page refuses part-way.
 #include "editor/EditorFixture.h"
 
+#include "book/StubApplicationShell.h"
 #include "book/containers/BookPage.h"
 #include "editor/commands/CreateCommand.h"
 
@@ -140,6 +141,21 @@ TEST_F(BookEditorTest, DeleteAndItsUndoRestoreBoxesAndSelection)
             EXPECT_EQ(book.Page(0).GetElement(i), boxes[i]);
         EXPECT_EQ(editor.GetSelection(), selection) << "selected again";
     }
+}
+
+// The picture pickers mark the pictures in use: each step that adds or
+// removes a picture box, and its undo, tells the main window.
+TEST_F(BookEditorTest, PictureStepsTellTheMainWindowWhichPicturesAreUsed)
+{
+    StubApplicationShell shell(nullptr);
+    ImageElement* box = book.AddImage(book.Page(0), wxRect(0, 0, 50, 50), true);
+    editor.GetSelection() = {box};
+    ASSERT_TRUE(editor.DeleteSelection());
+    EXPECT_EQ(shell.usedImageNotices, 1);
+    EXPECT_TRUE(book.document.GetBook()->GetImageNames().IsEmpty());
+    ASSERT_TRUE(book.History().Undo());
+    EXPECT_EQ(shell.usedImageNotices, 2);
+    EXPECT_EQ(book.document.GetBook()->GetImageNames().GetCount(), 1u);
 }
 
 TEST_F(BookEditorTest, AlignmentsMoveBoxesToTheSelectionBounds)

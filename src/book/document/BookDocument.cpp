@@ -1,5 +1,6 @@
 #include "book/document/BookDocument.h"
 
+#include "book/ApplicationShell.h"
 #include "book/Book.h"
 #include "book/document/BookCommandProcessor.h"
 
@@ -26,8 +27,11 @@ void BookDocument::SetBook(Book* book)
 
 void BookDocument::UpdateImageList()
 {
-    if (m_book)
-        m_book->CollectImages();
+    if (!m_book)
+        return;
+    m_book->CollectImages();
+    if (ApplicationShell* shell = ApplicationShell::Get())
+        shell->SetUsedImages(this);
 }
 
 void BookDocument::ReleaseContents()

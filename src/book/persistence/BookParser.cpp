@@ -13,6 +13,7 @@
 #include "catalogue/CustomerData.h"
 #include "catalogue/CustomerDataParser.h"
 #include "catalogue/ResourceRegistry.h"
+#include "foundation/FileUtils.h"
 #include "foundation/XMLAttributes.h"
 #include "foundation/XMLExportable.h"
 #include "render/BuiltinObjects.h"
@@ -164,7 +165,7 @@ int BookParser::StartBook(const wxArrayString& attributes)
     m_creation = XMLExportable::ParseLong(GetAttribute(attributes, "creation"));
     wxString cwd;
     if (FindAttribute(attributes, "cwd", &cwd))
-        m_folders.Add(cwd);
+        m_folders.Add(cwd.empty() ? cwd : Resolve(cwd));
     if (m_version == 1) {
         m_book = m_factory.CreateBookByName(GetAttribute(attributes, "pageLayout"), wxString(),
                                             GetAttribute(attributes, "cover"));
@@ -340,7 +341,7 @@ void BookParser::ApplyPicture(ImageElement& element, const wxArrayString& attrib
     wxString original;
     if (!FindAttribute(attributes, "origFile", &original))
         original = file;
-    ImageProxy* proxy = m_book->CreateImageProxy(file, original, wxBITMAP_TYPE_ANY);
+    ImageProxy* proxy = m_book->CreateImageProxy(Resolve(file), original, wxBITMAP_TYPE_ANY);
     const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
     if (lastModified == 0xFFFFFFFFul)
         proxy->SetModificationTime(wxDateTime());
@@ -438,7 +439,7 @@ void BookParser::ApplyCustomBackground(ElementContainer& container, const wxStri
             break;
         number = XMLExportable::ParseLong(pieces.GetNextToken());
     }
-    const wxString path = value.Mid(colon + 1);
+    const wxString path = Resolve(value.Mid(colon + 1));
     auto* picture = new RotatedImageProxy(m_book->CreateImageProxy(path, path, wxBITMAP_TYPE_ANY));
     picture->SetRotation(RotationOfDegrees(numbers[3]));
     picture->SetMirror(MirrorOfCode(numbers[4]));
@@ -447,6 +448,11 @@ void BookParser::ApplyCustomBackground(ElementContainer& container, const wxStri
     holder.SetCropOffset(wxPoint(numbers[0], numbers[1]));
     if (numbers[2] != 0)
         holder.SetCropSize(wxSize(numbers[2], holder.GetCropSize().y));
+}
+
+wxString BookParser::Resolve(const wxString& path) const
+{
+    return MakeAbsolutePath(path, m_documentFolder);
 }
 
 void BookParser::Characters(int state, const wxString& text)

@@ -44,6 +44,10 @@ public:
     const ErrorList& GetErrors() const { return m_errors; }
     // Whether a file's hash must match the factory's template hash.
     void SetCheckHash(bool check) { m_checkHash = check; }
+    // The folder of the file: relative picture names, "custom:" background
+    // paths and "cwd" folders are resolved against it. Without one they are
+    // resolved against the working folder.
+    void SetDocumentFolder(const wxString& folder) { m_documentFolder = folder; }
 
 private:
     int StartBookChild(int state, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub);
@@ -78,10 +82,12 @@ private:
     void ApplyBackgroundValue(ElementContainer& container, const wxString& value);
     void ApplyCustomBackground(ElementContainer& container, const wxString& value);
     int Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const;
+    wxString Resolve(const wxString& path) const;
 
     const BookFactory& m_factory;
     long m_unitScale;
     bool m_checkHash = false;
+    wxString m_documentFolder;
     bool m_valid = true;
     unsigned long m_version = 1;
     Book* m_book = nullptr;

@@ -1,0 +1,21 @@
+#include "book/ApplicationShell.h"
+
+namespace {
+ApplicationShell* g_shell = nullptr;
+}
+
+ApplicationShell::~ApplicationShell()
+{
+    if (g_shell == this)
+        g_shell = nullptr;
+}
+
+ApplicationShell* ApplicationShell::Get()
+{
+    return g_shell;
+}
+
+void ApplicationShell::Set(ApplicationShell* shell)
+{
+    g_shell = shell;
+}

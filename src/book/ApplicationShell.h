@@ -1,0 +1,46 @@
+// What the document model and the editor ask of the application and its
+// main window: the book factory made at start-up, the display name, the
+// simple-save flag, the user preferences, and
+// the main window's notices about the current document. The application
+// implements it and installs itself at start-up; tests install a stub.
+#pragma once
+
+#include <wx/string.h>
+
+class BookDocument;
+class BookFactory;
+class UserPrefs;
+
+class ApplicationShell
+{
+public:
+    virtual ~ApplicationShell();
+
+    // The installed shell; null before start-up installed one. GUI thread.
+    static ApplicationShell* Get();
+    // Installs shell (not owned), or none with null.
+    static void Set(ApplicationShell* shell);
+
+    // Null until start-up made it.
+    virtual const BookFactory* GetBookFactory() const = 0;
+    // The creator name of saved files and the caption of the document's
+    // messages and progress dialogs.
+    virtual wxString GetDisplayName() const = 0;
+    // Saved documents leave their pictures where they are and refer to
+    // them by name only; false unless something sets it.
+    virtual bool IsSimpleSave() const = 0;
+    // The user preferences; null before start-up loaded them.
+    virtual UserPrefs* GetUserPrefs() const = 0;
+
+    // The main window makes the document current (pickers, work mode,
+    // views, title).
+    virtual void SetDocument(BookDocument* document) = 0;
+    // The picture pickers get the document's list of used pictures.
+    virtual void SetUsedImages(BookDocument* document) = 0;
+    // The page designer shows page 0 after the page count changed.
+    virtual void ShowFirstPage(BookDocument* document) = 0;
+    // The frame title from the document title and the display name.
+    virtual void UpdateTitle() = 0;
+    // The main window forgets a closed document.
+    virtual void OnDocumentClosed(BookDocument* document) = 0;
+};

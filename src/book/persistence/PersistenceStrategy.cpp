@@ -1,0 +1,139 @@
+#include "book/persistence/PersistenceStrategy.h"
+
+#include "book/Book.h"
+#include "book/persistence/BookPackager.h"
+#include "book/persistence/BookParser.h"
+#include "foundation/AtomicFileWriter.h"
+#include "foundation/FileUtils.h"
+#include "foundation/StatefulParser.h"
+#include "foundation/XMLWriter.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include <unistd.h>
+
+namespace {
+// A name beside target that no file has yet: target, ".tmp-" and six
+// random hexadecimal digits.
+wxString CandidateName(const wxString& target, std::mt19937& random)
+{
+    return wxString::Format(wxS("%s.tmp-%06x"), target, static_cast<unsigned>(random() & 0xFFFFFF));
+}
+}
+
+PersistenceStrategy::PersistenceStrategy(const wxString& path, BookPackager* packager, const BookFactory& factory)
+    : m_path(path), m_packager(packager), m_factory(factory)
+{
+}
+
+PersistenceStrategy::~PersistenceStrategy() = default;
+
+bool PersistenceStrategy::PrepareSave()
+{
+    return true;
+}
+
+bool PersistenceStrategy::RemoveCompanions()
+{
+    return true;
+}
+
+ErrorList& PersistenceStrategy::GetErrors()
+{
+    return m_packager->GetErrors();
+}
+
+Book* PersistenceStrategy::Load()
+{
+    wxLogNull quiet;
+    wxFileInputStream stream(m_path);
+    if (!stream.IsOk()) {
+        GetErrors().Add(_("Sorry, could not open this file."));
+        return nullptr;
+    }
+    BookParser parser(m_factory);
+    parser.SetDocumentFolder(wxFileName(MakeAbsolutePath(m_path)).GetPath());
+    StatefulParser reader(&parser);
+    Book* book = reader.Parse(stream) ? parser.TakeBook() : nullptr;
+    GetErrors().AddAll(parser.GetErrors());
+    return book;
+}
+
+bool PersistenceStrategy::Save(Book& book)
+{
+    if (!PrepareSave())
+        return false;
+    AtomicFileWriter file(m_path, GetDocumentPermissions());
+    if (!file.GetStream()) {
+        GetErrors().Add(_("Sorry, could not open this file for saving."));
+        return false;
+    }
+    book.RefreshImages();
+    if (!Write(book, file)) {
+        if (!GetErrors().HasErrors())
+            GetErrors().Add(wxString::Format(_("Failed to save document to the file \"%s\"."), m_path));
+        return false;
+    }
+    m_packager->Commit();
+    return true;
+}
+
+bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
+{
+    bool written = false;
+    {
+        XMLWriter writer(file.GetStream());
+        written = book.Write(writer, *m_packager);
+    }
+    if (!written || GetErrors().HasErrors())
+        return false;
+    // The previous version stays at the document path until the new one
+    // replaces it in one step, so that a save cut short at any moment
+    // leaves a whole document there.
+    const wxString backup = MakeBackupCandidate();
+    wxLogNull quiet;
+    if (!file.Commit()) {
+        if (!backup.empty())
+            wxRemoveFile(backup);
+        return false;
+    }
+    if (!backup.empty() && std::rename(backup.fn_str(), GetBackupName().fn_str()) != 0)
+        wxRemoveFile(backup);
+    return true;
+}
+
+wxString PersistenceStrategy::MakeBackupCandidate() const
+{
+    if (!wxFileName::FileExists(m_path))
+        return wxString();
+    const wxString target = GetBackupName();
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const wxString candidate = CandidateName(target, random);
+        if (::link(m_path.fn_str(), candidate.fn_str()) == 0)
+            return candidate;
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links gets a copy.
+        return CopyFileToNew(m_path, candidate) ? candidate : wxString();
+    }
+    return wxString();
+}
+
+bool PersistenceStrategy::Remove()
+{
+    if (!wxFileName::FileExists(m_path))
+        return true;
+    wxLogNull quiet;
+    if (!wxRemoveFile(m_path))
+        return false;
+    return RemoveCompanions();
+}

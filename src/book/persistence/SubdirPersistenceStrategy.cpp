@@ -1,0 +1,48 @@
+#include "book/persistence/SubdirPersistenceStrategy.h"
+
+#include "book/persistence/SubdirBookPackager.h"
+#include "foundation/ErrorList.h"
+#include "foundation/FileUtils.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+SubdirPersistenceStrategy::SubdirPersistenceStrategy(const wxString& path, const BookFactory& factory,
+                                                     const wxString& creatorName, const wxString& creatorVersion)
+    : PersistenceStrategy(path, new SubdirBookPackager(ImageFolderOf(path), creatorName, creatorVersion), factory),
+      m_imageFolder(ImageFolderOf(path))
+{
+}
+
+wxString SubdirPersistenceStrategy::ImageFolderOf(const wxString& path)
+{
+    return wxString::Format(wxS("%s-Dateien"), path);
+}
+
+bool SubdirPersistenceStrategy::PrepareSave()
+{
+    if (wxFileName::DirExists(m_imageFolder))
+        return true;
+    wxLogNull quiet;
+    if (!wxMkdir(m_imageFolder, 0777)) {
+        GetErrors().Add(wxString::Format(wxS("Fehler beim Anlegen des Verzeichnisses %s"), m_imageFolder));
+        return false;
+    }
+    OnFolderCreated(m_imageFolder);
+    return true;
+}
+
+bool SubdirPersistenceStrategy::RemoveCompanions()
+{
+    return !wxFileName::DirExists(m_imageFolder) || DeleteFolder(m_imageFolder);
+}
+
+wxString SubdirPersistenceStrategy::GetBackupName() const
+{
+    const wxFileName document(GetPath());
+    wxFileName backup(m_imageFolder, wxString());
+    backup.SetName(wxString::Format(wxS("%s.vorher"), document.GetName()));
+    backup.SetExt(document.GetExt());
+    return backup.GetFullPath();
+}

@@ -1,0 +1,40 @@
+// The application shell as the document-model tests need it: a book factory
+// of the test's choosing, the program's display name, a simple-save flag and
+// preferences to set, and the main window's notices counted. Installed for its lifetime.
+#pragma once
+
+#include "book/ApplicationShell.h"
+
+class StubApplicationShell : public ApplicationShell
+{
+public:
+    explicit StubApplicationShell(const BookFactory* factory) : m_factory(factory), m_previous(Get()) { Set(this); }
+    ~StubApplicationShell() override { Set(m_previous); }
+
+    const BookFactory* GetBookFactory() const override { return m_factory; }
+    wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
+    bool IsSimpleSave() const override { return simpleSave; }
+    UserPrefs* GetUserPrefs() const override { return prefs; }
+    void SetDocument(BookDocument* document) override { current = document; }
+    void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
+    void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
+    void UpdateTitle() override { ++titleUpdates; }
+    void OnDocumentClosed(BookDocument* document) override
+    {
+        if (current == document)
+            current = nullptr;
+        ++closedNotices;
+    }
+
+    bool simpleSave = false;
+    UserPrefs* prefs = nullptr;
+    BookDocument* current = nullptr;
+    int usedImageNotices = 0;
+    int firstPageNotices = 0;
+    int titleUpdates = 0;
+    int closedNotices = 0;
+
+private:
+    const BookFactory* m_factory;
+    ApplicationShell* m_previous;
+};
