@@ -6,9 +6,16 @@
 #include "catalogue/WebRequest.h"
 #include "dialogs/DownloadDialog.h"
 
-Application::Application() = default;
+Application::Application()
+{
+    ApplicationServices::Install(this);
+}
 
-Application::~Application() = default;
+Application::~Application()
+{
+    if (ApplicationServices::Get() == this)
+        ApplicationServices::Install(nullptr);
+}
 
 void Application::LoadUserPrefs(const wxString& path)
 {

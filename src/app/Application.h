@@ -1,7 +1,10 @@
 // The application object. So far it holds the user preferences, which
 // start-up loads before the online checks and which stay until the program
-// ends; the shell grows it into the whole start-up and shut-down.
+// ends, and offers them to the layers below as their application services;
+// the shell grows it into the whole start-up and shut-down.
 #pragma once
+
+#include "book/ApplicationServices.h"
 
 #include <wx/app.h>
 
@@ -10,7 +13,7 @@
 class UserPrefs;
 class UserPrefsFile;
 
-class Application : public wxApp
+class Application : public wxApp, public ApplicationServices
 {
 public:
     Application();
@@ -20,7 +23,7 @@ public:
     // or unreadable).
     void LoadUserPrefs(const wxString& path);
     // The one preferences object; never null once LoadUserPrefs ran.
-    UserPrefs* GetUserPrefs() const;
+    UserPrefs* GetUserPrefs() const override;
     UserPrefsFile* GetUserPrefsFile() const { return m_prefsFile.get(); }
 
     // Start-up step after the resources are loaded: web-service requests run

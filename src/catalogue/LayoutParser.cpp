@@ -3,6 +3,7 @@
 #include "catalogue/PageLayoutMap.h"
 #include "foundation/XMLAttributes.h"
 #include "foundation/XMLExportable.h"
+#include "render/ColourFunctions.h"
 
 #include <wx/gdicmn.h>
 
@@ -67,17 +68,6 @@ void ReadDisplayName(const wxArrayString& attributes, NamedObject& object)
     wxString displayName;
     if (FindAttribute(attributes, "displayName", &displayName))
         object.SetDisplayName(displayName);
-}
-
-bool IsHexColour(const wxString& text)
-{
-    if (text.length() != 6)
-        return false;
-    for (wxUniChar c : text) {
-        if (!wxIsxdigit(c))
-            return false;
-    }
-    return true;
 }
 
 bool CollectsText(int state)

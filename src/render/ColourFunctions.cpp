@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cwchar>
 
+#include <wx/wxcrt.h>
+
 wxString ColourToHex(const wxColour& colour)
 {
     if (!colour.IsOk())
@@ -22,6 +24,17 @@ wxColour HexToColour(const wxString& text)
     if (end == wide.data() || errno == ERANGE)
         value = 0;
     return wxColour((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, wxALPHA_OPAQUE);
+}
+
+bool IsHexColour(const wxString& text)
+{
+    if (text.length() != 6)
+        return false;
+    for (wxUniChar c : text) {
+        if (!wxIsxdigit(c))
+            return false;
+    }
+    return true;
 }
 
 int ColourBrightness(const wxColour& colour)

@@ -12,6 +12,8 @@ wxString ColourToHex(const wxColour& colour);
 // can be read or it overflows), red in bits 16-23; the null colour for the
 // empty text.
 wxColour HexToColour(const wxString& text);
+// Exactly six hexadecimal digits.
+bool IsHexColour(const wxString& text);
 // Perceived brightness 0 to 255; 0 for an invalid colour.
 int ColourBrightness(const wxColour& colour);
 // percent of other mixed into colour, each channel rounded.

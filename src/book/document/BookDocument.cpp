@@ -10,6 +10,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(BookDocument, wxDocument);
 
 BookDocument::~BookDocument()
 {
+    // The commands hold boxes of the book: they go before it.
+    delete GetCommandProcessor();
+    SetCommandProcessor(nullptr);
     ReleaseContents();
 }
 
@@ -21,8 +24,17 @@ void BookDocument::SetBook(Book* book)
         m_book->CollectImages();
 }
 
+void BookDocument::UpdateImageList()
+{
+    if (m_book)
+        m_book->CollectImages();
+}
+
 void BookDocument::ReleaseContents()
 {
+    // The undo history speaks of the book that goes away.
+    if (wxCommandProcessor* history = GetCommandProcessor())
+        history->ClearCommands();
     m_copyList = ElementList();
     if (m_book)
         m_book->DecRef();

@@ -22,6 +22,10 @@ public:
     // caller's reference of the given book (which may be null).
     void SetBook(Book* book);
 
+    // Collects the picture names of the book again after a command changed
+    // which pictures it uses.
+    void UpdateImageList();
+
     const ElementList& GetCopyList() const { return m_copyList; }
     // (0, 0) until the first copy.
     const wxPoint& GetCopyPosition() const { return m_copyPosition; }

@@ -24,12 +24,8 @@ wxString BookValues::FormatBackground(const wxColour& colour)
 wxColour BookValues::ParseColourBackground(const wxString& value)
 {
     wxString hex;
-    if (!value.StartsWith(kColourPrefix, &hex) || hex.length() != 6)
+    if (!value.StartsWith(kColourPrefix, &hex) || !IsHexColour(hex))
         return wxColour();
-    for (wxUniChar c : hex) {
-        if (!wxIsxdigit(c))
-            return wxColour();
-    }
     return HexToColour(hex);
 }
 
