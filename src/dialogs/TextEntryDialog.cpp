@@ -17,6 +17,10 @@
 #include "controls/GuiStyle.h"
 #include "dialogs/InteractiveWordCorrection.h"
 #include "editor/ColourChooser.h"
+#include "editor/commands/BackgroundCommand.h"
+#include "editor/commands/CommonBGCommand.h"
+#include "editor/commands/CompoundCommand.h"
+#include "editor/commands/PropertiesCommand.h"
 #include "foundation/ComposeAccents.h"
 #include "foundation/Numbers.h"
 #include "platform/PlatformFactories.h"
@@ -576,6 +580,35 @@ void TextEntryDialog::OfferGrowth(TextElement& copy)
         position.y = limit.GetBottom() + 1 - size.y;
     copy.SetSize(size);
     copy.SetPosition(position);
+}
+
+Command* TextEntryDialog::CreateCommand(BookDocument& document)
+{
+    std::unique_ptr<TextElement> copy = MakeStyledCopy();
+    OfferGrowth(*copy);
+    const int opacity = m_opacity->GetValue();
+    if (opacity != 0 && m_onSpine)
+        return MakeSpineCommand(document, copy.release());
+    copy->SetBackgroundColour(opacity != 0 ? m_backgroundColour : wxColour());
+    copy->SetOpacity(opacity);
+    return new PropertiesCommand(document, *m_element, copy.release());
+}
+
+// The colour chosen on the spine becomes the spine's own background: its
+// picture goes, and the cover spread no longer shares one background.
+Command* TextEntryDialog::MakeSpineCommand(BookDocument& document, TextElement* copy)
+{
+    auto* spine = static_cast<Spine*>(m_element->GetOwner());
+    auto* command = new CompoundCommand(Utf8("Buchrücken ändern"));
+    command->Add(new PropertiesCommand(document, *m_element, copy));
+    if (FacingPages* spread = spine->GetOwnerSpread())
+        command->Add(new CommonBGCommand(document, *spread, false));
+    ImageElement& background = spine->GetBackgroundElement();
+    auto* plain = static_cast<ImageElement*>(background.Clone(nullptr));
+    plain->GetImageHolder().SetProxy(nullptr);
+    command->Add(new PropertiesCommand(document, background, plain));
+    command->Add(new BackgroundCommand(document, *spine, m_backgroundColour));
+    return command;
 }
 
 bool TextEntryDialog::Validate()

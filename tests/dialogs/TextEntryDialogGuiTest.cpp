@@ -6,8 +6,15 @@
 #include "book/DemoProducts.h"
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
+#include "book/TestPictures.h"
+
 #include "book/containers/Spine.h"
+#include "book/document/BookDocument.h"
+#include "book/elements/ImageElement.h"
 #include "book/elements/TextElement.h"
+#include "book/spreads/FacingPages.h"
+#include "editor/commands/CompoundCommand.h"
+#include "foundation/Numbers.h"
 #include "controls/CustomButton1.h"
 #include "controls/CustomSpinCtrl.h"
 #include "dialogs/SpellingDialog.h"
@@ -30,10 +37,13 @@
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
+const int kVisibleButtonOffset = 11000;
 
 using Range = std::pair<long, long>;
 
@@ -156,8 +166,10 @@ protected:
         if (HasFatalFailure())
             return;
         // 60 pages give the spine room for a line of text.
-        m_book = Make("A4-hoch", "hard", 60);
-        ASSERT_TRUE(m_book);
+        HeldBook book = Make("A4-hoch", "hard", 60);
+        ASSERT_TRUE(book);
+        m_document.SetCommandProcessor(m_document.OnCreateCommandProcessor());
+        m_document.SetBook(book.release());
         // Most tests are not about spelling: OK would ask about each word.
         TextEntryDialog::SetSpellingOn(false);
     }
@@ -169,7 +181,33 @@ protected:
         DemoProductsTestOn<StyledFrameTest>::TearDown();
     }
 
-    BookRoot& Root() { return m_book->GetRoot(); }
+    Book& TheBook() { return *m_document.GetBook(); }
+    BookRoot& Root() { return TheBook().GetRoot(); }
+    wxCommandProcessor& History() { return *m_document.GetCommandProcessor(); }
+
+    // Runs the dialog modally: the user does what change says and presses OK.
+    void RunToOk(TextEntryDialog& dialog, const std::function<void()>& change)
+    {
+        DialogAnswers answers;
+        answers.AnswerShown([&](wxDialog& shown) {
+            change();
+            SendClick(shown.FindWindow(wxID_OK + kVisibleButtonOffset), wxPoint(5, 5));
+            return static_cast<int>(wxID_NONE);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    }
+
+    // The colour chooser answers these colours in turn.
+    void AnswerColours(std::vector<wxColour> colours)
+    {
+        SetColourChooser([colours = std::move(colours)](wxWindow*, const wxColour&) mutable {
+            EXPECT_FALSE(colours.empty());
+            const wxColour answer = colours.empty() ? wxColour() : colours.front();
+            if (!colours.empty())
+                colours.erase(colours.begin());
+            return answer;
+        });
+    }
 
     // A new text box on the page, holding text.
     TextElement* AddBox(BookPage* page, const wxRect& rect, const wxString& text)
@@ -186,7 +224,7 @@ protected:
         return spine && spine->GetElementCount() ? wxDynamicCast(spine->GetElement(0), TextElement) : nullptr;
     }
 
-    HeldBook m_book;
+    BookDocument m_document;
 };
 }
 
@@ -489,4 +527,162 @@ TEST_F(TextEntryDialogGuiTest, OnTheSpineTextThatDoesNotFitIsRefused)
         EXPECT_FALSE(dialog.Validate());
     }
     EXPECT_EQ(box->GetText(), "Urlaub");
+}
+
+TEST_F(TextEntryDialogGuiTest, OkGivesOneUndoStepThatTheSavedBookKeeps)
+{
+    BookPage* page = Root().GetPage(1);
+    TextElement* box = AddBox(page, wxRect(100, 100, 1800, 900), "Alt");
+    const std::string before = Write(TheBook());
+    AnswerColours({wxColour(200, 30, 40), wxColour(250, 240, 200), wxColour(0, 0, 90)});
+    TextEntryDialog dialog(box, m_style.get(), m_frame, "Text bearbeiten");
+    RunToOk(dialog, [&] {
+        Type(Field(dialog), " und neu");
+        ChooseFace(dialog, "DejaVu Serif");
+        ChangeSpin(dialog, TextEntryDialog::ID_SIZE, 30);
+        ChangeSpin(dialog, TextEntryDialog::ID_LINE_SPACING, 120);
+        ClickTool(dialog, TextEntryDialog::ID_BOLD);
+        ClickTool(dialog, TextEntryDialog::ID_ALIGN_RIGHT);
+        ClickTool(dialog, TextEntryDialog::ID_TEXT_COLOUR);
+        ClickTool(dialog, TextEntryDialog::ID_BACKGROUND_COLOUR);
+        ChangeSpin(dialog, TextEntryDialog::ID_OPACITY, 60);
+        ClickTool(dialog, TextEntryDialog::ID_FRAME_COLOUR);
+        ChangeSpin(dialog, TextEntryDialog::ID_FRAME_WIDTH, 3);
+    });
+    // The dialog itself changes nothing.
+    EXPECT_EQ(Write(TheBook()), before);
+
+    Command* command = dialog.CreateCommand(m_document);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->GetName(), "Eigenschaften ändern");
+    ASSERT_TRUE(History().Submit(command));
+    const std::string after = Write(TheBook());
+    HeldBook read = Read(after);
+    ASSERT_TRUE(read);
+    const auto* saved = wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(page->IndexOf(box)), TextElement);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetText(), "Alt und neu");
+    EXPECT_EQ(MapFontFace(saved->GetFont().GetFaceName()), "DejaVu Serif");
+    EXPECT_EQ(saved->GetFont().GetPointSize(), ScreenToDPI(30, 300));
+    EXPECT_EQ(saved->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(saved->GetFont().GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_EQ(saved->GetTextBlock().GetHorizontalAlignment(), 1);
+    EXPECT_EQ(saved->GetTextBlock().GetColour(), wxColour(200, 30, 40));
+    EXPECT_EQ(saved->GetTextBlock().GetLineHeight(), 120);
+    EXPECT_EQ(saved->GetBackgroundColour(), wxColour(250, 240, 200));
+    EXPECT_EQ(saved->GetOpacity(), 60);
+    EXPECT_EQ(saved->GetBorderWidth(), MulDivRound(3, 300, 25.4));
+    EXPECT_EQ(saved->GetBorderColour(), wxColour(0, 0, 90));
+    EXPECT_EQ(saved->GetRect(), wxRect(100, 100, 1800, 900));
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_EQ(Write(TheBook()), before);
+    ASSERT_TRUE(History().Redo());
+    EXPECT_EQ(Write(TheBook()), after);
+}
+
+TEST_F(TextEntryDialogGuiTest, ColourOnTheSpineBecomesTheSpinesBackground)
+{
+    TextElement* box = SpineBox();
+    ASSERT_TRUE(box);
+    box->GetTextBlock().SetText("Urlaub");
+    box->SetFontByName("DejaVu Sans", 30, 90, 400);
+    Spine* spine = Root().GetSpine();
+    FacingPages* cover = spine->GetOwnerSpread();
+    ASSERT_TRUE(cover);
+    cover->SetCommonBackground(true);
+    const HeldPicture picture(Picture(wxSize(40, 400)));
+    ASSERT_TRUE(spine->SetBackgroundImage(picture.get()));
+    AnswerColours({wxColour(10, 90, 30)});
+
+    TextEntryDialog dialog(box, m_style.get(), m_frame, "Text bearbeiten");
+    // A picture on the spine: no colour yet, so no opacity.
+    EXPECT_EQ(Spin(dialog, TextEntryDialog::ID_OPACITY)->GetValue(), 0);
+    RunToOk(dialog, [&] { ClickTool(dialog, TextEntryDialog::ID_BACKGROUND_COLOUR); });
+    Command* command = dialog.CreateCommand(m_document);
+    ASSERT_TRUE(dynamic_cast<CompoundCommand*>(command));
+    EXPECT_EQ(command->GetName(), wxString::FromUTF8("Buchrücken ändern"));
+    EXPECT_EQ(static_cast<CompoundCommand*>(command)->GetCount(), 4u);
+    ASSERT_TRUE(History().Submit(command));
+
+    EXPECT_TRUE(spine->GetBackgroundElement().IsEmpty());
+    HeldBook read = Read(Write(TheBook()));
+    ASSERT_TRUE(read);
+    Spine* savedSpine = read->GetRoot().GetSpine();
+    ASSERT_TRUE(savedSpine);
+    EXPECT_EQ(savedSpine->GetBackgroundColour(), wxColour(10, 90, 30));
+    EXPECT_TRUE(savedSpine->GetBackgroundElement().IsEmpty());
+    EXPECT_FALSE(savedSpine->GetOwnerSpread()->HasCommonBackground());
+    const auto* savedText = wxDynamicCast(savedSpine->GetElement(0), TextElement);
+    ASSERT_TRUE(savedText);
+    EXPECT_EQ(savedText->GetText(), "Urlaub");
+    // The box keeps its own (absent) background: the colour is the spine's.
+    EXPECT_FALSE(savedText->GetBackgroundColour().IsOk());
+
+    ASSERT_TRUE(History().Undo());
+    EXPECT_FALSE(spine->GetBackgroundElement().IsEmpty());
+    EXPECT_TRUE(cover->HasCommonBackground());
+}
+
+// A text that does not fit asks whether the box should grow. It grows to
+// what the text needs, never smaller than it was, and stays inside its page,
+// or inside the spread when the spread shows two pages.
+TEST_F(TextEntryDialogGuiTest, SizeQuestionGrowsTheBoxWithinItsLimits)
+{
+    FacingPages* spread = Root().GetSpread(1);
+    ASSERT_EQ(spread->GetPageCount(), 2);
+    const wxSize page = spread->GetLeftPage()->GetSize();
+    wxString words;
+    for (int i = 0; i < 12; ++i)
+        words += "Wort ";
+    wxString flood;
+    for (int i = 0; i < 40; ++i)
+        flood += words;
+    const wxRect overhanging(page.x - 580, 500, 600, 200);
+    const struct
+    {
+        const char* what;
+        bool left;
+        wxRect box;
+        const wxString& text;
+        int answer;
+    } cases[] = {
+        {"left page, no", true, overhanging, words, wxID_NO},
+        {"left page, yes", true, overhanging, words, wxID_YES},
+        {"right page, yes", false, overhanging, words, wxID_YES},
+        {"right page, flooded", false, wxRect(100, 3000, 600, 200), flood, wxID_YES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BookPage* onPage = c.left ? spread->GetLeftPage() : spread->GetRightPage();
+        TextElement* box = AddBox(onPage, c.box, "");
+        TextEntryDialog dialog(box, m_style.get(), m_frame, "Text bearbeiten");
+        Field(dialog)->ChangeValue(c.text);
+        DialogAnswers answers;
+        answers.Answer(c.answer);
+        ASSERT_TRUE(History().Submit(dialog.CreateCommand(m_document)));
+        EXPECT_EQ(box->GetText(), c.text);
+        const wxRect grown = box->GetRect();
+        if (c.answer == wxID_NO) {
+            EXPECT_EQ(grown, c.box);
+            continue;
+        }
+        EXPECT_GE(grown.width, c.box.width);
+        EXPECT_LE(grown.width, c.left ? 2 * page.x : page.x);
+        EXPECT_GT(grown.height, c.box.height);
+        EXPECT_LE(grown.height, page.y);
+        EXPECT_LE(grown.GetBottom() + 1, page.y);
+        if (c.text.length() > words.length()) {
+            // More text than the page holds: as high as the page.
+            EXPECT_EQ(grown.height, page.y);
+            EXPECT_EQ(grown.y, 0);
+        } else {
+            EXPECT_TRUE(box->IsQualityOk());
+            EXPECT_EQ(grown.y, c.box.y);
+        }
+        if (c.left)
+            EXPECT_EQ(grown.x, c.box.x); // the spread goes on to the right
+        else
+            EXPECT_EQ(grown.GetRight() + 1, std::min(page.x, c.box.x + grown.width));
+    }
 }
