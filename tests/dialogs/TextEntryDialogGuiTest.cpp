@@ -24,6 +24,7 @@
 
 #include "support/windows/DialogAnswers.h"
 #include "support/windows/FixtureResources.h"
+#include "support/windows/PointerLock.h"
 #include "support/windows/Screenshot.h"
 #include "support/windows/StyledFrameTest.h"
 #include "support/windows/WindowEvents.h"
@@ -162,6 +163,9 @@ class TextEntryDialogGuiTest : public DemoProductsTestOn<StyledFrameTest>
 protected:
     void SetUp() override
     {
+        // The dialog covers most of the shared display while it is shown:
+        // no test drives the real pointer meanwhile.
+        m_pointer = std::make_unique<PointerLock>();
         DemoProductsTestOn<StyledFrameTest>::SetUp();
         if (HasFatalFailure())
             return;
@@ -224,6 +228,7 @@ protected:
         return spine && spine->GetElementCount() ? wxDynamicCast(spine->GetElement(0), TextElement) : nullptr;
     }
 
+    std::unique_ptr<PointerLock> m_pointer;
     BookDocument m_document;
 };
 }
