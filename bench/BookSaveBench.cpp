@@ -9,7 +9,7 @@
 //   alone through the same writer (target: within 1.5 times).
 //
 // Usage: BookSaveBench [photos=300] [pairs=3]
-#include "book/ApplicationShell.h"
+#include "book/StubApplicationShell.h"
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "book/BookRoot.h"
@@ -48,23 +48,6 @@ namespace {
 
 const wxSize kPhoto(4000, 3000);
 const unsigned kPageCount = 60;
-
-class BenchShell : public ApplicationShell
-{
-public:
-    explicit BenchShell(const BookFactory* factory) : m_factory(factory) { Set(this); }
-    const BookFactory* GetBookFactory() const override { return m_factory; }
-    wxString GetDisplayName() const override { return "Lorvanta-Designer"; }
-    bool IsSimpleSave() const override { return false; }
-    void SetDocument(BookDocument*) override {}
-    void SetUsedImages(BookDocument*) override {}
-    void ShowFirstPage(BookDocument*) override {}
-    void UpdateTitle() override {}
-    void OnDocumentClosed(BookDocument*) override {}
-
-private:
-    const BookFactory* m_factory;
-};
 
 // A soft-cover book (its spine has no text box, which would need a display)
 // with one photo box per photo.
@@ -138,7 +121,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make the photos or read the demo layouts\n");
         return 1;
     }
-    BenchShell shell(factory.get());
+    StubApplicationShell shell(factory.get());
     std::printf("%d photos of %d x %d (%llu bytes each on average), %d pairs of runs\n", count, kPhoto.x, kPhoto.y,
                 static_cast<unsigned long long>(wxFileName(photos[0]).GetSize().GetValue()), pairs);
 

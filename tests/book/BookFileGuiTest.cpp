@@ -2,44 +2,16 @@
 // characters and sequences come back exactly, the spine's text box with its
 // styling, and hard and layflat books save, load and save again to the same
 // bytes.
-#include "BookBytes.h"
 #include "DemoProducts.h"
 
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
 #include "book/containers/Spine.h"
 #include "book/elements/TextElement.h"
-#include "book/persistence/BookParser.h"
-#include "book/persistence/SimpleBookPackager.h"
-#include "foundation/StatefulParser.h"
-
-#include <wx/mstream.h>
 
 #include <string>
 
-namespace {
-
-class BookFileGuiTest : public DemoProductsTest
-{
-protected:
-    HeldBook Read(const std::string& bytes)
-    {
-        BookParser reader(*m_factory);
-        StatefulParser parser(&reader);
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
-        HeldBook book(parser.Parse(stream) ? reader.TakeBook() : nullptr);
-        EXPECT_TRUE(book) << reader.GetErrors().GetText();
-        return book;
-    }
-
-    std::string Write(Book& book)
-    {
-        SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
-        return WriteBookBytes(book, packager);
-    }
-};
-
-}
+using BookFileGuiTest = DemoProductsTest;
 
 TEST_F(BookFileGuiTest, TextsComeBackExactlyAndSavesRepeatByteForByte)
 {

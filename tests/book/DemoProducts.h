@@ -1,19 +1,28 @@
 // Tests over the demo tenant's products, made by a book factory as the
-// application makes it, with the program's picture factory.
+// application makes it, with the program's picture factory. Window tests
+// put the fixture on their own base (DemoProductsTestOn<StyledFrameTest>).
 #pragma once
+
+#include "BookBytes.h"
 
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
+#include "book/persistence/BookParser.h"
+#include "book/persistence/SimpleBookPackager.h"
+#include "foundation/StatefulParser.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
 #include "support/DemoBookFactory.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/mstream.h>
+
 #include <memory>
+#include <string>
 
 // Gives a book's reference back.
 struct BookRelease {
@@ -31,14 +40,18 @@ inline ImageElement& PlacePicture(Book& book, const wxString& path, const wxRect
     return *element;
 }
 
-class DemoProductsTest : public ::testing::Test
+template <class Base = ::testing::Test>
+class DemoProductsTestOn : public Base
 {
 protected:
     // Books still held by a test go first: they hold pictures of the factory.
-    ~DemoProductsTest() override { m_pictures.Purge(); }
+    ~DemoProductsTestOn() override { m_pictures.Purge(); }
 
     void SetUp() override
     {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
         m_factory = MakeDemoBookFactory(&m_pictures);
         ASSERT_TRUE(m_factory) << "the build packs the demo layouts into program/resource.db";
     }
@@ -51,6 +64,26 @@ protected:
         return book;
     }
 
+    // A book file's bytes read back; fails the test when they do not read.
+    HeldBook Read(const std::string& bytes)
+    {
+        BookParser reader(*m_factory);
+        StatefulParser parser(&reader);
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        HeldBook book(parser.Parse(stream) ? reader.TakeBook() : nullptr);
+        EXPECT_TRUE(book) << reader.GetErrors().GetText();
+        return book;
+    }
+
+    // The book file's bytes, its pictures left where they are.
+    std::string Write(Book& book)
+    {
+        SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
+        return WriteBookBytes(book, packager);
+    }
+
     PreshrinkImageProxyFactory m_pictures{wxSize(480, 480)};
     std::unique_ptr<BookFactory> m_factory;
 };
+
+using DemoProductsTest = DemoProductsTestOn<>;

@@ -1,4 +1,5 @@
 #include "platform/HunspellSpellChecker.h"
+#include "platform/WordBoundaryList.h"
 
 #include "support/RunTool.h"
 #include "support/TestPaths.h"
@@ -6,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,4 +147,43 @@ TEST(HunspellSpellCheckerTest, Latin1DictionaryConvertsWordsBothWays)
     const wxString euro = wxString::FromUTF8("Gr€ße");
     EXPECT_FALSE(checker.IsCorrect(euro));
     EXPECT_TRUE(checker.GetSuggestions(euro).empty());
+}
+
+// The misspelled words of a German text with the German dictionary: every
+// word of the text (with its place, counted by hand) goes to the hunspell
+// tool, and the words the tool rejects are exactly the ranges found.
+TEST(HunspellSpellCheckerTest, FindsTheWordsOfAGermanTextThatTheToolRejects)
+{
+    const wxString text = wxString::FromUTF8(
+        "Liebe Grüße aus dem Urlaub!\nDas Fotobuhc mit unseren Bildern kommt im Dezembr.\tViele Grüße, Anna");
+    const struct
+    {
+        const char* word;
+        long begin;
+    } words[] = {
+        {"Liebe", 0},    {"Grüße", 6},     {"aus", 12},     {"dem", 16},    {"Urlaub", 20}, {"Das", 28},
+        {"Fotobuhc", 32}, {"mit", 41},      {"unseren", 45}, {"Bildern", 53}, {"kommt", 61},  {"im", 67},
+        {"Dezembr", 70}, {"Viele", 79},    {"Grüße", 85},   {"Anna", 92},
+    };
+    std::vector<std::string> asked;
+    for (const auto& word : words)
+        asked.push_back(word.word);
+    const std::vector<ToolAnswer> answers = AskHunspellTool(kGermanDictionary, asked);
+
+    std::vector<std::pair<long, long>> expected;
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const long length = static_cast<long>(wxString::FromUTF8(words[i].word).length());
+        ASSERT_EQ(text.Mid(words[i].begin, length), wxString::FromUTF8(words[i].word));
+        if (!answers[i].correct)
+            expected.emplace_back(words[i].begin, words[i].begin + length);
+    }
+    EXPECT_EQ(expected, (std::vector<std::pair<long, long>>{{32, 40}, {70, 77}}));
+
+    HunspellSpellChecker checker;
+    ASSERT_TRUE(checker.HasDictionary());
+    std::vector<std::pair<long, long>> found;
+    const std::unique_ptr<WordBoundaryList> ranges = checker.FindMisspelledWords(text);
+    for (const WordBoundary* range : *ranges)
+        found.emplace_back(static_cast<long>(range->begin), static_cast<long>(range->end));
+    EXPECT_EQ(found, expected);
 }

@@ -44,6 +44,9 @@ void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers
 {
     wxKeyEvent event(type);
     event.m_keyCode = keyCode;
+    // A typed character carries its Unicode value, which text controls insert.
+    if (type == wxEVT_CHAR && keyCode < WXK_START)
+        event.m_uniChar = static_cast<wxChar>(keyCode);
     event.SetControlDown(modifiers & wxMOD_CONTROL);
     event.SetShiftDown(modifiers & wxMOD_SHIFT);
     event.SetAltDown(modifiers & wxMOD_ALT);

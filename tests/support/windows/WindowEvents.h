@@ -17,7 +17,8 @@ bool InjectMouseEvent(wxWindow* window, wxEventType type, const wxPoint& point =
 void SendMouseEvent(wxWindow* window, wxEventType type, const wxPoint& point = wxPoint(1, 1));
 // Left button down and up at point.
 void SendClick(wxWindow* window, const wxPoint& point = wxPoint(1, 1));
-// wxEVT_KEY_DOWN, wxEVT_CHAR or wxEVT_KEY_UP with the key code and modifiers (wxMOD_*).
+// wxEVT_KEY_DOWN, wxEVT_CHAR or wxEVT_KEY_UP with the key code and modifiers
+// (wxMOD_*); a character event carries the code as its Unicode value too.
 void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers = wxMOD_NONE);
 // The window lost the mouse capture (a modal dialog or a menu took it).
 void SendCaptureLost(wxWindow* window);
