@@ -8,8 +8,8 @@
 //   Writing: Book::Write into a file, against writing the same bytes, piece
 //   by piece (one piece per tag), with plain buffered file output (unlocked
 //   stdio); target within 2 times. The first write, outside the
-//   measurement, is reported apart: it works out the orientation of pictures
-//   that were placed and never drawn, which reads each of them once.
+//   measurement, works out the orientation of pictures that were placed and
+//   never drawn; it reads their headers and must decode none of them.
 // Ratios are medians of paired, alternating runs (PairedRuns.h).
 //
 // Text boxes take their size from the screen, so the benchmark needs a
@@ -31,19 +31,18 @@
 #include "render/RotatedImageProxy.h"
 
 #include "support/DemoBookFactory.h"
+#include "support/JpegDecodeCounter.h"
 #include "support/PictureFixtures.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
+#include "support/XvfbRerun.h"
 
-#include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/wfstream.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,6 +150,7 @@ public:
 
 bool Measure(int pairs)
 {
+    JpegDecodeCounter decodeCounter;
     TempDir dir;
     PreshrinkImageProxyFactory pictures(wxSize(480, 480));
     std::unique_ptr<BookFactory> factory = MakeDemoBookFactory(&pictures);
@@ -167,19 +167,20 @@ bool Measure(int pairs)
     const wxString path = dir.Path("fotobuch.xml");
     const std::string file = path.utf8_string();
     const std::string copy = dir.Path("kopie.xml").utf8_string();
-    const int decodesBeforeFirst = bench::g_jpegDecodes;
+    const int decodesBeforeFirst = decodeCounter.GetCount();
     if (!WriteBook(*book, path)) {
         std::printf("the book cannot be written\n");
         book->DecRef();
         return false;
     }
-    std::printf("pictures decoded by the first write: %d\n", bench::g_jpegDecodes - decodesBeforeFirst);
+    const int firstDecodes = decodeCounter.GetCount() - decodesBeforeFirst;
+    std::printf("pictures decoded by the first write: %d\n", firstDecodes);
     const std::string bytes = FileBytes(file);
     const std::vector<std::string> pieces = Pieces(bytes);
     std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, %d pairs\n",
                 kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs);
 
-    const int decodesBefore = bench::g_jpegDecodes;
+    const int decodesBefore = decodeCounter.GetCount();
     const bench::Paired reading = bench::RunPaired(
         pairs,
         [&] {
@@ -196,14 +197,14 @@ bool Measure(int pairs)
                 bench::Seconds([&] { checked = RunTool({"xmllint", "--stream", "--noout", file}) == 0; });
             return checked ? seconds : -1.0;
         });
-    const int decodes = bench::g_jpegDecodes - decodesBefore;
+    const int decodes = decodeCounter.GetCount() - decodesBefore;
     std::printf("pictures decoded while reading: %d\n", decodes);
     const bool readMet = bench::Report("read: BookParser, whole book", "xmllint --stream", reading, 2.0);
 
-    const int decodesBeforeWriting = bench::g_jpegDecodes;
+    const int decodesBeforeWriting = decodeCounter.GetCount();
     const bench::Paired writing = bench::RunPairedTimed(
         pairs, [&] { return WriteBook(*book, path); }, [&] { return WritePieces(pieces, copy); });
-    std::printf("pictures decoded while writing: %d\n", bench::g_jpegDecodes - decodesBeforeWriting);
+    std::printf("pictures decoded while writing: %d\n", decodeCounter.GetCount() - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)
         std::printf("the writes did not give the same bytes\n");
@@ -211,7 +212,7 @@ bool Measure(int pairs)
 
     book->DecRef();
     pictures.Purge();
-    return readMet && writeMet && same && decodes == 0;
+    return readMet && writeMet && same && decodes == 0 && firstDecodes == 0;
 }
 
 }
@@ -220,13 +221,7 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY")) {
-        std::vector<char*> again = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                    const_cast<char*>("-screen 0 1280x1024x24 -dpi 96")};
-        for (int i = 0; i < argc; ++i)
-            again.push_back(argv[i]);
-        again.push_back(nullptr);
-        execvp(again[0], again.data());
+    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
         std::printf("xvfb-run cannot be started\n");
         return 1;
     }
@@ -236,7 +231,6 @@ int main(int argc, char** argv)
         return 1;
     }
     InstallImageHandlers();
-    bench::CountJpegDecodes();
     const bool met = Measure(pairs);
     wxEntryCleanup();
     return met ? 0 : 1;

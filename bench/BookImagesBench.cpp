@@ -23,12 +23,12 @@
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
 
+#include "support/DemoBookFactory.h"
+#include "support/JpegDecodeCounter.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
-#include "support/DemoBookFactory.h"
 
 #include "CameraPhotos.h"
-#include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
 #include <wx/image.h>
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
 {
     wxInitializer initializer(argc, argv);
     InstallImageHandlers();
-    bench::CountJpegDecodes();
+    JpegDecodeCounter decodeCounter;
     const int boxes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
 
     std::vector<wxString> identify = {"identify", "-ping"};
     identify.insert(identify.end(), photos.begin(), photos.end());
-    const int decodesBefore = bench::g_jpegDecodes;
+    const int decodesBefore = decodeCounter.GetCount();
     const bench::Paired result = bench::RunPairedTimed(
         pairs,
         [&] {
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
             return missing.IsEmpty() && changed.IsEmpty() && book->GetImageNames().GetCount() == photos.size();
         },
         [&] { return PictureFixtures::Run(identify) == 0; });
-    const int decodes = bench::g_jpegDecodes - decodesBefore;
+    const int decodes = decodeCounter.GetCount() - decodesBefore;
     std::printf("pictures decoded by the checks: %d\n", decodes);
     const bool met = bench::Report("CheckImages + CollectImages (2,000 boxes)", "identify -ping", result, 1.0);
 

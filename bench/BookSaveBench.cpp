@@ -25,11 +25,11 @@
 #include "render/RotatedImageProxy.h"
 
 #include "support/DemoBookFactory.h"
+#include "support/JpegDecodeCounter.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 
 #include "CameraPhotos.h"
-#include "JpegDecodeCounter.h"
 #include "PairedRuns.h"
 
 #include <wx/dir.h>
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
 {
     wxInitializer initializer(argc, argv);
     InstallImageHandlers();
-    bench::CountJpegDecodes();
+    JpegDecodeCounter decodes;
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     // Each side's output is removed after its run, outside the timing.
     const wxString document = dir.Path("Buch.lv");
     const wxString copies = dir.Path("Kopie");
-    const int decodesBefore = bench::g_jpegDecodes;
+    const int decodesBefore = decodes.GetCount();
     const bench::Paired first = bench::RunPaired(
         pairs,
         [&] {
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
             DeleteFolder(copies);
             return copied ? seconds : -1.0;
         });
-    std::printf("pictures decoded by the first saves: %d\n", bench::g_jpegDecodes - decodesBefore);
+    std::printf("pictures decoded by the first saves: %d\n", decodes.GetCount() - decodesBefore);
     const bool firstMet = bench::Report("first save, 300 photos", "cp", first, 1.1);
 
     Book* book = MakeBook(*factory, photos);

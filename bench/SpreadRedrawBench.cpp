@@ -26,6 +26,7 @@
 #include "render/TransformedImageProxy.h"
 
 #include "support/FontFixtures.h"
+#include "support/XvfbRerun.h"
 
 #include "PairedRuns.h"
 
@@ -33,8 +34,6 @@
 #include <wx/font.h>
 #include <wx/image.h>
 #include <wx/init.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -269,9 +268,7 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY")) {
-        const char* again[] = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96", argv[0], nullptr};
-        execvp(again[0], const_cast<char**>(again));
+    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
         std::printf("xvfb-run cannot be started\n");
         return 1;
     }

@@ -2,10 +2,12 @@
 """Builds the demo tenant's served template tree from its source folder:
 index.xml with the size and MD5 digest of each object's file filled in where
 the source says "@SIZE@" and "@MD5@", and every package file (objects and
-previews) copied beside it, one folder per package. "@BASE@" stays in the
-index for the web-service stand-in to fill with its address. The tree is
-made in a fresh folder beside the target and then moved in place; a missing
-file or an unusable name stops the build."""
+previews) copied beside it, one folder per package. A package file is taken
+from the folder of generated files (the template books the build makes) when
+it is there, else from the source folder. "@BASE@" stays in the index for
+the web-service stand-in to fill with its address. The tree is made in a
+fresh folder beside the target and then moved in place; a missing file or
+an unusable name stops the build."""
 
 import argparse
 import hashlib
@@ -33,36 +35,38 @@ def check_file_name(name, where):
         raise TemplateTreeError("%s: unusable file name %r" % (where, name))
 
 
-def package_file(source, package, name):
-    path = os.path.join(source, package, name)
-    if not os.path.isfile(path) or os.path.islink(path):
-        raise TemplateTreeError("%s/%s: no such file" % (package, name))
-    return path
+def package_file(folders, package, name):
+    """The path of a package file in the first of the folders holding it."""
+    for folder in folders:
+        path = os.path.join(folder, package, name)
+        if os.path.isfile(path) and not os.path.islink(path):
+            return path
+    raise TemplateTreeError("%s/%s: no such file" % (package, name))
 
 
-def fill_object(element, source, package):
+def fill_object(element, folders, package):
     """Checks the object's names and fills in its placeholders; answers the
-    package files it needs."""
+    paths of the package files it needs."""
     name = element.get("name", "")
     check_file_name(name, package)
-    path = package_file(source, package, name)
+    path = package_file(folders, package, name)
     with open(path, "rb") as data:
         content = data.read()
     if element.get("size") == "@SIZE@":
         element.set("size", str(len(content)))
     if element.get("hash") == "@MD5@":
         element.set("hash", hashlib.md5(content).hexdigest())
-    files = [name]
+    files = [path]
     preview = element.get("previewImage", "")
     if preview:
         check_file_name(preview, package)
-        package_file(source, package, preview)
-        files.append(preview)
+        files.append(package_file(folders, package, preview))
     return files
 
 
-def build_tree(source, target):
+def build_tree(source, generated, target):
     """Fills the index and copies the package files into the folder target."""
+    folders = [generated, source] if generated else [source]
     ElementTree.register_namespace("", NAMESPACE)
     try:
         tree = ElementTree.parse(os.path.join(source, "index.xml"))
@@ -78,16 +82,16 @@ def build_tree(source, target):
         for element in package:
             if element.tag not in [tag(kind) for kind in OBJECT_ELEMENTS]:
                 continue
-            for file_name in fill_object(element, source, name):
-                shutil.copyfile(os.path.join(source, name, file_name), os.path.join(target, name, file_name))
+            for path in fill_object(element, folders, name):
+                shutil.copyfile(path, os.path.join(target, name, os.path.basename(path)))
     tree.write(os.path.join(target, "index.xml"), encoding="UTF-8", xml_declaration=True)
 
 
-def replace_folder(source, target):
+def replace_folder(source, generated, target):
     fresh = target + ".new"
     shutil.rmtree(fresh, ignore_errors=True)
     try:
-        build_tree(source, fresh)
+        build_tree(source, generated, fresh)
     except BaseException:
         shutil.rmtree(fresh, ignore_errors=True)
         raise
@@ -98,10 +102,11 @@ def replace_folder(source, target):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", required=True, help="folder with index.xml and one folder per package")
+    parser.add_argument("--generated", help="folder with generated package files, one folder per package")
     parser.add_argument("--output", required=True, help="folder to create with the served tree")
     arguments = parser.parse_args()
     try:
-        replace_folder(arguments.source, arguments.output)
+        replace_folder(arguments.source, arguments.generated, arguments.output)
     except TemplateTreeError as error:
         sys.exit("template_index.py: %s" % error)
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Rejects words of odd length; proposes the word reversed when it begins
@@ -65,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     FakeChecker checker;
     wxInt64 previousEnd = 0;
-    for (const WordBoundary* word : *checker.FindMisspelledWords(text)) {
+    // The list is held here: a range over the dereferenced temporary would
+    // outlive it.
+    const std::unique_ptr<WordBoundaryList> misspelled = checker.FindMisspelledWords(text);
+    for (const WordBoundary* word : *misspelled) {
         if (word->begin < previousEnd || word->end <= word->begin || word->end > wxInt64(text.length()))
             std::abort();
         // A whole word: delimiters around it, none inside.

@@ -7,6 +7,7 @@
 #include <wx/stream.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,8 @@ constexpr size_t kMaxBytesPerChar[] = {4, 6, 13};
 // "<", "/>" and a line feed; per attribute a blank, "=" and two quotes.
 constexpr size_t kTagBytes = 4;
 constexpr size_t kAttributeBytes = 4;
+// A 64-bit number in decimal, with its sign.
+constexpr size_t kMaxDigits = 21;
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 const char kCDataStart[] = "<![CDATA[";
@@ -122,24 +125,59 @@ XMLWriter::~XMLWriter()
 
 void XMLWriter::StartElement(const wchar_t* name, const wchar_t** attributes, bool empty)
 {
+    OpenTag(name);
+    for (const wchar_t** attribute = attributes; attribute && attribute[0]; attribute += 2)
+        AddAttribute(attribute[0], attribute[1], Length(attribute[1]));
+    CloseTag(empty);
+}
+
+void XMLWriter::OpenTag(const wchar_t* name)
+{
     CloseCData();
     WriteDeclaration();
-    // Room for the whole tag at once.
     const size_t nameLength = Length(name);
-    size_t room = kTagBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)];
-    for (const wchar_t** attribute = attributes; attribute && attribute[0]; attribute += 2)
-        room += kAttributeBytes + Length(attribute[0]) * kMaxBytesPerChar[int(Mode::Plain)] +
-                Length(attribute[1]) * kMaxBytesPerChar[int(Mode::Attribute)];
-    char* out = Reserve(room);
+    char* out = Reserve(1 + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
     *out++ = '<';
     out = EncodeWhole(out, name, nameLength, Mode::Plain);
-    for (const wchar_t** attribute = attributes; attribute && attribute[0]; attribute += 2) {
-        *out++ = ' ';
-        out = EncodeWhole(out, attribute[0], Length(attribute[0]), Mode::Plain);
-        out = Put(out, "=\"");
-        out = EncodeWhole(out, attribute[1], Length(attribute[1]), Mode::Attribute);
-        *out++ = '"';
-    }
+    m_used = out - m_buffer.data();
+}
+
+char* XMLWriter::StartAttribute(const wchar_t* name, size_t valueRoom)
+{
+    const size_t nameLength = Length(name);
+    char* out = Reserve(kAttributeBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)] + valueRoom);
+    *out++ = ' ';
+    out = EncodeWhole(out, name, nameLength, Mode::Plain);
+    return Put(out, "=\"");
+}
+
+void XMLWriter::EndAttribute(char* out)
+{
+    *out++ = '"';
+    m_used = out - m_buffer.data();
+}
+
+void XMLWriter::AddAttribute(const wchar_t* name, const wchar_t* value, size_t length)
+{
+    char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);
+    EndAttribute(EncodeWhole(out, value, length, Mode::Attribute));
+}
+
+void XMLWriter::AddAttribute(const wchar_t* name, long long value)
+{
+    char* out = StartAttribute(name, kMaxDigits);
+    EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
+}
+
+void XMLWriter::AddAttribute(const wchar_t* name, unsigned long long value)
+{
+    char* out = StartAttribute(name, kMaxDigits);
+    EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
+}
+
+void XMLWriter::CloseTag(bool empty)
+{
+    char* out = Reserve(kTagBytes);
     out = empty ? Put(out, "/>\n") : Put(out, ">");
     m_used = out - m_buffer.data();
     if (!empty)

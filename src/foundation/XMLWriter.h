@@ -29,6 +29,17 @@ public:
 
     // A start tag, or a whole empty element when empty is true.
     void StartElement(const wchar_t* name, const wchar_t** attributes, bool empty);
+    // The same tag written in pieces, without an attribute array: OpenTag,
+    // the attributes in order, then CloseTag. Numbers go into the output in
+    // decimal without passing through a text.
+    void OpenTag(const wchar_t* name);
+    void AddAttribute(const wchar_t* name, const wchar_t* value, size_t length);
+    void AddAttribute(const wchar_t* name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
+    void AddAttribute(const wchar_t* name, long long value);
+    void AddAttribute(const wchar_t* name, unsigned long long value);
+    void AddAttribute(const wchar_t* name, int value) { AddAttribute(name, static_cast<long long>(value)); }
+    void AddAttribute(const wchar_t* name, unsigned value) { AddAttribute(name, static_cast<unsigned long long>(value)); }
+    void CloseTag(bool empty);
     void EndElement(const wchar_t* name);
     // Element text inside a CDATA section; consecutive texts share one section.
     void WriteCData(const wchar_t* text);
@@ -67,6 +78,10 @@ private:
     char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
     // Encode, leaving the text out whole (answering out) when it fails.
     char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
+    // A blank and name=" of an attribute inside the open tag, with room for
+    // valueRoom more bytes after it.
+    char* StartAttribute(const wchar_t* name, size_t valueRoom);
+    void EndAttribute(char* out);
     void AppendAscii(const char* text);
     // Room for n more bytes at the end of the buffer.
     char* Reserve(size_t n);

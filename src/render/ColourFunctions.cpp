@@ -10,7 +10,15 @@ wxString ColourToHex(const wxColour& colour)
 {
     if (!colour.IsOk())
         return wxString();
-    return wxString::Format("%02x%02x%02x", colour.Red(), colour.Green(), colour.Blue());
+    // Written for every box of a saved book: no formatting machinery.
+    static const wchar_t kDigits[] = L"0123456789abcdef";
+    const unsigned char channels[] = {colour.Red(), colour.Green(), colour.Blue()};
+    wchar_t hex[6];
+    for (int i = 0; i < 3; ++i) {
+        hex[2 * i] = kDigits[channels[i] >> 4];
+        hex[2 * i + 1] = kDigits[channels[i] & 0xF];
+    }
+    return wxString(hex, 6);
 }
 
 wxColour HexToColour(const wxString& text)

@@ -13,6 +13,59 @@ const uint16_t kTypeShort = 3;
 const size_t kEntrySize = 12;
 // More pages than any real file has; a longer chain is taken as broken.
 const int kMaxDirectories = 4096;
+// More header blocks than a real JPEG file has before its picture data.
+const int kMaxJpegSegments = 1024;
+const unsigned char kJpegApp1 = 0xE1;
+const unsigned char kJpegStartOfScan = 0xDA;
+const unsigned char kJpegEndOfImage = 0xD9;
+
+bool ReadBytes(wxInputStream& stream, unsigned char* buffer, size_t count)
+{
+    stream.Read(buffer, count);
+    return stream.LastRead() == count;
+}
+
+// Markers without a length: the restart markers and TEM.
+bool IsStandaloneMarker(unsigned char marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// Walks the header blocks of a JPEG stream that stands after its SOI marker.
+int ReadJpegStreamOrientation(wxInputStream& stream)
+{
+    unsigned char bytes[2];
+    for (int segment = 0; segment < kMaxJpegSegments; ++segment) {
+        if (!ReadBytes(stream, bytes, 2) || bytes[0] != 0xFF)
+            return 0;
+        unsigned char marker = bytes[1];
+        // Fill bytes may stand before a marker.
+        while (marker == 0xFF) {
+            if (!ReadBytes(stream, &marker, 1))
+                return 0;
+        }
+        if (marker == kJpegStartOfScan || marker == kJpegEndOfImage)
+            return 0;
+        if (IsStandaloneMarker(marker))
+            continue;
+        if (!ReadBytes(stream, bytes, 2))
+            return 0;
+        const size_t length = size_t(bytes[0]) << 8 | bytes[1];
+        if (length < 2)
+            return 0;
+        if (marker != kJpegApp1) {
+            if (stream.SeekI(static_cast<wxFileOffset>(length - 2), wxFromCurrent) == wxInvalidOffset)
+                return 0;
+            continue;
+        }
+        std::vector<unsigned char> block(length - 2);
+        if (!ReadBytes(stream, block.data(), block.size()))
+            return 0;
+        if (const int orientation = ExifReader::ReadJpegOrientation(block.data(), block.size()))
+            return orientation;
+    }
+    return 0;
+}
 
 }
 
@@ -51,6 +104,20 @@ int ExifReader::ReadJpegOrientation(const unsigned char* block, size_t size)
     if (!block || size < headerSize || std::memcmp(block, kSignature, sizeof(kSignature)) != 0)
         return 0;
     return ForMemory(block + headerSize, size - headerSize).ReadOrientation(0);
+}
+
+int ExifReader::ReadFileOrientation(wxInputStream& stream)
+{
+    unsigned char magic[4];
+    stream.Reset();
+    if (stream.SeekI(0) == wxInvalidOffset || !ReadBytes(stream, magic, sizeof(magic)))
+        return 0;
+    const bool tiff = (std::memcmp(magic, "II*\0", 4) == 0 || std::memcmp(magic, "MM\0*", 4) == 0);
+    if (tiff)
+        return ForStream(stream, 0).ReadOrientation(0);
+    if (magic[0] != 0xFF || magic[1] != 0xD8 || stream.SeekI(2) == wxInvalidOffset)
+        return 0;
+    return ReadJpegStreamOrientation(stream);
 }
 
 int ExifReader::ReadOrientation(int index)

@@ -27,6 +27,12 @@ public:
     // The orientation of a JPEG APP1 block ("Exif\0" and a pad byte, then
     // the TIFF structure); 0 when the block is no EXIF block or tells none.
     static int ReadJpegOrientation(const unsigned char* block, size_t size);
+    // The orientation of a picture file, from its headers alone: the first
+    // EXIF block that tells one before a JPEG file's picture data, or the
+    // main directory of a TIFF file; 0 for other formats, a broken header
+    // or none told. The stream is read from its start, so that knowing the
+    // orientation never needs the picture decoded.
+    static int ReadFileOrientation(wxInputStream& stream);
 
     // The orientation tag (1 to 8) of the directory at index in the chain
     // (0 is the main picture, the page of a multi-page TIFF after it); 0 when

@@ -1,11 +1,13 @@
 #include "render/FileImageProxy.h"
 
+#include "render/ExifReader.h"
 #include "render/ImageCache.h"
 #include "render/JpegImageHandler.h"
 
 #include <wx/datetime.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
 
 namespace {
 
@@ -29,6 +31,7 @@ FileImageProxy::FileImageProxy(const FileImageProxy& other)
       m_type(other.m_type),
       m_originalSize(other.m_originalSize),
       m_orientation(other.m_orientation),
+      m_orientationRead(other.m_orientationRead),
       m_rememberedTime(CopyTime(other.m_rememberedTime)),
       m_lastSeenTime(CopyTime(other.m_lastSeenTime)),
       m_loaded(other.m_loaded)
@@ -118,8 +121,8 @@ wxSize FileImageProxy::GetSize()
 int FileImageProxy::GetOrientation()
 {
     auto lock = Lock();
-    if (!IsSizeKnown())
-        LoadFullImage();
+    if (!IsSizeKnown() && !m_orientationRead)
+        ReadHeaderOrientation();
     return m_orientation;
 }
 
@@ -185,6 +188,15 @@ wxImage* FileImageProxy::LoadReducedImage(const wxSize& minimum)
     return picture;
 }
 
+void FileImageProxy::ReadHeaderOrientation()
+{
+    m_orientationRead = true;
+    wxLogNull quiet;
+    wxFileInputStream stream(m_file.GetFullPath());
+    const int orientation = stream.IsOk() ? ExifReader::ReadFileOrientation(stream) : 0;
+    m_orientation = orientation > 0 ? orientation : 1;
+}
+
 bool FileImageProxy::IsSizeKnown() const
 {
     return m_originalSize.x != -1 && m_originalSize.y != -1;
@@ -211,6 +223,7 @@ void FileImageProxy::RefreshFileTimes()
         Release(kReleaseAll);
         *m_lastSeenTime = now;
         m_originalSize = wxSize(-1, -1);
+        m_orientationRead = false;
     }
     if (!m_rememberedTime)
         m_rememberedTime = std::make_unique<wxDateTime>(now);
@@ -232,8 +245,7 @@ wxImage* FileImageProxy::ReadPicture(const wxSize& minimum) const
 void FileImageProxy::TakeReadResults(const wxImage& picture, const wxSize& size)
 {
     m_originalSize = size;
-    if (picture.HasOption(kImageOptionOrientation))
-        m_orientation = picture.GetOptionInt(kImageOptionOrientation);
+    m_orientation = picture.HasOption(kImageOptionOrientation) ? picture.GetOptionInt(kImageOptionOrientation) : 1;
     m_loaded = true;
 }
 

@@ -1,6 +1,7 @@
-// A picture file read on demand. The proxy learns the file's own size and
-// its camera orientation from the first read, remembers the file's
-// modification time, and drops its pictures when the file changes on disk.
+// A picture file read on demand. The proxy learns the file's own size from
+// the first read and its camera orientation from the file's headers (or
+// that read, when it comes first); it remembers the file's modification
+// time and drops its pictures when the file changes on disk.
 // A file that cannot be read gives a 32 × 32 black placeholder and IsOk()
 // false; its size stays (-1, -1) unless it was known before.
 //
@@ -61,6 +62,8 @@ private:
     void RefreshFileTimes();
     // A new picture read from the file; invalid when the read failed.
     wxImage* ReadPicture(const wxSize& minimum) const;
+    // The orientation from the file's headers, without decoding it.
+    void ReadHeaderOrientation();
     // Takes size and orientation from a successful read.
     void TakeReadResults(const wxImage& picture, const wxSize& size);
     // Keeps a picture sharing picture's data as the full picture, counted.
@@ -74,6 +77,8 @@ private:
     wxImage* m_fullImage = nullptr;
     wxSize m_originalSize{-1, -1};
     int m_orientation = 1;
+    // Whether m_orientation came from the headers of the current file.
+    bool m_orientationRead = false;
     std::unique_ptr<wxDateTime> m_rememberedTime;
     std::unique_ptr<wxDateTime> m_lastSeenTime;
     bool m_loaded = true;

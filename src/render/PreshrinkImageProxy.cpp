@@ -78,14 +78,6 @@ wxSize PreshrinkImageProxy::GetSize()
     return FileImageProxy::GetSize();
 }
 
-int PreshrinkImageProxy::GetOrientation()
-{
-    auto lock = Lock();
-    if (IsPreshrinking() && !IsSizeKnown())
-        GetPreshrunkImage();
-    return FileImageProxy::GetOrientation();
-}
-
 void PreshrinkImageProxy::Release(unsigned flags)
 {
     auto lock = Lock();

@@ -17,7 +17,6 @@ public:
     wxImage* LoadImage(const wxSize& size) override;
     wxImage* CreateScaledImage(const wxRect& source, const wxSize& size) override;
     wxSize GetSize() override;
-    int GetOrientation() override;
     void Release(unsigned flags) override;
     // The preshrunk picture's size, (0, 0) when there is none.
     virtual wxSize GetPreshrunkSize();

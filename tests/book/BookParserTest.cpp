@@ -1,6 +1,6 @@
-// Reading book files: hand-written version 2 and version 1 files, one
-// malformed file for each message of the reader, and save, load and save
-// again giving the same bytes for every root kind.
+// Reading book files: hand-written version 2 and version 1 files (in
+// data/), one malformed file for each message of the reader, and save, load
+// and save again giving the same bytes for every root kind.
 #include "BookBytes.h"
 #include "DemoProducts.h"
 #include "TestPictures.h"
@@ -21,6 +21,7 @@
 #include "render/RotatedImageProxy.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/XmlLint.h"
 
 #include <wx/mstream.h>
@@ -117,20 +118,8 @@ std::string Book2(const std::string& pages, const std::string& before = "")
 
 TEST_F(BookParserTest, ReadsAHandWrittenVersion2File)
 {
-    const std::string file = std::string(kHead) +
-        "<Book xmlns=\"http://www.lorvanta.de/schema/lorvanta/book\" version=\"2\" hash=\"x\" creation=\"1700000000\">"
-        "<Folders><Folder><![CDATA[/home/u/a&b]]></Folder><Folder/></Folders>"
-        "<Options><Option name=\"pageNumbers\" value=\"true\"/></Options>"
-        "<Pages pageLayout=\"quadrat-30\" variant=\"\" cover=\"soft\">"
-        "<Page background=\"color:0000ff\" spreadImage=\"false\">"
-        "<ImageElement posX=\"-5\" posY=\"7\" sizeX=\"100\" sizeY=\"50\" angle=\"90\" border=\"2\" bordercolor=\"010203\""
-        " opacity=\"40\" file=\"\" lastMod=\"0\" offsetX=\"0\" offsetY=\"0\" width=\"0\" rotate=\"\" mirror=\"\""
-        " effect=\"\" shape=\"\" gradient=\"\"/>"
-        "</Page>"
-        "<Page background=\"color:zzzzzz\" spreadImage=\"false\"/>"
-        "<Cover background=\"color:ff0000\" spreadImage=\"true\"/>"
-        "<Cover background=\"color:00ff00\" spreadImage=\"true\"/>"
-        "</Pages></Book>";
+    const std::string file = PictureFixtures::ReadBytes(SourcePath("tests/book/data/version2.lv"));
+    ASSERT_FALSE(file.empty());
     wxArrayString errors;
     HeldBook book = Read(file, &errors);
     ASSERT_TRUE(book) << errors[errors.GetCount() - 1];
@@ -159,11 +148,10 @@ TEST_F(BookParserTest, ReadsAVersion1FileWithCustomBackgroundsAndCwd)
 {
     const wxString picture = m_folder.Path("bg.jpg");
     ASSERT_TRUE(PictureFixtures::SavePatternJpeg(picture, wxSize(64, 48)));
-    const std::string file = std::string(kHead) +
-        "<Book pageLayout=\"quadrat-30\" cover=\"soft\" cwd=\"/home/u\">"
-        "<Folders><Folder>/tmp</Folder></Folders>"
-        "<Covers><Page background=\"custom:1,2,30,90,1:" + picture.utf8_string() + "\"/></Covers>"
-        "<Pages><Page background=\"custom:\" layout=\"x\"/></Pages></Book>";
+    std::string file = PictureFixtures::ReadBytes(SourcePath("tests/book/data/version1.lv"));
+    const size_t placeholder = file.find("@PICTURE@");
+    ASSERT_NE(placeholder, std::string::npos);
+    file.replace(placeholder, 9, picture.utf8_string());
     wxArrayString errors;
     HeldBook book = Read(file, &errors);
     ASSERT_TRUE(book) << errors[errors.GetCount() - 1];

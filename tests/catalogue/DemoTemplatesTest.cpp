@@ -13,6 +13,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ TEST(DemoTemplatesTest, ServedIndexListsThePackagesOfTheDemo)
 {
     std::unique_ptr<TemplateMap> map = ServedIndex();
     ASSERT_TRUE(map);
-    ASSERT_EQ(map->GetCount(), 3u);
-    const char* names[] = {"urlaub", "natur-hintergruende", "kaputt"};
-    for (size_t i = 0; i < 3; ++i) {
+    const char* names[] = {"urlaub", "natur-hintergruende", "familienkalender", "karten", "kaputt"};
+    ASSERT_EQ(map->GetCount(), std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i) {
         TemplatePackage* package = map->GetAt(i);
         EXPECT_EQ(package->GetName(), names[i]);
         EXPECT_EQ(package->GetBaseURL(), wxString("@BASE@/templates/") + names[i]);
@@ -48,6 +49,9 @@ TEST(DemoTemplatesTest, ServedIndexListsThePackagesOfTheDemo)
     EXPECT_EQ(nature->MatchingBackgrounds(a4)->GetFirst()->GetData()->GetName(), "wald.jpg");
     EXPECT_EQ(nature->MatchingBackgrounds(square)->GetFirst()->GetData()->GetName(), "wiese.jpg");
     TemplatePackage* holiday = map->Get("urlaub");
+    EXPECT_EQ(Names(holiday->GetBooks()), (std::vector<std::string>{"urlaub.lv"}));
+    EXPECT_EQ(Names(map->Get("familienkalender")->GetBooks()), (std::vector<std::string>{"familie.lv"}));
+    EXPECT_EQ(Names(map->Get("karten")->GetBooks()), (std::vector<std::string>{"gruss.lv"}));
     EXPECT_EQ(holiday->GetBackgrounds().GetCount(), 1u);
     EXPECT_EQ(holiday->GetImages().GetCount(), 1u);
     EXPECT_EQ(holiday->GetGraphics().GetCount(), 1u);
@@ -133,7 +137,8 @@ TEST(DemoTemplatesTest, ManagerMergesTheServedIndexWithTheLocalFixture)
     const struct {
         const char* name;
         bool installed;
-    } packages[] = {{"urlaub", true}, {"natur-hintergruende", false}, {"kaputt", false}};
+    } packages[] = {{"urlaub", true}, {"natur-hintergruende", false}, {"familienkalender", false}, {"karten", false},
+                    {"kaputt", false}};
     for (const auto& expected : packages) {
         TemplatePackage* package = manager.FindPackage(expected.name);
         ASSERT_TRUE(package) << expected.name;

@@ -8,6 +8,7 @@
 #include <wx/mstream.h>
 
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +93,42 @@ TEST(XMLWriterTest, EscapesAttributeValuesOnly)
     const std::string bytes = Written([&](XMLWriter& writer) { writer.StartElement(L"e", attributes, true); });
     EXPECT_EQ(bytes, kDeclaration + "<e a=\"&amp;&lt;&quot;&gt;&apos;\" b=\"&amp;amp;\"/>\n");
     EXPECT_EQ(EvaluateXPath(bytes, "string(/e/@a)").output, "&<\">'");
+}
+
+// A tag written in pieces gives the bytes of the same tag from an attribute
+// array; numbers come out in decimal at the limits of their types.
+TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
+{
+    const wchar_t surrogate[] = {L'x', static_cast<wchar_t>(0xD800), 0};
+    const wchar_t* attributes[] = {L"s", L"&<\">'", L"u", surrogate, L"min", L"-9223372036854775808",
+                                   L"max", L"18446744073709551615", L"i", L"-1", L"z", L"0", L"w", L"4294967295",
+                                   nullptr};
+    const std::string expected = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", nullptr, false);
+        writer.StartElement(L"e", attributes, true);
+        writer.StartElement(L"f", nullptr, false);
+        writer.EndElement(L"f");
+        writer.EndElement(L"r");
+    });
+    const std::string pieces = Written([&](XMLWriter& writer) {
+        writer.OpenTag(L"r");
+        writer.CloseTag(false);
+        writer.OpenTag(L"e");
+        writer.AddAttribute(L"s", wxString(L"&<\">'"));
+        writer.AddAttribute(L"u", wxString(surrogate));
+        writer.AddAttribute(L"min", std::numeric_limits<long long>::min());
+        writer.AddAttribute(L"max", std::numeric_limits<unsigned long long>::max());
+        writer.AddAttribute(L"i", -1);
+        writer.AddAttribute(L"z", 0u);
+        writer.AddAttribute(L"w", static_cast<unsigned>(-1));
+        writer.CloseTag(true);
+        writer.OpenTag(L"f");
+        writer.CloseTag(false);
+        writer.EndElement(L"f");
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(pieces, expected);
+    EXPECT_EQ(EvaluateXPath(pieces, "string(/r/e/@min)").output, "-9223372036854775808");
 }
 
 TEST(XMLWriterTest, ConsecutiveTextsShareOneSectionUntilTheNextTag)

@@ -5,10 +5,12 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -204,4 +206,44 @@ TEST(ExifReaderTest, AgreesWithExiftoolOnJpegAndTiffFiles)
     wxFileInputStream stream(tiff);
     ASSERT_TRUE(stream.IsOk());
     EXPECT_EQ(ExifReader::ForStream(stream, 0).ReadOrientation(0), 8);
+
+    for (const auto& [path, orientation] : {std::pair(tagged, 7), std::pair(tiff, 8), std::pair(jpeg, 0)}) {
+        wxFileInputStream file(path);
+        EXPECT_EQ(ExifReader::ReadFileOrientation(file), orientation) << path;
+    }
+}
+
+TEST(ExifReaderTest, FileOrientationComesFromTheHeadersAlone)
+{
+    TiffBuilder tiff(true);
+    tiff.PutOrientationDirectory(6, 0);
+    const std::string exif = std::string("Exif\0\0", 6) + tiff.Bytes();
+    const auto segment = [](unsigned char marker, const std::string& body) {
+        const size_t length = body.size() + 2;
+        return std::string{char(0xFF), char(marker), char(length >> 8), char(length & 0xFF)} + body;
+    };
+    const std::string start("\xFF\xD8", 2);
+    const std::string scan = segment(0xDA, std::string(10, '\0'));
+    const std::string jfif = segment(0xE0, std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+    const std::string xmp = segment(0xE1, "http://ns.adobe.com/xap/1.0/");
+    const struct {
+        const char* name;
+        std::string bytes;
+        int orientation;
+    } cases[] = {
+        {"after JFIF and XMP blocks", start + jfif + xmp + segment(0xE1, exif) + scan, 6},
+        {"fill bytes and a restart marker", start + "\xFF\xFF\xFF\xD0" + segment(0xE1, exif) + scan, 6},
+        {"after the picture data", start + jfif + scan + segment(0xE1, exif), 0},
+        {"after the end", start + std::string("\xFF\xD9", 2) + segment(0xE1, exif), 0},
+        {"cut inside the block", (start + segment(0xE1, exif)).substr(0, 20), 0},
+        {"block length below 2", start + std::string("\xFF\xE1\0\1", 4) + exif, 0},
+        {"no marker", start + "JFIF" + segment(0xE1, exif), 0},
+        {"a whole TIFF", tiff.Bytes(), 6},
+        {"PNG", std::string("\x89PNG\r\n\x1A\n", 8) + exif, 0},
+        {"empty", std::string(), 0},
+    };
+    for (const auto& c : cases) {
+        wxMemoryInputStream stream(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(ExifReader::ReadFileOrientation(stream), c.orientation) << c.name;
+    }
 }

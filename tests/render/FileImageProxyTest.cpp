@@ -3,9 +3,11 @@
 #include "render/PreshrinkImageProxyFactory.h"
 
 #include "TestImageProxy.h"
+#include "support/JpegDecodeCounter.h"
 
 #include <gtest/gtest.h>
 #include <wx/datetime.h>
+#include <wx/filefn.h>
 
 #include <chrono>
 #include <filesystem>
@@ -284,10 +286,44 @@ TEST_F(FileImageProxyTest, OrientationIsReportedWithTheStoredSize)
     ASSERT_EQ(PictureFixtures::Run({"exiftool", "-q", "-n", "-Orientation=6", "-o", jpeg, plain}), 0);
     const wxString tiff = m_dir.Path("turned.tif");
     ASSERT_EQ(PictureFixtures::Run({"convert", plain, "-orient", "RightTop", tiff}), 0);
-    for (const wxString& path : {jpeg, tiff}) {
+    JpegDecodeCounter decodes;
+    for (const wxString& path : {jpeg, tiff, plain}) {
+        const int expected = path == plain ? 1 : 6;
         PreshrinkImageProxy* proxy = new PreshrinkImageProxy(path, path, wxSize(100, 100), wxBITMAP_TYPE_ANY);
-        EXPECT_EQ(proxy->GetOrientation(), 6) << path;
+        FileImageProxy* file = new FileImageProxy(path, path, wxBITMAP_TYPE_ANY);
+        const uint64_t counted = Counted();
+        // The orientation alone comes from the headers: nothing is decoded.
+        EXPECT_EQ(proxy->GetOrientation(), expected) << path;
+        EXPECT_EQ(file->GetOrientation(), expected) << path;
+        EXPECT_EQ(decodes.GetCount(), 0) << path;
+        EXPECT_EQ(Counted(), counted) << path;
         EXPECT_EQ(proxy->GetSize(), wxSize(400, 300)) << path;
+        EXPECT_EQ(proxy->GetOrientation(), expected) << path;
         proxy->DecRef();
+        file->DecRef();
+        decodes.Reset();
     }
+}
+
+TEST_F(FileImageProxyTest, ReplacedFileTellsItsOwnOrientation)
+{
+    const wxString plain = MakeJpeg("plain.jpg", wxSize(400, 300));
+    const wxString turned = m_dir.Path("turned.jpg");
+    ASSERT_EQ(PictureFixtures::Run({"exiftool", "-q", "-n", "-Orientation=8", "-o", turned, plain}), 0);
+    const wxString path = m_dir.Path("photo.jpg");
+    ASSERT_TRUE(wxCopyFile(turned, path));
+    SetFileTime(path, 1700000000, 0);
+    PreshrinkImageProxy* proxy = new PreshrinkImageProxy(path, path, wxSize(100, 100), wxBITMAP_TYPE_ANY);
+    proxy->CheckFile();
+    EXPECT_EQ(proxy->GetOrientation(), 8);
+    for (bool decoded : {false, true}) {
+        SCOPED_TRACE(decoded);
+        ASSERT_TRUE(wxCopyFile(decoded ? turned : plain, path));
+        SetFileTime(path, decoded ? 1700000200 : 1700000100, 0);
+        proxy->HasFileChanged();
+        if (decoded)
+            proxy->GetSize();
+        EXPECT_EQ(proxy->GetOrientation(), decoded ? 8 : 1);
+    }
+    proxy->DecRef();
 }

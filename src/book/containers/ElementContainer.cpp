@@ -90,9 +90,9 @@ bool ElementContainer::ApplyFrames(const FrameSet& frames)
     while (!old.IsEmpty()) {
         std::unique_ptr<Element> element(old.Take(0));
         element->SetOwner(nullptr);
-        if (wxDynamicCast(element.get(), ImageElement))
+        if (dynamic_cast<ImageElement*>(element.get()))
             pictures.push_back(std::move(element));
-        else if (wxDynamicCast(element.get(), TextElement))
+        else if (dynamic_cast<TextElement*>(element.get()))
             texts.push_back(std::move(element));
         // Clip-art has no frame to go to: it leaves the page and is deleted here.
     }

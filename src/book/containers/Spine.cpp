@@ -59,7 +59,7 @@ bool Spine::AllowsBackground() const
 
 void Spine::OnElementAdded(Element& element)
 {
-    TextElement* text = wxDynamicCast(&element, TextElement);
+    auto* text = dynamic_cast<TextElement*>(&element);
     if (!text)
         return;
     text->SetHorizontalPadding(false);

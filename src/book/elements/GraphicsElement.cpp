@@ -19,7 +19,7 @@ void GraphicsElement::Accept(BookNodeVisitor& visitor)
 
 bool GraphicsElement::CopyFrom(const Element& source, bool withGeometry)
 {
-    const GraphicsElement* other = wxDynamicCast(&source, GraphicsElement);
+    const auto* other = dynamic_cast<const GraphicsElement*>(&source);
     if (!other)
         return false;
     CopyCommonFrom(source, withGeometry);

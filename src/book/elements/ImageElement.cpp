@@ -102,7 +102,7 @@ bool ImageElement::IsEmpty() const
 
 bool ImageElement::CopyFrom(const Element& source, bool withGeometry)
 {
-    const ImageElement* other = wxDynamicCast(&source, ImageElement);
+    const auto* other = dynamic_cast<const ImageElement*>(&source);
     if (!other)
         return false;
     CopyCommonFrom(source, withGeometry);

@@ -156,7 +156,7 @@ bool TextElement::IsEmpty() const
 
 bool TextElement::CopyFrom(const Element& source, bool withGeometry)
 {
-    const TextElement* other = wxDynamicCast(&source, TextElement);
+    const auto* other = dynamic_cast<const TextElement*>(&source);
     if (!other)
         return false;
     CopyCommonFrom(source, withGeometry);

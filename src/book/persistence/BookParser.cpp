@@ -385,7 +385,7 @@ Element* BookParser::FindSpineTarget(const wxClassInfo* kind, const wxArrayStrin
     if (m_position >= count)
         return nullptr;
     Element* existing = m_spine->GetElement(m_position);
-    if (m_version != 2 || !wxDynamicCast(existing, TextElement))
+    if (m_version != 2 || !dynamic_cast<TextElement*>(existing))
         return existing;
     if (!m_spine->RemoveElement(existing))
         return nullptr;

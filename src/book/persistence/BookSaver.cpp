@@ -13,7 +13,6 @@
 #include "book/persistence/BookPackager.h"
 #include "book/persistence/BookValues.h"
 #include "book/spreads/FacingPages.h"
-#include "catalogue/AttributeList.h"
 #include "foundation/FileUtils.h"
 #include "foundation/ObjectDirectory.h"
 #include "foundation/XMLExportable.h"
@@ -42,6 +41,12 @@ wxString KeyOf(wxObject* object)
         return wxString();
     const wxString& key = ObjectDirectory::GetName(object);
     return key == wxS("none") ? wxString() : key;
+}
+
+// Sizes, angles and widths are written as unsigned numbers.
+unsigned Unsigned(int value)
+{
+    return static_cast<unsigned>(value);
 }
 
 bool HasArea(const wxSize& size)
@@ -73,11 +78,11 @@ void BookSaver::BeginRoot(BookRoot& root)
 {
     BookOptions options = root.GetOptions();
     options.WriteXML(m_writer);
-    AttributeList attributes;
-    attributes.Add(L"pageLayout", root.GetPageLayout().GetName())
-        .Add(L"variant", root.GetLayoutVariant() ? root.GetLayoutVariant()->GetName() : wxString())
-        .Add(L"cover", root.GetCover().GetName());
-    m_writer.StartElement(L"Pages", attributes.Get(), false);
+    m_writer.OpenTag(L"Pages");
+    m_writer.AddAttribute(L"pageLayout", root.GetPageLayout().GetName());
+    m_writer.AddAttribute(L"variant", root.GetLayoutVariant() ? root.GetLayoutVariant()->GetName() : wxString());
+    m_writer.AddAttribute(L"cover", root.GetCover().GetName());
+    m_writer.CloseTag(false);
 }
 
 void BookSaver::EndRoot(BookRoot&)
@@ -88,10 +93,10 @@ void BookSaver::EndRoot(BookRoot&)
 void BookSaver::StartContainer(const wchar_t* name, ElementContainer& container)
 {
     const FacingPages* spread = container.GetOwnerSpread();
-    AttributeList attributes;
-    attributes.Add(L"background", BookValues::FormatBackground(container.GetBackgroundColour()))
-        .Add(L"spreadImage", XMLExportable::FormatBool(spread && spread->HasCommonBackground()));
-    m_writer.StartElement(name, attributes.Get(), false);
+    m_writer.OpenTag(name);
+    m_writer.AddAttribute(L"background", BookValues::FormatBackground(container.GetBackgroundColour()));
+    m_writer.AddAttribute(L"spreadImage", XMLExportable::FormatBool(spread && spread->HasCommonBackground()));
+    m_writer.CloseTag(false);
 }
 
 void BookSaver::BeginSpine(Spine& spine)
@@ -116,19 +121,20 @@ void BookSaver::EndPage(BookPage& page)
 
 void BookSaver::VisitBackground(ImageElement& background)
 {
-    if (background.IsValid() && !background.IsEmpty())
-        VisitImage(background);
+    // Its picture is known to load here, so writing it asks no second time.
+    if (!background.IsEmpty() && background.IsValid())
+        WriteImage(background, true);
 }
 
-void BookSaver::AddGeometry(AttributeList& attributes, const Element& element)
+void BookSaver::WriteGeometry(const Element& element)
 {
-    attributes.Add(L"posX", element.GetPosition().x)
-        .Add(L"posY", element.GetPosition().y)
-        .Add(L"sizeX", static_cast<unsigned long>(static_cast<unsigned>(element.GetSize().x)))
-        .Add(L"sizeY", static_cast<unsigned long>(static_cast<unsigned>(element.GetSize().y)))
-        .Add(L"angle", static_cast<unsigned long>(static_cast<unsigned>(element.GetAngle())))
-        .Add(L"border", static_cast<unsigned long>(static_cast<unsigned>(element.GetBorderWidth())))
-        .Add(L"bordercolor", ColourToHex(element.GetBorderColour()));
+    m_writer.AddAttribute(L"posX", element.GetPosition().x);
+    m_writer.AddAttribute(L"posY", element.GetPosition().y);
+    m_writer.AddAttribute(L"sizeX", Unsigned(element.GetSize().x));
+    m_writer.AddAttribute(L"sizeY", Unsigned(element.GetSize().y));
+    m_writer.AddAttribute(L"angle", Unsigned(element.GetAngle()));
+    m_writer.AddAttribute(L"border", Unsigned(element.GetBorderWidth()));
+    m_writer.AddAttribute(L"bordercolor", ColourToHex(element.GetBorderColour()));
 }
 
 void BookSaver::VisitText(TextElement& element)
@@ -139,19 +145,19 @@ void BookSaver::VisitText(TextElement& element)
     }
     const wxFont& font = element.GetFont();
     const TextBlock& block = element.GetTextBlock();
-    AttributeList attributes;
-    AddGeometry(attributes, element);
-    attributes.Add(L"bgcolor", ColourToHex(element.GetBackgroundColour()))
-        .Add(L"opacity", static_cast<unsigned long>(static_cast<unsigned>(element.GetOpacity())))
-        .Add(L"font", MapFontFace(font.GetFaceName()))
-        .Add(L"size", static_cast<unsigned long>(static_cast<unsigned>(font.GetPointSize())))
-        .Add(L"style", static_cast<unsigned long>(static_cast<unsigned>(font.GetStyle())))
-        .Add(L"weight", static_cast<unsigned long>(static_cast<unsigned>(font.GetNumericWeight())))
-        .Add(L"lineheight", static_cast<unsigned long>(static_cast<unsigned>(block.GetLineHeight())))
-        .Add(L"color", ColourToHex(block.GetColour()))
-        .Add(L"align", BookValues::FormatAlignment(block.GetHorizontalAlignment()))
-        .Add(L"valign", BookValues::FormatAlignment(block.GetVerticalAlignment()));
-    m_writer.StartElement(L"TextElement", attributes.Get(), false);
+    m_writer.OpenTag(L"TextElement");
+    WriteGeometry(element);
+    m_writer.AddAttribute(L"bgcolor", ColourToHex(element.GetBackgroundColour()));
+    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute(L"font", MapFontFace(font.GetFaceName()));
+    m_writer.AddAttribute(L"size", Unsigned(font.GetPointSize()));
+    m_writer.AddAttribute(L"style", Unsigned(font.GetStyle()));
+    m_writer.AddAttribute(L"weight", Unsigned(font.GetNumericWeight()));
+    m_writer.AddAttribute(L"lineheight", Unsigned(block.GetLineHeight()));
+    m_writer.AddAttribute(L"color", ColourToHex(block.GetColour()));
+    m_writer.AddAttribute(L"align", BookValues::FormatAlignment(block.GetHorizontalAlignment()));
+    m_writer.AddAttribute(L"valign", BookValues::FormatAlignment(block.GetVerticalAlignment()));
+    m_writer.CloseTag(false);
     m_writer.WriteCData(element.GetText().wc_str());
     m_writer.EndElement(L"TextElement");
 }
@@ -163,43 +169,49 @@ void BookSaver::WriteTextAsImage(TextElement& element)
     const wxImage picture = element.RenderToImage();
     if (!picture.IsOk() || !picture.SaveFile(path, wxBITMAP_TYPE_PNG))
         m_packager.GetErrors().Add(wxS("2003 Fehler beim Exportieren einer Textbox."));
-    AttributeList attributes;
-    AddGeometry(attributes, element);
-    attributes.Add(L"file", stored);
-    m_writer.StartElement(L"ImageElement", attributes.Get(), true);
+    m_writer.OpenTag(L"ImageElement");
+    WriteGeometry(element);
+    m_writer.AddAttribute(L"file", stored);
+    m_writer.CloseTag(true);
 }
 
 void BookSaver::VisitImage(ImageElement& element)
 {
+    WriteImage(element, false);
+}
+
+void BookSaver::WriteImage(ImageElement& element, bool loads)
+{
     wxPoint cropOffset;
     int cropWidth = 0;
     bool exported = false;
-    const wxString stored = StorePicture(element, cropOffset, cropWidth, exported);
+    const wxString stored = StorePicture(element, loads, cropOffset, cropWidth, exported);
     ImageHolder& holder = element.GetImageHolder();
     RotatedImageProxy* picture = element.IsEmpty() ? nullptr : holder.GetProxy();
-    AttributeList attributes;
-    AddGeometry(attributes, element);
-    attributes.Add(L"opacity", static_cast<unsigned long>(static_cast<unsigned>(element.GetOpacity())))
-        .Add(L"file", stored)
-        .Add(L"lastMod", static_cast<unsigned long>(picture && !exported ? LastModified(*picture) : 0))
-        .Add(L"offsetX", static_cast<unsigned long>(static_cast<unsigned>(cropOffset.x)))
-        .Add(L"offsetY", static_cast<unsigned long>(static_cast<unsigned>(cropOffset.y)))
-        .Add(L"width", static_cast<unsigned long>(static_cast<unsigned>(cropWidth)))
-        .Add(L"rotate", exported ? wxString() : KeyOf(holder.GetRotation()))
-        .Add(L"mirror", exported ? wxString() : KeyOf(holder.GetMirror()))
-        .Add(L"effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()))
-        .Add(L"shape", KeyOf(holder.GetShape()))
-        .Add(L"gradient", KeyOf(holder.GetGradient()));
+    m_writer.OpenTag(element.IsBackground() ? L"BackgroundElement" : L"ImageElement");
+    WriteGeometry(element);
+    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute(L"file", stored);
+    m_writer.AddAttribute(L"lastMod", picture && !exported ? LastModified(*picture) : 0u);
+    m_writer.AddAttribute(L"offsetX", Unsigned(cropOffset.x));
+    m_writer.AddAttribute(L"offsetY", Unsigned(cropOffset.y));
+    m_writer.AddAttribute(L"width", Unsigned(cropWidth));
+    m_writer.AddAttribute(L"rotate", exported ? wxString() : KeyOf(holder.GetRotation()));
+    m_writer.AddAttribute(L"mirror", exported ? wxString() : KeyOf(holder.GetMirror()));
+    m_writer.AddAttribute(L"effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
+    m_writer.AddAttribute(L"shape", KeyOf(holder.GetShape()));
+    m_writer.AddAttribute(L"gradient", KeyOf(holder.GetGradient()));
     const wxString original = picture ? picture->GetOriginalFileName() : wxString();
     const bool switchToCopy = picture && !stored.empty() && !m_packager.IsForTransfer() && stored != original;
     if (switchToCopy)
-        attributes.Add(L"origFile", original);
-    m_writer.StartElement(element.IsBackground() ? L"BackgroundElement" : L"ImageElement", attributes.Get(), true);
+        m_writer.AddAttribute(L"origFile", original);
+    m_writer.CloseTag(true);
     if (switchToCopy)
         SwitchToStoredCopy(element, stored);
 }
 
-wxString BookSaver::StorePicture(ImageElement& element, wxPoint& cropOffset, int& cropWidth, bool& exported)
+wxString BookSaver::StorePicture(ImageElement& element, bool loads, wxPoint& cropOffset, int& cropWidth,
+                                 bool& exported)
 {
     const ImageHolder& holder = element.GetImageHolder();
     cropOffset = holder.GetCropOffset();
@@ -207,7 +219,7 @@ wxString BookSaver::StorePicture(ImageElement& element, wxPoint& cropOffset, int
     if (!HasArea(element.GetInnerSize()) || element.IsEmpty())
         return wxString();
     RotatedImageProxy* picture = holder.GetProxy();
-    if (!element.IsValid()) {
+    if (!loads && !element.IsValid()) {
         m_packager.GetErrors().Add(wxString::Format(wxS("2002 Fehler beim Exportieren von %s."), picture->GetFileName()));
         return picture->GetFileName();
     }
@@ -276,9 +288,9 @@ void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored
 
 void BookSaver::VisitGraphics(GraphicsElement& element)
 {
-    AttributeList attributes;
-    AddGeometry(attributes, element);
-    attributes.Add(L"opacity", static_cast<unsigned long>(static_cast<unsigned>(element.GetOpacity())))
-        .Add(L"file", element.GetGraphic() ? element.GetGraphic()->GetName() : wxString());
-    m_writer.StartElement(L"GraphicsElement", attributes.Get(), true);
+    m_writer.OpenTag(L"GraphicsElement");
+    WriteGeometry(element);
+    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute(L"file", element.GetGraphic() ? element.GetGraphic()->GetName() : wxString());
+    m_writer.CloseTag(true);
 }

@@ -8,7 +8,6 @@
 
 #include <wx/string.h>
 
-class AttributeList;
 class BookPackager;
 class ElementContainer;
 class Element;
@@ -35,12 +34,15 @@ public:
 
 private:
     void StartContainer(const wchar_t* name, ElementContainer& container);
-    // posX, posY, sizeX, sizeY, angle, border, bordercolor.
-    static void AddGeometry(AttributeList& attributes, const Element& element);
+    // posX, posY, sizeX, sizeY, angle, border, bordercolor, into the open tag.
+    void WriteGeometry(const Element& element);
     void WriteTextAsImage(TextElement& element);
+    // ImageElement or BackgroundElement; loads tells that the element's
+    // picture is known to load.
+    void WriteImage(ImageElement& element, bool loads);
     // The stored name of the element's picture, exporting its crop for an
     // order package; the crop offset and width to write come back too.
-    wxString StorePicture(ImageElement& element, wxPoint& cropOffset, int& cropWidth, bool& exported);
+    wxString StorePicture(ImageElement& element, bool loads, wxPoint& cropOffset, int& cropWidth, bool& exported);
     // The crop of the picture as a temporary picture file; empty when the
     // picture is stored whole.
     bool ExportCrop(ImageElement& element, wxString& stored, int& cropWidth);
