@@ -69,6 +69,9 @@ TEST(TemplateParserTest, ReadsEveryFieldOfAnIndex)
     EXPECT_EQ(Describe(*map),
               "Package [urlaub] [Urlaub am Meer] [@BASE@/templates/urlaub] [1700000000] [remote] "
               "[Sand, Muscheln und Sonne f\xc3\xbcr Ihr Urlaubsbuch.]\n"
+              "  TemplateBook [urlaub.lv] [Urlaubsbuch] [urlaub.png] [8680] [d1d3994576c37cb2c10a04b70b197905] "
+              "[Ein Fotobuch mit 24 Seiten im Meeresblau] [urlaub]\n"
+              "  Book [A4-hoch] [hard] [24] [@BASE@/web/urlaub.html]\n"
               "  TemplateBackground [sand.jpg] [Sand] [sand-vorschau.jpg] [3206] [df025bd23bcb0099cb5588635e5420ba] "
               "[Feiner Sandstrand] [urlaub]\n"
               "  Background [A4-hoch]\n"
