@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "app/panels/LimitedNavigator.h"
+#include "app/panels/UnlimitedNavigator.h"
+
 #include "book/BookFactory.h"
 #include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
@@ -8,8 +11,10 @@
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
+#include "controls/GuiStyle.h"
 #include "dialogs/DownloadDialog.h"
 #include "render/PreshrinkImageProxyFactory.h"
+#include "workmodes/WorkModes.h"
 
 #include <wx/gdicmn.h>
 
@@ -59,8 +64,34 @@ bool Application::InitResources()
     m_imageProxyFactory = std::make_unique<PreshrinkImageProxyFactory>(wxSize(side, side));
     m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
                                                   layouts, m_imageProxyFactory.get());
+    m_guiStyle = std::make_unique<GuiStyle>();
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
     return true;
+}
+
+void Application::InitWorkModes()
+{
+    m_currentWorkMode = RegisterWorkModes();
+}
+
+WorkMode* Application::GetWorkMode(int kind) const
+{
+    return FindWorkMode(kind);
+}
+
+void Application::SetCurrentWorkMode(WorkMode* workMode)
+{
+    if (workMode)
+        m_currentWorkMode = workMode;
+}
+
+PageNavigator* Application::CreatePageNavigator(bool limited, wxWindow* parent)
+{
+    if (!m_guiStyle)
+        return nullptr;
+    if (limited)
+        return new LimitedNavigator(m_guiStyle.get(), parent);
+    return new UnlimitedNavigator(m_guiStyle.get(), parent);
 }
 
 // The main window's side of the notices comes with the main window.

@@ -1,8 +1,8 @@
 // The application object. It holds the user preferences, which start-up
-// loads before the online checks, and the picture and book factories made
-// once the resources are loaded; all stay until the program ends. It is the
-// document model's application shell; the shell grows it into the whole
-// start-up and shut-down.
+// loads before the online checks, the picture and book factories and the
+// GUI style made once the resources are loaded, and the current work mode;
+// all stay until the program ends. It is the document model's application
+// shell; the shell grows it into the whole start-up and shut-down.
 #pragma once
 
 #include "book/ApplicationShell.h"
@@ -11,9 +11,11 @@
 
 #include <memory>
 
+class GuiStyle;
 class PreshrinkImageProxyFactory;
 class UserPrefs;
 class UserPrefsFile;
+class WorkMode;
 
 class Application : public wxApp, public ApplicationShell
 {
@@ -35,9 +37,18 @@ public:
     static void ConnectWebServices();
     // Start-up step after the resources are loaded: the picture factory
     // (preshrinking to a quarter of the display width), the book factory over
-    // the archive's layouts, and the resource bitmap "dummy" as the picture
-    // of empty picture boxes. False when the archive holds no valid layout.
+    // the archive's layouts, the GUI style, and the resource bitmap "dummy"
+    // as the picture of empty picture boxes. False when the archive holds no
+    // valid layout.
     bool InitResources();
+    // Start-up step: registers the seven work modes and makes the photo
+    // book's current.
+    void InitWorkModes();
+
+    // The work mode of product kind 0 to 6; null for any other kind.
+    WorkMode* GetWorkMode(int kind) const;
+    // Makes the work mode current; null keeps the current one.
+    void SetCurrentWorkMode(WorkMode* workMode);
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     wxString GetDisplayName() const override { return GetAppDisplayName(); }
@@ -47,10 +58,15 @@ public:
     void ShowFirstPage(BookDocument* document) override;
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
+    const GuiStyle* GetGuiStyle() const override { return m_guiStyle.get(); }
+    WorkMode* GetCurrentWorkMode() const override { return m_currentWorkMode; }
+    PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override;
 
 private:
     std::unique_ptr<UserPrefsFile> m_prefsFile;
     std::unique_ptr<PreshrinkImageProxyFactory> m_imageProxyFactory;
     std::unique_ptr<BookFactory> m_bookFactory;
+    std::unique_ptr<GuiStyle> m_guiStyle;
+    WorkMode* m_currentWorkMode = nullptr;
     bool m_simpleSave = false;
 };

@@ -1,15 +1,21 @@
-// What the document model and the editor ask of the application and its
-// main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, and
-// the main window's notices about the current document. The application
-// implements it and installs itself at start-up; tests install a stub.
+// What the document model, the editor and the work modes ask of the
+// application and its main window: the book factory made at start-up, the
+// display name, the simple-save flag, the user preferences, the main
+// window's notices about the current document, the look of the windows, the
+// current work mode and the page navigators of the main window's panels. The
+// application implements it and installs itself at start-up; tests install a
+// stub.
 #pragma once
 
 #include <wx/string.h>
 
 class BookDocument;
 class BookFactory;
+class GuiStyle;
+class PageNavigator;
 class UserPrefs;
+class WorkMode;
+class wxWindow;
 
 class ApplicationShell
 {
@@ -43,4 +49,15 @@ public:
     virtual void UpdateTitle() = 0;
     // The main window forgets a closed document.
     virtual void OnDocumentClosed(BookDocument* document) = 0;
+
+    // The look of every skinned window; null until start-up made it.
+    virtual const GuiStyle* GetGuiStyle() const = 0;
+    // The work mode of the product being designed; null until start-up
+    // registered the work modes.
+    virtual WorkMode* GetCurrentWorkMode() const = 0;
+    // A new page navigator, child of parent, in the application's look with
+    // any id and the name "PageNavigator": the limited kind (buttons to named
+    // units) or the unlimited one (first, previous, next, last and a page
+    // field). Null until start-up made the look.
+    virtual PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) = 0;
 };

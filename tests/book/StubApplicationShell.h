@@ -1,9 +1,13 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted. Installed for its lifetime.
+// preferences to set, and the main window's notices counted; a style, a
+// current work mode and a navigator maker to set. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
+
+#include <functional>
+#include <vector>
 
 class StubApplicationShell : public ApplicationShell
 {
@@ -25,6 +29,14 @@ public:
             current = nullptr;
         ++closedNotices;
     }
+    const GuiStyle* GetGuiStyle() const override { return style; }
+    WorkMode* GetCurrentWorkMode() const override { return workMode; }
+    // Records the kind asked for; makes the navigator with makeNavigator when set.
+    PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override
+    {
+        navigatorKinds.push_back(limited);
+        return makeNavigator ? makeNavigator(limited, parent) : nullptr;
+    }
 
     bool simpleSave = false;
     UserPrefs* prefs = nullptr;
@@ -33,6 +45,11 @@ public:
     int firstPageNotices = 0;
     int titleUpdates = 0;
     int closedNotices = 0;
+    const GuiStyle* style = nullptr;
+    WorkMode* workMode = nullptr;
+    std::function<PageNavigator*(bool limited, wxWindow* parent)> makeNavigator;
+    // One entry per navigator asked for: true for the limited kind.
+    std::vector<bool> navigatorKinds;
 
 private:
     const BookFactory* m_factory;
