@@ -76,6 +76,12 @@ void Application::ShowFirstPage(BookDocument*)
 {
 }
 
+Book* Application::CreateNewProductDocument()
+{
+    // No work mode has a new-product wizard yet.
+    return nullptr;
+}
+
 void Application::UpdateTitle()
 {
 }

@@ -42,6 +42,7 @@ public:
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     wxString GetDisplayName() const override { return GetAppDisplayName(); }
     bool IsSimpleSave() const override { return m_simpleSave; }
+    Book* CreateNewProductDocument() override;
     void SetDocument(BookDocument* document) override;
     void SetUsedImages(BookDocument* document) override;
     void ShowFirstPage(BookDocument* document) override;

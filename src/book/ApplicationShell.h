@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+class Book;
 class BookDocument;
 class BookFactory;
 class UserPrefs;
@@ -31,6 +32,10 @@ public:
     virtual bool IsSimpleSave() const = 0;
     // The user preferences; null before start-up loaded them.
     virtual UserPrefs* GetUserPrefs() const = 0;
+
+    // Runs the current work mode's new-product wizard; the new book with one
+    // reference for the caller, or null when the user cancelled.
+    virtual Book* CreateNewProductDocument() = 0;
 
     // The main window makes the document current (pickers, work mode,
     // views, title).
