@@ -5,6 +5,7 @@
 #include "../persistence/PersistenceFixture.h"
 #include "CheckDialogs.h"
 
+#include "book/document/BookCommandProcessor.h"
 #include "book/document/BookDocument.h"
 #include "book/persistence/BookMap.h"
 
@@ -86,6 +87,7 @@ TEST_F(BookDocumentGuiTest, OpeningACompleteDocumentLeavesItUnmodifiedAndCurrent
     EXPECT_EQ(m_shell->current, document);
     EXPECT_EQ(PictureFileOf(*document->GetBook()), Path("IMG_1.jpg"));
     EXPECT_EQ(document->GetBook()->GetImageNames().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<BookCommandProcessor*>(document->GetCommandProcessor())) << "the undo history";
 
     // Closing asks nothing of a complete, unchanged document.
     const int closed = m_shell->closedNotices;
