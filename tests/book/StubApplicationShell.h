@@ -23,6 +23,8 @@ public:
         ++wizardRuns;
         return std::exchange(newProduct, nullptr);
     }
+    // No template package is ever available.
+    bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }

@@ -3,7 +3,7 @@
 // closing, with the picture check's boxes answered by a modal-dialog hook;
 // and the element copy list.
 #include "../persistence/PersistenceFixture.h"
-#include "CheckDialogs.h"
+#include "support/windows/BoxAnswers.h"
 
 #include "book/document/BookCommandProcessor.h"
 #include "book/document/BookDocument.h"
@@ -77,7 +77,7 @@ TEST_F(BookDocumentGuiTest, OpeningACompleteDocumentLeavesItUnmodifiedAndCurrent
 {
     HeldBook original = MakeWithPictures({MakePicture(m_folder.GetPath(), "IMG_1.jpg")});
     const wxString path = Document("Urlaub.lv", *original);
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     BookDocument* document = Open(path);
     ASSERT_TRUE(document) << GetLastBookError();
     ASSERT_TRUE(document->GetBook());
@@ -104,7 +104,7 @@ TEST_F(BookDocumentGuiTest, OpeningADocumentWhosePicturesWereRelocatedMarksItMod
     wxFileName::Mkdir(Path("Home/Fotos"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(wxRenameFile(Path("IMG_1.jpg"), Path("Home/Fotos/IMG_1.jpg")));
 
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_YES).Choose(Path("Home/Fotos/IMG_1.jpg"));
     BookDocument* document = Open(path);
     ASSERT_TRUE(document);
@@ -124,7 +124,7 @@ TEST_F(BookDocumentGuiTest, SavingWithAMissingPictureLeavesTheFileAndShowsOnlyTh
     const std::string before = Bytes(path);
     ASSERT_TRUE(wxRemoveFile(Path("IMG_1.jpg")));
 
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_NO);
     document->Modify(true);
     EXPECT_FALSE(document->Save());
@@ -135,7 +135,7 @@ TEST_F(BookDocumentGuiTest, SavingWithAMissingPictureLeavesTheFileAndShowsOnlyTh
     // Before the question whether to save, an unchanged document is
     // checked as well.
     document->Modify(false);
-    CheckDialogs closing;
+    BoxAnswers closing;
     closing.Answer(wxID_NO);
     EXPECT_TRUE(m_manager->CloseDocument(document));
     EXPECT_EQ(closing.boxes.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(BookDocumentGuiTest, FailuresLeaveNoDocument)
     // A file that is no document: the load's message, captioned with its path.
     const wxString broken = Path("kaputt.lv");
     wxFile(broken, wxFile::write).Write("kein Buch");
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_OK);
     EXPECT_EQ(Open(broken), nullptr);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(BookDocumentGuiTest, CopyingBoxesOfTwoPagesIsRefusedAndLeavesNothingToPas
     EXPECT_EQ(document.GetCopyList().GetCount(), 2u);
     EXPECT_EQ(document.GetCopyPosition(), wxPoint(5, 7));
 
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_OK);
     EXPECT_FALSE(document.CopyElements({first.GetElement(0), other}, wxPoint(9, 9)));
     EXPECT_EQ(document.GetCopyList().GetCount(), 0u);

@@ -5,7 +5,7 @@
 #include "../DejaVuFonts.h"
 #include "../DemoProducts.h"
 
-#include "CheckDialogs.h"
+#include "support/windows/BoxAnswers.h"
 
 #include "book/document/CheckBookFiles.h"
 #include "book/elements/TextElement.h"
@@ -93,7 +93,7 @@ TEST_F(CheckBookFilesGuiTest, ACompleteBookAnswersZeroWithoutADialog)
 {
     Placed("Fotos/a.jpg");
     AddText("DejaVu Sans");
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, true), kBookFilesComplete);
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, false), kBookFilesComplete);
 }
@@ -110,7 +110,7 @@ TEST_F(CheckBookFilesGuiTest, MissingPicturesListTenNamesAndStopTheSave)
     AddText("Futura");
     const wxString text = kMissingHead + names + "...\n" + wxString::FromUTF8(kMissingCauses);
 
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_OK).Answer(wxID_NO).Answer(wxID_YES).Answer(wxID_CANCEL);
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, false), kBookFilesMissing);
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, true), kBookFilesMissing) << "No";
@@ -136,7 +136,7 @@ TEST_F(CheckBookFilesGuiTest, ChoosingTheMovedPictureRepairsEveryPictureBelowIts
     wxFileName::Mkdir(m_dir.Path("Elsewhere"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_dir.Path("Elsewhere/c.jpg"), wxSize(30, 20)));
 
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_YES).Choose(m_dir.Path("Elsewhere/c.jpg"));
     dialogs.Answer(wxID_YES).Choose(m_dir.Path("Home/Fotos/a.jpg"));
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, true), kBookFilesRepaired);
@@ -147,7 +147,7 @@ TEST_F(CheckBookFilesGuiTest, ChoosingTheMovedPictureRepairsEveryPictureBelowIts
 
     // A picture without extension is asked for with any extension.
     Move(m_dir.Path("Home/Fotos/2020/b"), m_dir.Path("b"));
-    CheckDialogs again;
+    BoxAnswers again;
     again.Answer(wxID_YES).Answer(wxID_CANCEL);
     EXPECT_EQ(CheckBookFiles(*m_book, nullptr, true), kBookFilesMissing);
     EXPECT_EQ(again.fileQuestions.at(0).wildcard, "b|*.*");
@@ -160,7 +160,7 @@ TEST_F(CheckBookFilesGuiTest, ChangedPicturesAreReportedBeforeFontsAndStopOnlyTh
     Touch(changed);
     const wxString head = wxString::FromUTF8("Folgende Bilddateien haben Sie verändert:\n\n") + changed + "\n";
     {
-        CheckDialogs dialogs;
+        BoxAnswers dialogs;
         dialogs.Answer(wxID_OK);
         EXPECT_EQ(CheckBookFiles(*m_book, nullptr, false), kBookFilesMissing);
         EXPECT_EQ(dialogs.boxes.at(0).message,
@@ -169,7 +169,7 @@ TEST_F(CheckBookFilesGuiTest, ChangedPicturesAreReportedBeforeFontsAndStopOnlyTh
     }
     Touch(changed);
     {
-        CheckDialogs dialogs;
+        BoxAnswers dialogs;
         dialogs.Answer(wxID_OK);
         EXPECT_EQ(CheckBookFiles(*m_book, nullptr, true), kBookFilesRepaired);
         EXPECT_EQ(dialogs.boxes.at(0).message,
@@ -179,7 +179,7 @@ TEST_F(CheckBookFilesGuiTest, ChangedPicturesAreReportedBeforeFontsAndStopOnlyTh
                                             "Hintergründe noch einmal."));
     }
     // Re-read: now only the font is left.
-    CheckDialogs dialogs;
+    BoxAnswers dialogs;
     dialogs.Answer(wxID_OK).Answer(wxID_OK);
     const wxString fonts = wxString::FromUTF8("Folgende Schriftarten konnten nicht gefunden werden:\n\nFutura\n\n"
                                               "Bitte überprüfen Sie die Textboxen und wählen Sie eine andere "

@@ -1,5 +1,6 @@
-// Answers the message boxes and file dialogs of the document and its
-// picture check in order, without showing them, and keeps what they said.
+// Answers message boxes and file dialogs in order, without showing them, and
+// keeps what they said. Other dialogs (a download dialog between two
+// questions) show and run as the test program's guard lets them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-class CheckDialogs : public wxModalDialogHook
+class BoxAnswers : public wxModalDialogHook
 {
 public:
     struct Box
@@ -29,17 +30,17 @@ public:
         wxString fileName;
     };
 
-    CheckDialogs() { Register(); }
-    ~CheckDialogs() override
+    BoxAnswers() { Register(); }
+    ~BoxAnswers() override
     {
         Unregister();
         EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " expected dialog(s) never came";
     }
 
-    CheckDialogs& Answer(int code) { return Add(code, wxString()); }
+    BoxAnswers& Answer(int code) { return Add(code, wxString()); }
     // The next file dialog ends with OK and the file; Answer(wxID_CANCEL)
     // cancels it.
-    CheckDialogs& Choose(const wxString& path) { return Add(wxID_OK, path); }
+    BoxAnswers& Choose(const wxString& path) { return Add(wxID_OK, path); }
 
     std::vector<Box> boxes;
     std::vector<FileQuestion> fileQuestions;
@@ -47,15 +48,19 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!box && !files)
+            return wxID_NONE;
         if (m_answers.empty()) {
             ADD_FAILURE() << "an unexpected dialog \"" << dialog->GetTitle() << "\"";
             return wxID_CANCEL;
         }
         const auto [code, path] = m_answers.front();
         m_answers.pop_front();
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+        if (box)
             boxes.push_back({box->GetCaption(), box->GetMessage(), box->GetMessageDialogStyle()});
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+        if (files) {
             fileQuestions.push_back({files->GetMessage(), files->GetWildcard(), files->GetFilename()});
             if (!path.empty())
                 Select(*files, path);
@@ -75,7 +80,7 @@ private:
         EXPECT_EQ(files.GetPath(), path) << "the file dialog did not take the file";
     }
 
-    CheckDialogs& Add(int code, const wxString& path)
+    BoxAnswers& Add(int code, const wxString& path)
     {
         m_answers.push_back({code, path});
         return *this;
