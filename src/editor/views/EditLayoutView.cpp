@@ -4,6 +4,7 @@
 #include "book/elements/Element.h"
 #include "book/spreads/FacingPages.h"
 #include "editor/BookEditor.h"
+#include "editor/decorators/GuidelineDecorator.h"
 
 #include <wx/string.h>
 
@@ -71,6 +72,33 @@ void EditLayoutView::SelectAll()
             for (size_t i = 0; i < page->GetElementCount(); ++i)
                 selection.push_back(page->GetElement(i));
     Refresh();
+}
+
+void EditLayoutView::AddUnitGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection)
+{
+    FacingPages* spread = GetSpread();
+    if (!spread)
+        return;
+    BookPage* left = spread->GetLeftPage();
+    BookPage* right = spread->GetRightPage();
+    const wxPoint shift = spread->GetSecondPageOffset();
+    const wxPoint lineShift = spread->GetPageOffset();
+    if (left)
+        AddPageGuides(guides, tolerance, selection, left->GetSize(), wxPoint(0, 0), wxPoint(0, 0));
+    if (right)
+        AddPageGuides(guides, tolerance, selection, right->GetSize(), shift, lineShift);
+    if (!left || !right)
+        return;
+    // The selection's right (lower) edge on the fold from the left page, its
+    // left (upper) edge on the fold from the right page.
+    const wxSize page = left->GetSize();
+    if (lineShift.y == 0) {
+        guides.AddX(page.x - selection.x, tolerance, page.x, nullptr);
+        guides.AddX(shift.x, tolerance, lineShift.x, nullptr);
+    } else {
+        guides.AddY(page.y - selection.y, tolerance, page.y, nullptr);
+        guides.AddY(shift.y, tolerance, lineShift.y, nullptr);
+    }
 }
 
 void EditLayoutView::UpdateMoveMode()

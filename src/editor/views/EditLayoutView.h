@@ -21,6 +21,7 @@ public:
     ElementContainer* GetContainerAt(const wxPoint& point) override;
     wxPoint CollectElements(ElementContainer* container, std::vector<Element*>& elements) override;
     void SelectAll() override;
+    void AddUnitGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection) override;
     void UpdateMoveMode() override;
     wxRect GetMoveArea(Element* element) override;
     wxSize GetAreaSize(Element* element) override;

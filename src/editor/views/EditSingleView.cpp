@@ -3,6 +3,7 @@
 #include "book/containers/ElementContainer.h"
 #include "book/elements/Element.h"
 #include "editor/BookEditor.h"
+#include "editor/decorators/GuidelineDecorator.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EditSingleView, EditorView);
 
@@ -32,6 +33,12 @@ void EditSingleView::SelectAll()
     selection.clear();
     CollectElements(GetPage(), selection);
     Refresh();
+}
+
+void EditSingleView::AddUnitGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection)
+{
+    if (ElementContainer* page = GetPage())
+        AddPageGuides(guides, tolerance, selection, page->GetSize(), wxPoint(0, 0), wxPoint(0, 0));
 }
 
 wxRect EditSingleView::GetMoveArea(Element* element)

@@ -6,6 +6,7 @@
 #include "book/document/BookDocument.h"
 #include "book/containers/Spine.h"
 #include "book/elements/ImageElement.h"
+#include "book/elements/TextElement.h"
 #include "book/nodes/PrintableArea.h"
 #include "book/nodes/RenderMode.h"
 #include "catalogue/PageLayout.h"
@@ -41,6 +42,9 @@ constexpr double kGridSpacing = 0.3937007874015748;
 constexpr double kGridSnapDistance = 0.1968503937007874;
 // New boxes lie this many device pixels right and below the first page's corner.
 constexpr int kInsertInset = 32;
+
+// The line of a guide that is never drawn.
+constexpr int kNoLine = -1;
 
 // Layout units per 20 mm on the root's layout.
 int TwentyMillimetres(const BookRoot& root)
@@ -576,7 +580,7 @@ void EditorView::BeginDrag(const wxPoint& point)
         if (m_dragHandle == kMove) {
             if (Element* under = BoxAt(point))
                 selection = {under};
-            RecordStart();
+            BuildMoveGuides();
         } else if (m_dragHandle == kRotate) {
             m_startPointerAngle = PointerAngle(point);
             m_startAngle = box.GetAngle();
@@ -584,7 +588,7 @@ void EditorView::BeginDrag(const wxPoint& point)
             m_startPoint = box.GetTransformation().ApplyInverse(point);
             auto* image = dynamic_cast<ImageElement*>(&box);
             m_startCrop = image ? image->GetImageHolder().GetCropSize().x : 0;
-            RecordStart();
+            BuildResizeGuides();
         } else {
             selection.clear();
         }
@@ -601,7 +605,7 @@ void EditorView::BeginDrag(const wxPoint& point)
         else
             selection = {box};
         m_dragHandle = kMove;
-        RecordStart();
+        BuildMoveGuides();
     } else {
         selection.clear();
         m_dragHandle = kNoHandle;
@@ -772,4 +776,134 @@ void EditorView::OnCaptureLost(wxMouseCaptureLostEvent&)
         return;
     m_pendingReselect = false;
     FinishDrag();
+}
+
+// ---- Guides ----
+
+namespace {
+
+// Whether other boxes snap to the box's edges: a text box only shows them
+// with a border or a background.
+bool HasVisibleEdges(const Element& box)
+{
+    auto* text = dynamic_cast<const TextElement*>(&box);
+    if (!text || text->GetBorderWidth() > 0)
+        return true;
+    const wxColour& colour = text->GetBackgroundColour();
+    return colour.IsOk() && colour.Alpha() != wxALPHA_TRANSPARENT;
+}
+
+} // namespace
+
+void EditorView::BuildMoveGuides()
+{
+    RecordStart();
+    m_guides->Clear();
+    BookEditor& editor = *GetEditor();
+    const wxSize selection = editor.GetSelectionBoundingBox().GetSize();
+    const int sw = selection.x, sh = selection.y;
+    const int tolerance = Millimetres(3);
+    PrintableArea* unit = GetUnit();
+    ElementContainer* page = unit->GetFirstPage();
+    if (m_snapToGuides && page) {
+        const wxPoint o = unit->GetFirstPageOffset();
+        const int g = Millimetres(1);
+        Element* first = editor.GetSelection().front();
+        for (size_t i = 0; i < page->GetElementCount(); ++i) {
+            Element* box = page->GetElement(i);
+            if (box == first)
+                continue;
+            const wxRect r = box->GetRect();
+            if (HasVisibleEdges(*box)) {
+                // Beside the other box, overlapping it by 1 mm, or on its edges.
+                m_guides->AddX(r.x + g - sw, tolerance, r.x + o.x, box);
+                m_guides->AddX(r.x, tolerance, r.x + o.x, box);
+                m_guides->AddX(r.x + r.width - sw, tolerance, r.x + r.width + o.x, box);
+                m_guides->AddX(r.x + r.width - g, tolerance, r.x + r.width + o.x, box);
+                m_guides->AddY(r.y + g - sh, tolerance, r.y + o.y, box);
+                m_guides->AddY(r.y, tolerance, r.y + o.y, box);
+                m_guides->AddY(r.y + r.height - sh, tolerance, r.y + r.height + o.y, box);
+                m_guides->AddY(r.y + r.height - g, tolerance, r.y + r.height + o.y, box);
+            }
+            m_guides->AddX(r.x + r.width / 2 - sw / 2, tolerance, r.x + o.x + r.width / 2, box);
+            m_guides->AddY(r.y + r.height / 2 - sh / 2, tolerance, r.y + o.y + r.height / 2, box);
+        }
+        AddUnitGuides(*m_guides, tolerance, selection);
+    }
+    if (m_snapToPageEdges)
+        AddPageEdgeGuides(selection, kLeft | kRight | kTop | kBottom);
+}
+
+void EditorView::BuildResizeGuides()
+{
+    RecordStart();
+    m_guides->Clear();
+    const int tolerance = Millimetres(3);
+    PrintableArea* unit = GetUnit();
+    ElementContainer* page = unit->GetFirstPage();
+    if (m_snapToGuides && page) {
+        const wxPoint o = unit->GetFirstPageOffset();
+        const int g = Millimetres(1);
+        Element* first = GetEditor()->GetSelection().front();
+        for (size_t i = 0; i < page->GetElementCount(); ++i) {
+            Element* box = page->GetElement(i);
+            if (box == first || !HasVisibleEdges(*box))
+                continue;
+            const wxRect r = box->GetRect();
+            const int right = r.x + r.width, bottom = r.y + r.height;
+            if (m_dragHandle & kLeft) {
+                m_guides->AddX(r.x, tolerance, r.x + o.x, box);
+                m_guides->AddX(right - g, tolerance, right + o.x, box);
+            }
+            if (m_dragHandle & kRight) {
+                m_guides->AddX(r.x + g, tolerance, r.x + o.x, box);
+                m_guides->AddX(right, tolerance, right + o.x, box);
+            }
+            if (m_dragHandle & kTop) {
+                m_guides->AddY(r.y, tolerance, r.y + o.y, box);
+                m_guides->AddY(bottom - g, tolerance, bottom + o.y, box);
+            }
+            if (m_dragHandle & kBottom) {
+                m_guides->AddY(r.y + g, tolerance, r.y + o.y, box);
+                m_guides->AddY(bottom, tolerance, bottom + o.y, box);
+            }
+        }
+    }
+    if (m_snapToPageEdges)
+        AddPageEdgeGuides(wxSize(0, 0), m_dragHandle);
+}
+
+// Guides without line and box; each tolerance grows by its margin so that
+// a box anywhere in the margin snaps to its outer edge.
+void EditorView::AddPageEdgeGuides(const wxSize& selection, int sides)
+{
+    const wxRect a = GetMoveArea(GetEditor()->GetSelection().front());
+    const Quadruple m = GetUnit()->GetMargins();
+    const int tolerance = Millimetres(3);
+    if (sides & kLeft)
+        m_guides->AddX(a.x - m.left, tolerance + m.left, kNoLine, nullptr);
+    if (sides & kRight)
+        m_guides->AddX(a.x + a.width + m.right - selection.x, tolerance + m.right, kNoLine, nullptr);
+    if (sides & kTop)
+        m_guides->AddY(a.y - m.top, tolerance + m.top, kNoLine, nullptr);
+    if (sides & kBottom)
+        m_guides->AddY(a.y + a.height + m.bottom - selection.y, tolerance + m.bottom, kNoLine, nullptr);
+}
+
+void EditorView::AddPageGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection, const wxSize& page,
+                               const wxPoint& shift, const wxPoint& lineShift)
+{
+    const int sw = selection.x, sh = selection.y;
+    guides.AddX(shift.x + page.x / 2 - sw / 2, tolerance, lineShift.x + page.x / 2, nullptr);
+    guides.AddY(shift.y + page.y / 2 - sh / 2, tolerance, lineShift.y + page.y / 2, nullptr);
+    constexpr double kGolden = 0.38196601125;
+    if (page.y < page.x) {
+        const int g = static_cast<int>(std::lround(page.x * kGolden));
+        guides.AddX(shift.x + g - sw / 2, tolerance, lineShift.x + g, nullptr);
+        guides.AddX(shift.x + page.x - g - sw / 2, tolerance, lineShift.x + page.x - g, nullptr);
+    } else if (page.x < page.y) {
+        const int g = static_cast<int>(std::lround(page.y * kGolden));
+        guides.AddY(shift.y + g - sh / 2, tolerance, lineShift.y + g, nullptr);
+        guides.AddY(shift.y + page.y - g - sh / 2, tolerance, lineShift.y + page.y - g, nullptr);
+    }
 }

@@ -95,6 +95,9 @@ public:
     // Appends the boxes shown on the container; answers their offset.
     virtual wxPoint CollectElements(ElementContainer* container, std::vector<Element*>& elements) = 0;
     virtual void SelectAll() = 0;
+    // Page-centre and golden-section guides of the unit (and the fold of a
+    // spread) for a selection of the given size.
+    virtual void AddUnitGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection) = 0;
     virtual void UpdateMoveMode() {}
     virtual wxRect GetMoveArea(Element* element) = 0;
     virtual wxSize GetAreaSize(Element* element) = 0;
@@ -150,6 +153,11 @@ protected:
     // it changed is one undo step.
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
+    // The centre and golden-section guides of one page of the given size,
+    // positions moved by shift and lines by lineShift.
+    static void AddPageGuides(GuidelineDecorator& guides, int tolerance, const wxSize& selection, const wxSize& page,
+                              const wxPoint& shift, const wxPoint& lineShift);
+
     // A view made by name: no stack, no editor, no guides.
     EditorView();
     // Repaints the host.
@@ -176,6 +184,12 @@ private:
     void EndRotate();
     // Ends a running drag with its command and returns to idle.
     void FinishDrag();
+    // The guides of a move or of a resize by the dragged handle.
+    void BuildMoveGuides();
+    void BuildResizeGuides();
+    // The outer edges of the page margins around the move area; the far
+    // edges less the selection's size for moves.
+    void AddPageEdgeGuides(const wxSize& selection, int sides);
     // The pointer's angle around the start centre, whole degrees.
     int PointerAngle(const wxPoint& point) const;
     // A layout length in millimetres on the root's layout.

@@ -272,7 +272,9 @@ TEST_F(EditorViewGuiTest, DragsMoveResizeAndRotateAsOneUndoStep)
     const Case cases[] = {
         {"move", {60, 100}, {80, 110}, {200, 150, 400, 300}, 0, 1},
         {"right side", {105, 100}, {125, 140}, {100, 100, 500, 300}, 0, 1},
-        {"corner keeps the ratio", {105, 135}, {145, 155}, {100, 100, 533, 400}, 0, 1},
+        // The bottom edge (500) snaps 1 mm into the second box's top (500 + 12)
+        // and the width follows with the ratio 4:3.
+        {"corner keeps the ratio", {105, 135}, {145, 155}, {100, 100, 549, 412}, 0, 1},
         {"left side stops at 20 mm", {15, 100}, {95, 100}, {264, 100, 236, 300}, 0, 1},
         {"rotate", {25, 55}, {105, 100}, {100, 100, 400, 300}, 232, 1},
         {"back where it started", {60, 100}, {60, 100}, {100, 100, 400, 300}, 0, 0},
@@ -335,4 +337,49 @@ TEST_F(EditorViewGuiTest, ClickOnOneOfSeveralSelectsItAloneADragMovesAll)
     EXPECT_EQ(m_left->GetRect().x, 150);
     EXPECT_EQ(m_right->GetRect().x, 750);
     EXPECT_EQ(LastStep(), "Boxen verschieben");
+}
+
+// Moving the first box (left edge at 100, 400 wide) 200 units right brings
+// its right edge 12 units (1 mm) over the second box's left edge at 700:
+// it snaps to the 1 mm overlap unless Control is held or operation 16 took
+// the box guides away. The outer margin edge snaps either way.
+TEST_F(EditorViewGuiTest, SnapsToOtherBoxesAndThePageEdges)
+{
+    const int margin = m_spread->GetMargins().left;
+    struct Case {
+        const char* name;
+        bool toggled;
+        bool control;
+        int toX;
+        int x;
+    };
+    const Case cases[] = {
+        {"1 mm overlap", false, false, 100, 312},
+        {"Control held", false, true, 100, 300},
+        {"after operation 16", true, false, 100, 300},
+        {"margin edge", false, false, 42, -margin},
+        {"margin edge after operation 16", true, false, 42, -margin},
+        {"margin edge with Control", false, true, 42, 10},
+    };
+    wxBitmap bitmap(800, 400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.toggled)
+            Run(kToggleSnapping);
+        wxMemoryDC dc(bitmap);
+        m_view->Draw(dc, wxRect(0, 0, 800, 400));
+        Selection() = {m_left};
+        Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(wxPoint(c.toX, 100));
+        motion.m_leftDown = true;
+        motion.SetControlDown(c.control);
+        m_view->ProcessEvent(motion);
+        EXPECT_EQ(m_left->GetRect().GetPosition(), wxPoint(c.x, 100));
+        Send(*m_view, wxEVT_LEFT_UP, wxPoint(c.toX, 100));
+        EXPECT_TRUE(m_view->GetGuideDecorator()->GetXGuides().empty()) << "the guides end with the drag";
+        m_fixture.UndoAll();
+        if (c.toggled)
+            Run(kToggleSnapping);
+    }
 }
