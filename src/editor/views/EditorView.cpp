@@ -15,6 +15,7 @@
 #include "editor/commands/CompoundCommand.h"
 #include "editor/commands/RotateCommand.h"
 #include "editor/commands/TransformCommand.h"
+#include "editor/commands/TransformImageCommand.h"
 #include "foundation/Numbers.h"
 #include "render/ImageHolder.h"
 #include "render/ImageTransformation.h"
@@ -334,6 +335,7 @@ void EditorView::NudgeSelection(const wxPoint& step)
     if (editor.GetSelection().empty())
         return;
     const wxPoint seen = m_stack->MapPoint(step) - m_stack->MapPoint(wxPoint(0, 0));
+    m_startCrop = 0;
     RecordStart();
     MoveSelection(seen * Millimetres(1), false, false);
     EndMoveOrResize();
@@ -397,6 +399,14 @@ Command* EditorView::CreateTransformCommand(Element* element, const wxPoint& old
     return new TransformCommand(*GetEditor()->GetDocument(), *element, oldPosition, oldSize, newPosition, newSize);
 }
 
+Command* EditorView::CreateTransformImageCommand(ImageElement* element, const wxPoint& oldPosition,
+                                                 const wxSize& oldSize, const wxPoint& newPosition,
+                                                 const wxSize& newSize, const wxSize& oldCrop, const wxSize& newCrop)
+{
+    return new TransformImageCommand(*GetEditor()->GetDocument(), *element, oldPosition, oldSize, newPosition, newSize,
+                                     oldCrop, newCrop);
+}
+
 void EditorView::EndMoveOrResize()
 {
     BookEditor& editor = *GetEditor();
@@ -408,7 +418,14 @@ void EditorView::EndMoveOrResize()
     if (now == wxRect(m_startPosition, m_startSize))
         return;
     wxCommand* command = nullptr;
-    if (selection.size() == 1) {
+    auto* image = dynamic_cast<ImageElement*>(&first);
+    const bool cropped = image && m_startCrop != 0 && m_startSize.x > 0 && (m_dragHandle == kLeft || m_dragHandle == kRight);
+    if (selection.size() == 1 && cropped) {
+        const int cropHeight = image->GetImageHolder().GetCropSize().y;
+        const int cropWidth = static_cast<int>(MulDivRound(m_startCrop, now.width, m_startSize.x));
+        command = CreateTransformImageCommand(image, m_startPosition, m_startSize, now.GetPosition(), now.GetSize(),
+                                              wxSize(m_startCrop, cropHeight), wxSize(cropWidth, cropHeight));
+    } else if (selection.size() == 1) {
         command = CreateTransformCommand(&first, m_startPosition, m_startSize, now.GetPosition(), now.GetSize());
     } else {
         // Every box moved as far as the first one; their sizes stayed.
@@ -572,6 +589,7 @@ void EditorView::BeginDrag(const wxPoint& point)
 {
     std::vector<Element*>& selection = GetEditor()->GetSelection();
     m_startPoint = point;
+    m_startCrop = 0;
     if (selection.size() == 1) {
         Element& box = *selection.front();
         const wxRect& bounds = box.GetBounds();

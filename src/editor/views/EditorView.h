@@ -20,6 +20,7 @@ class Element;
 class ElementContainer;
 class Graphic;
 class GuidelineDecorator;
+class ImageElement;
 class NavigationStrategy;
 class OffscreenBuffer;
 class PrintableArea;
@@ -133,6 +134,10 @@ public:
     void EndMoveOrResize();
     Command* CreateTransformCommand(Element* element, const wxPoint& oldPosition, const wxSize& oldSize,
                                       const wxPoint& newPosition, const wxSize& newSize);
+    // The same for an image box whose picture crop width changed with it.
+    Command* CreateTransformImageCommand(ImageElement* element, const wxPoint& oldPosition, const wxSize& oldSize,
+                                         const wxPoint& newPosition, const wxSize& newSize, const wxSize& oldCrop,
+                                         const wxSize& newCrop);
 
     // The drag handles: edge bits for resizes (corners are their sums).
     enum Handle { kNoHandle = 0, kTop = 1, kRight = 2, kBottom = 4, kLeft = 8, kMove = 16, kRotate = 32 };

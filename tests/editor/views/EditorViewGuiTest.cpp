@@ -383,3 +383,25 @@ TEST_F(EditorViewGuiTest, SnapsToOtherBoxesAndThePageEdges)
             Run(kToggleSnapping);
     }
 }
+
+// Stretching a box with a cropped picture by a side handle shows more of the
+// picture at the same scale: the crop width grows with the width, in the
+// same undo step; a corner handle leaves the crop alone.
+TEST_F(EditorViewGuiTest, SideStretchWidensTheCropInTheSameStep)
+{
+    ImageElement* box = m_fixture.AddImage(*m_spread->GetRightPage(), wxRect(100, 100, 400, 300), true);
+    box->GetImageHolder().SetCropSize(wxSize(301, 200));
+    wxBitmap bitmap(800, 400);
+    wxMemoryDC dc(bitmap);
+    m_view->Draw(dc, wxRect(0, 0, 800, 400));
+    ASSERT_EQ(box->GetBounds(), wxRect(420, 70, 80, 60));
+    Selection() = {box};
+    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(505, 100));
+    Send(*m_view, wxEVT_MOTION, wxPoint(540, 100));
+    Send(*m_view, wxEVT_LEFT_UP, wxPoint(540, 100));
+    EXPECT_EQ(box->GetRect(), wxRect(100, 100, 575, 300));
+    EXPECT_EQ(box->GetImageHolder().GetCropSize(), wxSize(433, 200)); // lround(301 × 575 / 400)
+    EXPECT_EQ(m_fixture.UndoAll(), 1);
+    EXPECT_EQ(box->GetImageHolder().GetCropSize(), wxSize(301, 200));
+    EXPECT_EQ(box->GetRect(), wxRect(100, 100, 400, 300));
+}
