@@ -405,3 +405,46 @@ TEST_F(EditorViewGuiTest, SideStretchWidensTheCropInTheSameStep)
     EXPECT_EQ(box->GetImageHolder().GetCropSize(), wxSize(301, 200));
     EXPECT_EQ(box->GetRect(), wxRect(100, 100, 400, 300));
 }
+
+// What a left click does by tool mode and Shift, and the handles of a
+// turned box, measured in the box's own frame.
+TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
+{
+    wxBitmap bitmap(800, 400);
+    wxMemoryDC dc(bitmap);
+    m_view->Draw(dc, wxRect(0, 0, 800, 400));
+
+    m_view->SetToolMode(EditorView::kDeleteBoxTool);
+    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(*m_view, wxEVT_LEFT_UP, wxPoint(60, 100));
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_FALSE(m_fixture.History().CanUndo()) << "mode 3 does nothing";
+
+    m_view->SetToolMode(EditorView::kNewImageBoxTool);
+    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(300, 250));
+    Send(*m_view, wxEVT_LEFT_UP, wxPoint(300, 250));
+    ASSERT_EQ(BoxCount(*m_spread->GetLeftPage()), 3u);
+    EXPECT_EQ(m_spread->GetLeftPage()->GetElement(2)->GetRect(), wxRect(1500, 1000, 944, 708));
+    EXPECT_EQ(m_view->GetToolMode(), EditorView::kEditBoxes);
+    m_fixture.UndoAll();
+
+    wxMouseEvent shifted(wxEVT_LEFT_DOWN);
+    shifted.SetShiftDown(true);
+    Selection() = {m_left};
+    for (const wxPoint& at : {wxPoint(150, 170), wxPoint(60, 100)}) {
+        shifted.SetPosition(at);
+        m_view->ProcessEvent(shifted);
+        Send(*m_view, wxEVT_LEFT_UP, at);
+    }
+    EXPECT_EQ(Selection(), std::vector<Element*>{m_right}) << "Shift adds and removes";
+    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(300, 60));
+    Send(*m_view, wxEVT_LEFT_UP, wxPoint(300, 60));
+    EXPECT_TRUE(Selection().empty()) << "a click beside every box";
+
+    m_left->SetAngle(90);
+    m_view->Draw(dc, wxRect(0, 0, 800, 400));
+    const wxPoint topLeftSquare = m_left->GetTransformation().Apply(wxPoint(15, 65));
+    EXPECT_EQ(EditorView::HitTestHandles(*m_left, topLeftSquare), EditorView::kTop | EditorView::kLeft);
+    EXPECT_EQ(EditorView::HitTestHandles(*m_left, m_left->GetTransformation().Apply(wxPoint(25, 55))), EditorView::kRotate);
+    EXPECT_EQ(EditorView::HitTestHandles(*m_left, wxPoint(60, 100)), EditorView::kMove);
+}
