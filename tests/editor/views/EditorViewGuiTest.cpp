@@ -11,9 +11,14 @@
 #include "editor/navigation/FacingNavigation.h"
 #include "editor/views/EditLayoutView.h"
 #include "editor/views/EditSingleView.h"
+#include "support/PendingEvents.h"
+#include "support/views/ViewTestHost.h"
+#include "support/windows/PointerLock.h"
+#include "support/windows/WindowEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 
 #include <memory>
 
@@ -447,4 +452,38 @@ TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
     EXPECT_EQ(EditorView::HitTestHandles(*m_left, topLeftSquare), EditorView::kTop | EditorView::kLeft);
     EXPECT_EQ(EditorView::HitTestHandles(*m_left, m_left->GetTransformation().Apply(wxPoint(25, 55))), EditorView::kRotate);
     EXPECT_EQ(EditorView::HitTestHandles(*m_left, wxPoint(60, 100)), EditorView::kMove);
+}
+
+// Through the host canvas, which captures the mouse while the button is
+// down: a drag whose capture is taken (a menu, a modal window) still ends
+// as one undo step, and the view is idle again.
+TEST_F(EditorViewGuiTest, HostedDragEndsWithOneStepWhenTheCaptureIsTaken)
+{
+    const PointerLock pointer;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Editor", wxPoint(40, 40), wxSize(500, 400));
+    auto* host = new ViewTestHost(frame);
+    frame->Show();
+    host->SetView(m_view.get());
+    DispatchPendingEvents();
+    const wxSize client = host->GetClientSize();
+    wxBitmap bitmap(client.x, client.y);
+    wxMemoryDC dc(bitmap);
+    m_view->Draw(dc, wxRect(client));
+    const wxRect device = m_left->GetBounds();
+    const double scale = m_spread->GetLeftPage()->GetScale();
+    const wxPoint centre = device.GetPosition() + wxPoint(device.width / 2, device.height / 2);
+
+    SendMouseEvent(host, wxEVT_LEFT_DOWN, centre);
+    SendMouseEvent(host, wxEVT_MOTION, centre + wxPoint(10, 0));
+    EXPECT_EQ(m_view->GetDragHandle(), EditorView::kMove);
+    SendCaptureLost(host);
+    EXPECT_EQ(m_view->GetDragHandle(), 0);
+    EXPECT_EQ(m_left->GetRect().x, 100 + static_cast<int>(std::lround(10 / scale)));
+    EXPECT_TRUE(m_fixture.History().CanUndo()) << "the move is in the history";
+    EXPECT_EQ(m_fixture.UndoAll(), 1);
+    EXPECT_EQ(m_left->GetRect().x, 100);
+
+    host->SetView(nullptr);
+    frame->Destroy();
+    DispatchPendingEvents();
 }
