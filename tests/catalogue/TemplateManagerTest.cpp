@@ -176,13 +176,16 @@ TEST_F(TemplateManagerTest, MissingOrBrokenIndexesContributeNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const wxString& index : {RemoteIndex(), LocalIndex()}) {
-            if (wxFileExists(index))
+            if (wxFileExists(index)) {
                 ASSERT_TRUE(wxRemoveFile(index));
+            }
         }
-        if (!c.remote.empty())
+        if (!c.remote.empty()) {
             ASSERT_TRUE(WriteText(RemoteIndex(), c.remote));
-        if (!c.local.empty())
+        }
+        if (!c.local.empty()) {
             ASSERT_TRUE(WriteText(LocalIndex(), c.local));
+        }
         std::unique_ptr<TemplateManager> manager = Manager();
         EXPECT_EQ(PackageStates(*manager), c.states);
         StringSet layouts;

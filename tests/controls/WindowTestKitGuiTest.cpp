@@ -77,7 +77,9 @@ TEST(WindowTestKitGuiTest, ScreenshotAndSimulatedClick)
 {
     ASSERT_TRUE(UseFixtureResources());
     const GuiStyle style;
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Klick", wxPoint(40, 40), wxSize(300, 200));
+    // Near the screen's lower right corner: windows of tests running at the
+    // same time open at the origin or centred, and must not take the click.
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Klick", wxPoint(960, 800), wxSize(300, 200));
     style.ApplyToFrame(frame);
     auto* panel = new BitmapPanel(&style, frame, 6003);
     panel->SetBackgroundColour(FixtureColour("buttonBackground"));

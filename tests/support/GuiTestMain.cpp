@@ -8,6 +8,7 @@
 // and the toolkit's German messages. A toolkit assertion fails the running
 // test instead of showing its dialog, and so does a modal dialog that no test
 // answers (see windows/DialogAnswers.h).
+#include "foundation/Utf8Codeset.h"
 #include "windows/ModalDialogGuard.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     if (!wxTheApp->CallOnInit())
         return 2;
     LoadGermanCatalog();
+    UseUtf8Codeset();
     wxSetAssertHandler(FailOnAssertion);
     // Messages go to standard error: the toolkit's own target would show
     // anything logged as a modal box at exit and hold the test program there.

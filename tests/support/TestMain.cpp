@@ -1,5 +1,7 @@
 // Entry point of the test executables that need no display: the toolkit's
 // base library is initialised, no GUI.
+#include "foundation/Utf8Codeset.h"
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 2;
+    // Texts with umlauts convert as they do in the program.
+    UseUtf8Codeset();
     return RUN_ALL_TESTS();
 }
