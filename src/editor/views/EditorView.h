@@ -118,6 +118,14 @@ public:
     void InsertTextBoxAt(const wxPoint& point);
     void InsertImageBoxAt(const wxPoint& point);
     void InsertGraphicAt(const wxPoint& point, Graphic* graphic);
+    // The clip-art registered as "svg_ahoj" at the context point; nothing
+    // when the tenant has no such drawing.
+    void InsertTestGraphic();
+    // Turns the box under the device point by -10 degrees for a wheel
+    // rotation below 1, else by +10, as one undo step; spine boxes stay.
+    void RotateAtPoint(const wxPoint& point, int wheelRotation);
+    // Sets the box's angle live: the document is flagged modified, no step.
+    void SetAngleLive(Element& box, int angle);
 
     // The edits through dialogs; they come with the dialogs.
     virtual bool EditElement(Element*) { return false; }
@@ -177,8 +185,13 @@ private:
     // The only selected box, null unless exactly one is selected.
     Element* GetSingleSelected() const;
     void AfterNavigation();
+    // Empties the selection and repaints.
+    void ClearSelection();
     // Records the first selected box's position and size as the drag start.
     void RecordStart();
+    void RecordStartAngle();
+    // Back to idle: no guides, no handle, not dragging; nothing repainted.
+    void ResetDrag();
     void BeginDrag(const wxPoint& point);
     void ToggleSelection(const wxPoint& point);
     // The box under a device point, topmost first; null for none.
@@ -195,6 +208,10 @@ private:
     // The outer edges of the page margins around the move area; the far
     // edges less the selection's size for moves.
     void AddPageEdgeGuides(const wxSize& selection, int sides);
+    // The guides of another box's edges, from start to end on one axis
+    // (AddX or AddY), for a resize that drags the leading or trailing edge.
+    using AddGuide = void (GuidelineDecorator::*)(int position, int tolerance, int line, Element* element);
+    void AddResizeEdgeGuides(AddGuide add, int start, int end, int shift, Element* box, bool leading, bool trailing);
     // The pointer's angle around the start centre, whole degrees.
     int PointerAngle(const wxPoint& point) const;
     // A layout length in millimetres on the root's layout.
@@ -205,6 +222,8 @@ private:
     std::unique_ptr<NavigationStrategy> m_navigation;
     std::unique_ptr<OffscreenBuffer> m_buffer;
     wxWindow* m_detailBox = nullptr;
+    // Where the last right-click was (device).
+    wxPoint m_contextPoint;
     int m_toolMode = kEditBoxes;
     int m_dragHandle = 0;
     bool m_showDoubleClickHints = true;
