@@ -2,63 +2,16 @@
 // the dispatch of the editing operations (what each does and when it resets
 // the tool mode), navigation emptying the selection, drawing through the
 // decorator stack, and the view the toolkit makes by name, which does nothing.
-#include "../EditorFixture.h"
+#include "EditorViewFixture.h"
 
-#include "book/spreads/FacingPages.h"
-#include "controls/ProgramEvents.h"
-#include "editor/decorators/EditorDecoratorStack.h"
 #include "editor/decorators/GuidelineDecorator.h"
-#include "editor/navigation/FacingNavigation.h"
-#include "editor/views/EditLayoutView.h"
 #include "editor/views/EditSingleView.h"
-#include "support/PendingEvents.h"
-#include "support/views/ViewTestHost.h"
 #include "support/windows/PointerLock.h"
 #include "support/windows/WindowEvents.h"
 
-#include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/frame.h>
-
 #include <memory>
 
-namespace {
-
-class EditorViewGuiTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_view = std::make_unique<EditLayoutView>(new EditorDecoratorStack(new BookEditor(&m_fixture.document)));
-        m_view->SetNavigationStrategy(new FacingNavigation(*m_fixture.document.GetBook()));
-        m_view->SetCurrentUnit(1);
-        m_spread = dynamic_cast<FacingPages*>(m_view->GetUnit());
-        ASSERT_TRUE(m_spread && m_spread->GetLeftPage() && m_spread->GetRightPage());
-        m_left = m_fixture.AddImage(*m_spread->GetLeftPage(), wxRect(100, 100, 400, 300));
-        m_right = m_fixture.AddImage(*m_spread->GetLeftPage(), wxRect(700, 500, 300, 300));
-        m_other = m_fixture.AddImage(*m_spread->GetRightPage(), wxRect(200, 200, 500, 500));
-    }
-
-    void Run(int code)
-    {
-        wxCommandEvent event(EditorCommandEvent);
-        event.SetInt(code);
-        m_view->ProcessEvent(event);
-    }
-
-    std::vector<Element*>& Selection() { return m_view->GetEditor()->GetSelection(); }
-    size_t BoxCount(ElementContainer& page) const { return page.GetElementCount(); }
-    wxString LastStep() { return m_fixture.History().GetCurrentCommand() ? m_fixture.History().GetCurrentCommand()->GetName() : wxString(); }
-
-    EditorFixture m_fixture;
-    std::unique_ptr<EditLayoutView> m_view;
-    FacingPages* m_spread = nullptr;
-    ImageElement* m_left = nullptr;
-    ImageElement* m_right = nullptr;
-    ImageElement* m_other = nullptr;
-};
-
-} // namespace
+using EditorViewGuiTest = EditorViewFixture;
 
 // Each operation on a selection of one or two boxes of the left page, run in
 // tool mode 2: the boxes of the left page afterwards, the undo steps added,
@@ -248,17 +201,6 @@ TEST_F(EditorViewGuiTest, DropsBoxesThatLeftTheDocumentOnEveryUpdate)
     EXPECT_EQ(Selection(), std::vector<Element*>{m_right});
 }
 
-namespace {
-
-void Send(wxView& view, wxEventType type, const wxPoint& point)
-{
-    wxMouseEvent event(type);
-    event.SetPosition(point);
-    event.m_leftDown = type != wxEVT_LEFT_UP;
-    view.ProcessEvent(event);
-}
-
-} // namespace
 
 // Drags of the mouse, laid out at scale 0.2 (the spread fills 800 × 300 from
 // y = 50): the first box's device frame is (20, 70, 80, 60). Each drag ends
@@ -292,13 +234,13 @@ TEST_F(EditorViewGuiTest, DragsMoveResizeAndRotateAsOneUndoStep)
             m_view->Draw(dc, wxRect(0, 0, 800, 400));
             ASSERT_EQ(m_left->GetBounds(), wxRect(20, 70, 80, 60));
             Selection() = {m_left};
-            Send(*m_view, wxEVT_LEFT_DOWN, c.press);
-            Send(*m_view, wxEVT_MOTION, c.to);
+            Send(wxEVT_LEFT_DOWN, c.press);
+            Send(wxEVT_MOTION, c.to);
             if (loseCapture) {
                 wxMouseCaptureLostEvent lost;
                 m_view->ProcessEvent(lost);
             } else {
-                Send(*m_view, wxEVT_LEFT_UP, c.to);
+                Send(wxEVT_LEFT_UP, c.to);
             }
             EXPECT_EQ(m_view->GetDragHandle(), 0);
             EXPECT_EQ(m_left->GetRect(), c.rect);
@@ -313,10 +255,10 @@ TEST_F(EditorViewGuiTest, DragsMoveResizeAndRotateAsOneUndoStep)
     wxMemoryDC dc(bitmap);
     m_view->Draw(dc, wxRect(0, 0, 800, 400));
     Selection() = {flat};
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(65, 270));
+    Send(wxEVT_LEFT_DOWN, wxPoint(65, 270));
     EXPECT_EQ(m_view->GetDragHandle(), EditorView::kRight);
-    Send(*m_view, wxEVT_MOTION, wxPoint(95, 290));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(95, 290));
+    Send(wxEVT_MOTION, wxPoint(95, 290));
+    Send(wxEVT_LEFT_UP, wxPoint(95, 290));
     EXPECT_EQ(flat->GetRect(), wxRect(300, 1000, 0, 200));
     EXPECT_FALSE(m_fixture.History().CanUndo());
 }
@@ -329,15 +271,15 @@ TEST_F(EditorViewGuiTest, ClickOnOneOfSeveralSelectsItAloneADragMovesAll)
     wxMemoryDC dc(bitmap);
     m_view->Draw(dc, wxRect(0, 0, 800, 400));
     Selection() = {m_left, m_right};
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(60, 100));
+    Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(wxEVT_LEFT_UP, wxPoint(60, 100));
     EXPECT_EQ(Selection(), std::vector<Element*>{m_left});
     EXPECT_FALSE(m_fixture.History().CanUndo());
 
     Selection() = {m_left, m_right};
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
-    Send(*m_view, wxEVT_MOTION, wxPoint(70, 100));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(70, 100));
+    Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(wxEVT_MOTION, wxPoint(70, 100));
+    Send(wxEVT_LEFT_UP, wxPoint(70, 100));
     EXPECT_EQ(Selection(), (std::vector<Element*>{m_left, m_right}));
     EXPECT_EQ(m_left->GetRect().x, 150);
     EXPECT_EQ(m_right->GetRect().x, 750);
@@ -374,14 +316,10 @@ TEST_F(EditorViewGuiTest, SnapsToOtherBoxesAndThePageEdges)
         wxMemoryDC dc(bitmap);
         m_view->Draw(dc, wxRect(0, 0, 800, 400));
         Selection() = {m_left};
-        Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
-        wxMouseEvent motion(wxEVT_MOTION);
-        motion.SetPosition(wxPoint(c.toX, 100));
-        motion.m_leftDown = true;
-        motion.SetControlDown(c.control);
-        m_view->ProcessEvent(motion);
+        Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+        Send(wxEVT_MOTION, wxPoint(c.toX, 100), c.control);
         EXPECT_EQ(m_left->GetRect().GetPosition(), wxPoint(c.x, 100));
-        Send(*m_view, wxEVT_LEFT_UP, wxPoint(c.toX, 100));
+        Send(wxEVT_LEFT_UP, wxPoint(c.toX, 100));
         EXPECT_TRUE(m_view->GetGuideDecorator()->GetXGuides().empty()) << "the guides end with the drag";
         m_fixture.UndoAll();
         if (c.toggled)
@@ -401,9 +339,9 @@ TEST_F(EditorViewGuiTest, SideStretchWidensTheCropInTheSameStep)
     m_view->Draw(dc, wxRect(0, 0, 800, 400));
     ASSERT_EQ(box->GetBounds(), wxRect(420, 70, 80, 60));
     Selection() = {box};
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(505, 100));
-    Send(*m_view, wxEVT_MOTION, wxPoint(540, 100));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(540, 100));
+    Send(wxEVT_LEFT_DOWN, wxPoint(505, 100));
+    Send(wxEVT_MOTION, wxPoint(540, 100));
+    Send(wxEVT_LEFT_UP, wxPoint(540, 100));
     EXPECT_EQ(box->GetRect(), wxRect(100, 100, 575, 300));
     EXPECT_EQ(box->GetImageHolder().GetCropSize(), wxSize(433, 200)); // lround(301 × 575 / 400)
     EXPECT_EQ(m_fixture.UndoAll(), 1);
@@ -420,14 +358,14 @@ TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
     m_view->Draw(dc, wxRect(0, 0, 800, 400));
 
     m_view->SetToolMode(EditorView::kDeleteBoxTool);
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(60, 100));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(60, 100));
+    Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(wxEVT_LEFT_UP, wxPoint(60, 100));
     EXPECT_TRUE(Selection().empty());
     EXPECT_FALSE(m_fixture.History().CanUndo()) << "mode 3 does nothing";
 
     m_view->SetToolMode(EditorView::kNewImageBoxTool);
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(300, 250));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(300, 250));
+    Send(wxEVT_LEFT_DOWN, wxPoint(300, 250));
+    Send(wxEVT_LEFT_UP, wxPoint(300, 250));
     ASSERT_EQ(BoxCount(*m_spread->GetLeftPage()), 3u);
     EXPECT_EQ(m_spread->GetLeftPage()->GetElement(2)->GetRect(), wxRect(1500, 1000, 944, 708));
     EXPECT_EQ(m_view->GetToolMode(), EditorView::kEditBoxes);
@@ -439,11 +377,11 @@ TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
     for (const wxPoint& at : {wxPoint(150, 170), wxPoint(60, 100)}) {
         shifted.SetPosition(at);
         m_view->ProcessEvent(shifted);
-        Send(*m_view, wxEVT_LEFT_UP, at);
+        Send(wxEVT_LEFT_UP, at);
     }
     EXPECT_EQ(Selection(), std::vector<Element*>{m_right}) << "Shift adds and removes";
-    Send(*m_view, wxEVT_LEFT_DOWN, wxPoint(300, 60));
-    Send(*m_view, wxEVT_LEFT_UP, wxPoint(300, 60));
+    Send(wxEVT_LEFT_DOWN, wxPoint(300, 60));
+    Send(wxEVT_LEFT_UP, wxPoint(300, 60));
     EXPECT_TRUE(Selection().empty()) << "a click beside every box";
 
     m_left->SetAngle(90);
@@ -460,11 +398,7 @@ TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
 TEST_F(EditorViewGuiTest, HostedDragEndsWithOneStepWhenTheCaptureIsTaken)
 {
     const PointerLock pointer;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Editor", wxPoint(40, 40), wxSize(500, 400));
-    auto* host = new ViewTestHost(frame);
-    frame->Show();
-    host->SetView(m_view.get());
-    DispatchPendingEvents();
+    ViewTestHost* host = ShowInHost(wxPoint(40, 40));
     const wxSize client = host->GetClientSize();
     wxBitmap bitmap(client.x, client.y);
     wxMemoryDC dc(bitmap);
@@ -483,7 +417,33 @@ TEST_F(EditorViewGuiTest, HostedDragEndsWithOneStepWhenTheCaptureIsTaken)
     EXPECT_EQ(m_fixture.UndoAll(), 1);
     EXPECT_EQ(m_left->GetRect().x, 100);
 
-    host->SetView(nullptr);
-    frame->Destroy();
-    DispatchPendingEvents();
+    CloseHost(host);
+}
+
+// The wheel turns the box under the pointer by 10 degrees, back for a
+// rotation below 1, as one step "Drehen"; beside every box it does
+// nothing. A live angle flags the book changed without a step.
+TEST_F(EditorViewGuiTest, TurnsTheBoxAtThePointerAndLive)
+{
+    Drawn();
+    const struct {
+        int wheel;
+        int angle;
+    } cases[] = {{120, 10}, {1, 10}, {0, 350}, {-120, 350}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wheel);
+        m_view->RotateAtPoint(wxPoint(60, 100), c.wheel);
+        EXPECT_EQ((m_left->GetAngle() + 360) % 360, c.angle);
+        EXPECT_EQ(LastStep(), "Drehen");
+        EXPECT_EQ(m_fixture.UndoAll(), 1);
+        m_fixture.History().ClearCommands();
+    }
+    m_view->RotateAtPoint(wxPoint(300, 60), 120);
+    EXPECT_FALSE(m_fixture.History().CanUndo());
+
+    m_fixture.document.Modify(false);
+    m_view->SetAngleLive(*m_left, 45);
+    EXPECT_EQ(m_left->GetAngle(), 45);
+    EXPECT_TRUE(m_fixture.document.IsModified());
+    EXPECT_FALSE(m_fixture.History().CanUndo());
 }
