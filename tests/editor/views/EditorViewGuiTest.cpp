@@ -34,7 +34,7 @@ TEST_F(EditorViewGuiTest, RunsTheOperationsByCode)
         {kToFront, false, 2, 1, false},
         {kToFront, true, 2, 0, false},      // only with exactly one selected
         {kToBack, true, 2, 0, false},
-        {kRemoveImage, false, 2, 1, false}, // the facade records the step even without a picture
+        {kRemoveImage, false, 2, 1, false},
         {kAlignLeft, true, 2, 1, false},
         {kAlignBottom, true, 2, 1, false},
         {kCentreVertically, true, 2, 1, false},
