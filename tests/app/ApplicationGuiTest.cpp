@@ -5,6 +5,8 @@
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "catalogue/BICCheck.h"
+#include "catalogue/UserPrefs.h"
+#include "editor/ColourChooser.h"
 #include "workmodes/BookWorkMode.h"
 #include "workmodes/GreetingcardWorkMode.h"
 
@@ -14,6 +16,7 @@
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 #include "support/ZipFixture.h"
+#include "support/windows/ColourDialogAnswer.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -89,11 +92,28 @@ bool TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators()
     frame->Destroy();
     return made;
 }
+
+// While the application lives, the editor's colour requests reach the
+// program's chooser, which keeps the custom colours in the preferences.
+bool TheEditorsColourChooserKeepsTheCustomColours()
+{
+    TempDir user;
+    Application application;
+    application.LoadUserPrefs(user.Path("lorvanta.xml"));
+    ColourDialogAnswer answer(wxID_OK, *wxGREEN);
+    return ChooseColour(nullptr, *wxRED) == *wxGREEN && answer.shown == 1 &&
+           application.GetUserPrefs()->GetCustomColour(7) == *wxGREEN;
+}
 }
 
 TEST(ApplicationGuiTest, WorkModesAndNavigators)
 {
     EXPECT_IN_FRESH_PROCESS(TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators());
+}
+
+TEST(ApplicationGuiTest, TheEditorsColourChooserIsTheProgramsOwn)
+{
+    EXPECT_IN_FRESH_PROCESS(TheEditorsColourChooserKeepsTheCustomColours());
 }
 
 TEST(ApplicationGuiTest, StartUpMakesTheBookFactory)

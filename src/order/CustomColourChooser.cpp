@@ -1,0 +1,43 @@
+#include "order/CustomColourChooser.h"
+
+#include "book/ApplicationShell.h"
+#include "catalogue/UserPrefs.h"
+
+#include <wx/app.h>
+#include <wx/colordlg.h>
+
+namespace {
+UserPrefs* Prefs()
+{
+    const ApplicationShell* shell = ApplicationShell::Get();
+    return shell ? shell->GetUserPrefs() : nullptr;
+}
+
+// The main window's position plus 32 pixels each way; the toolkit's default
+// place without a main window.
+void PlaceByMainWindow(wxDialog& dialog)
+{
+    const wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (main)
+        dialog.Move(main->GetPosition() + wxPoint(32, 32));
+}
+}
+
+wxColour CustomColourChooser::ChooseColour(wxWindow* parent, const wxColour& initial)
+{
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(initial.IsOk() ? initial : *wxWHITE);
+    UserPrefs* prefs = Prefs();
+    if (prefs)
+        prefs->GetCustomColours(data);
+    wxColourDialog dialog(parent, &data);
+    dialog.SetTitle(wxString::FromUTF8("Farbe wählen"));
+    PlaceByMainWindow(dialog);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxColour();
+    const wxColourData& chosen = dialog.GetColourData();
+    if (prefs)
+        prefs->SetCustomColours(chosen);
+    return chosen.GetColour();
+}
