@@ -4,6 +4,7 @@
 #include "book/BookRoot.h"
 #include "book/calendar/CalendarDecorator.h"
 #include "book/calendar/CalendarRenderers.h"
+#include "book/document/BookDocument.h"
 #include "catalogue/LayoutVariant.h"
 #include "editor/BookEditor.h"
 #include "editor/decorators/EditorDecoratorStack.h"
@@ -11,6 +12,8 @@
 #include "editor/legends/HorizontalLegendDecorator.h"
 #include "editor/legends/VerticalLegendDecorator.h"
 #include "editor/navigation/NavigationStrategy.h"
+#include "editor/views/EditLayoutView.h"
+#include "editor/views/EditSingleView.h"
 
 ViewRecipe::ViewRecipe(Kind kind) : m_kind(kind) {}
 
@@ -94,8 +97,32 @@ void ViewRecipe::AddCalendarRenderer(int fit, bool marked)
     m_renderer = renderer;
 }
 
-// The view classes join with the editing and read-only views.
-BookView* ViewRecipe::Make(BookDocument&)
+BookView* ViewRecipe::Make(BookDocument& document)
 {
-    return nullptr;
+    BookView* view = MakeView(document);
+    if (!view)
+        return nullptr;
+    view->SetDocument(&document);
+    view->OnCreate(&document, 0);
+    return view;
+}
+
+// The read-only, composite and overview views join with their classes.
+BookView* ViewRecipe::MakeView(BookDocument& document)
+{
+    switch (m_kind) {
+    case kEditLayout:
+    case kEditSingle: {
+        auto* stack = static_cast<EditorDecoratorStack*>(m_stack.release());
+        EditorView* view;
+        if (m_kind == kEditLayout)
+            view = new EditLayoutView(stack);
+        else
+            view = new EditSingleView(stack);
+        view->SetNavigationStrategy(m_navigation.release());
+        return view;
+    }
+    default:
+        return nullptr;
+    }
 }

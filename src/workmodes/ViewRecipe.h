@@ -95,6 +95,8 @@ public:
 
 private:
     explicit ViewRecipe(Kind kind);
+    // The view of this recipe, not yet given the document.
+    BookView* MakeView(BookDocument& document);
 
     Kind m_kind;
     std::unique_ptr<NavigationStrategy> m_navigation;
