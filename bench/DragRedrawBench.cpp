@@ -33,6 +33,7 @@
 #include "editor/views/EditLayoutView.h"
 #include "render/AGGSVGGraphic.h"
 #include "render/FileImageProxy.h"
+#include "render/PreshrinkImageProxy.h"
 #include "render/FontFamily.h"
 #include "render/ImageHandlers.h"
 #include "render/LoadSVG.h"
@@ -69,19 +70,19 @@ constexpr int kStep = 6; // device pixels per drag step
 // Every picture the file proxies scale from the whole decoded file.
 std::atomic<int> g_rescales{0};
 
-class CountingFileProxy : public FileImageProxy
+class CountingFileProxy : public PreshrinkImageProxy
 {
 public:
-    explicit CountingFileProxy(const wxString& path) : FileImageProxy(path, path, wxBITMAP_TYPE_JPEG) {}
+    explicit CountingFileProxy(const wxString& path) : PreshrinkImageProxy(path, path, wxSize(480, 480), wxBITMAP_TYPE_JPEG) {}
     wxImage* LoadImage(const wxSize& size) override
     {
         ++g_rescales;
-        return FileImageProxy::LoadImage(size);
+        return PreshrinkImageProxy::LoadImage(size);
     }
     wxImage* CreateScaledImage(const wxRect& source, const wxSize& size) override
     {
         ++g_rescales;
-        return FileImageProxy::CreateScaledImage(source, size);
+        return PreshrinkImageProxy::CreateScaledImage(source, size);
     }
 };
 
