@@ -54,6 +54,13 @@ void WithPixels(agg::rendering_buffer& buffer, unsigned char alpha, Draw draw)
     draw(base);
 }
 
+// A device coordinate on a pixel edge, near enough for plain integers.
+bool OnPixelEdge(double value)
+{
+    constexpr double kFar = 1 << 28;
+    return value == std::floor(value) && std::fabs(value) <= kFar;
+}
+
 }
 
 AGGRenderer::AGGRenderer(wxImage* image, const wxRect& area) : m_image(image), m_width(0), m_height(0)
@@ -92,16 +99,22 @@ bool AGGRenderer::SelectFont(const wxString& face, int pointSize, bool bold, boo
 
 void AGGRenderer::Clear(const wxColour& colour)
 {
-    if (!colour.IsOk() || !m_width || !m_height)
+    if (colour.IsOk())
+        FillRows(wxRect(0, 0, m_width, m_height), ToRGBA(colour));
+}
+
+void AGGRenderer::FillRows(const wxRect& box, const agg::rgba8& rgba)
+{
+    if (box.width <= 0 || box.height <= 0)
         return;
-    unsigned char* first = PixelAt(0, 0);
-    for (int x = 0; x < m_width; ++x) {
-        first[3 * x] = colour.Red();
-        first[3 * x + 1] = colour.Green();
-        first[3 * x + 2] = colour.Blue();
+    unsigned char* first = PixelAt(box.x, box.y);
+    for (int x = 0; x < box.width; ++x) {
+        first[3 * x] = rgba.r;
+        first[3 * x + 1] = rgba.g;
+        first[3 * x + 2] = rgba.b;
     }
-    for (int y = 1; y < m_height; ++y)
-        std::memcpy(PixelAt(0, y), first, static_cast<size_t>(m_width) * 3);
+    for (int y = box.y + 1; y < box.y + box.height; ++y)
+        std::memcpy(PixelAt(box.x, y), first, static_cast<size_t>(box.width) * 3);
 }
 
 void AGGRenderer::SetPixel(double x, double y)
@@ -214,7 +227,7 @@ void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
 {
     if (!IsFinite(m_matrix) || !m_width || !m_height)
         return;
-    if (fill && m_fillColour.ok) {
+    if (fill && m_fillColour.ok && !FillWholePixelBox(path)) {
         agg::conv_transform<agg::vcgen_vertex_sequence> area(path, m_matrix);
         AddClipped(area);
         RenderSolid(m_fillColour.rgba, true);
@@ -292,6 +305,48 @@ bool AGGRenderer::WholePixelClip(wxRect& box) const
     return true;
 }
 
+bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+{
+    if (m_alpha != 255)
+        return false;
+    agg::point_d corners[4];
+    unsigned count = 0;
+    double x = 0.0;
+    double y = 0.0;
+    path.rewind(0);
+    for (unsigned command = path.vertex(&x, &y); !agg::is_stop(command); command = path.vertex(&x, &y)) {
+        if (!agg::is_vertex(command))
+            continue;
+        if (count == 4)
+            return false;
+        m_matrix.transform(&x, &y);
+        if (!OnPixelEdge(x) || !OnPixelEdge(y))
+            return false;
+        corners[count++] = agg::point_d(x, y);
+    }
+    if (count != 4)
+        return false;
+    // Going round, each side moves along one axis only, and opposite
+    // corners differ in both.
+    for (unsigned i = 0; i < 4; ++i) {
+        const agg::point_d& a = corners[i];
+        const agg::point_d& b = corners[(i + 1) % 4];
+        const agg::point_d& opposite = corners[(i + 2) % 4];
+        if ((a.x != b.x) == (a.y != b.y) || a.x == opposite.x || a.y == opposite.y)
+            return false;
+    }
+    wxRect box;
+    if (!WholePixelClip(box))
+        return false;
+    const int left = static_cast<int>(std::min(corners[0].x, corners[2].x));
+    const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
+    const int right = static_cast<int>(std::max(corners[0].x, corners[2].x));
+    const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
+    const wxRect filled = wxRect(left, top, right - left, bottom - top).Intersect(box);
+    FillRows(filled, m_fillColour.rgba);
+    return true;
+}
+
 bool AGGRenderer::CopyPicture(const wxImage& picture, double x, double y)
 {
     const agg::trans_affine& m = m_matrix;
@@ -300,8 +355,7 @@ bool AGGRenderer::CopyPicture(const wxImage& picture, double x, double y)
     const double left = x + m.tx;
     const double top = y + m.ty;
     // Far-away pictures go the general way, which clamps their coordinates.
-    constexpr double kFar = 1 << 28;
-    if (left != std::floor(left) || top != std::floor(top) || std::fabs(left) > kFar || std::fabs(top) > kFar)
+    if (!OnPixelEdge(left) || !OnPixelEdge(top))
         return false;
     wxRect box;
     if (!WholePixelClip(box))

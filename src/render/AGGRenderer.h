@@ -106,6 +106,13 @@ private:
     // fully covered, so the copy is what the spans would draw. False, and
     // nothing drawn, for any other case.
     bool CopyPicture(const wxImage& picture, double x, double y);
+    // Fills a path that is an upright rectangle with corners on whole device
+    // pixels at full opacity row by row, as the rasteriser would cover it
+    // (every pixel inside fully, none outside). False, and nothing drawn,
+    // for any other path.
+    bool FillWholePixelBox(agg::vcgen_vertex_sequence& path);
+    // Sets every pixel of a box inside the picture to a colour.
+    void FillRows(const wxRect& box, const agg::rgba8& rgba);
     // The device box drawing is clipped to, when its edges are whole pixels.
     bool WholePixelClip(wxRect& box) const;
     // The matrix handed to shapes and clip art, which draw into the whole image.
