@@ -4,6 +4,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 OffscreenBuffer::OffscreenBuffer() = default;
@@ -40,5 +41,12 @@ void OffscreenBuffer::DrawTo(wxDC& dc)
 {
     if (!m_image || !m_image->IsOk())
         return;
+    // Through the DC's graphics context the picture becomes a drawable
+    // surface in one pass; a DC without one takes the toolkit bitmap.
+    if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+        context->DrawBitmap(context->CreateBitmapFromImage(*m_image), m_rect.x, m_rect.y, m_rect.width,
+                            m_rect.height);
+        return;
+    }
     dc.DrawBitmap(wxBitmap(*m_image, -1, 1.0), m_rect.x, m_rect.y, false);
 }
