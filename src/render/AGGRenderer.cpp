@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -211,16 +212,50 @@ void AGGRenderer::DrawText(const wxString& text, double x, double y)
     agg::conv_curve<agg::conv_transform<FontEngine::PathAdaptor>> outline(placed);
     const double baseline = y + engine->GetAscender();
     double penX = x;
+    GlyphCoverageCache& cache = engine->GetCoverageCache();
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const FontEngine::Glyph* glyph = engine->GetGlyph(static_cast<unsigned>((*it).GetValue()));
+        const unsigned code = static_cast<unsigned>((*it).GetValue());
+        const FontEngine::Glyph* glyph = engine->GetGlyph(code);
         if (!glyph)
             continue;
         placement = agg::trans_affine(1.0, 0.0, 0.0, -1.0, penX, baseline);
         placement *= m_matrix;
-        AddClipped(outline);
-        agg::render_scanlines(m_rasteriser, m_scanline, solid);
         penX += glyph->advance_x;
+        const GlyphCoverageCache::Key key = CoverageKey(engine->GetFontId(), code, placement);
+        if (const GlyphCoverageCache::Coverage* stored = cache.Find(key)) {
+            GlyphCoverageCache::Blend(*stored, base, m_fillColour.rgba);
+            continue;
+        }
+        AddClipped(outline);
+        // (An empty rasteriser has its bounds the wrong way round.)
+        if (static_cast<long long>(m_rasteriser.max_y()) - m_rasteriser.min_y() >= GlyphCoverageCache::kMaxGlyphHeight) {
+            agg::render_scanlines(m_rasteriser, m_scanline, solid);
+            continue;
+        }
+        GlyphCoverageCache::Coverage coverage;
+        GlyphCoverageCache::Recorder recorder(coverage);
+        agg::render_scanlines(m_rasteriser, m_scanline, recorder);
+        GlyphCoverageCache::Blend(cache.Add(key, std::move(coverage)), base, m_fillColour.rgba);
     }
+}
+
+GlyphCoverageCache::Key AGGRenderer::CoverageKey(std::uint32_t font, unsigned code,
+                                                 const agg::trans_affine& placement) const
+{
+    GlyphCoverageCache::Key key;
+    key.font = font;
+    key.code = code;
+    placement.store_to(key.matrix);
+    if (m_clipOn) {
+        key.clipOn = 1;
+        key.clip[0] = m_clip1.x;
+        key.clip[1] = m_clip1.y;
+        key.clip[2] = m_clip2.x;
+        key.clip[3] = m_clip2.y;
+    }
+    key.width = m_width;
+    key.height = m_height;
+    return key;
 }
 
 void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)

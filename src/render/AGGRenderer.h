@@ -10,6 +10,8 @@
 // thread's font engine.
 #pragma once
 
+#include "render/GlyphCoverageCache.h"
+
 #include <agg_color_rgba.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_rendering_buffer.h>
@@ -111,6 +113,8 @@ private:
     // (every pixel inside fully, none outside). False, and nothing drawn,
     // for any other path.
     bool FillWholePixelBox(agg::vcgen_vertex_sequence& path);
+    // What the coverage of a glyph drawn through placement depends on.
+    GlyphCoverageCache::Key CoverageKey(std::uint32_t font, unsigned code, const agg::trans_affine& placement) const;
     // Sets every pixel of a box inside the picture to a colour.
     void FillRows(const wxRect& box, const agg::rgba8& rgba);
     // The device box drawing is clipped to, when its edges are whole pixels.
