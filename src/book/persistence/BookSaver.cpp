@@ -219,7 +219,7 @@ wxString BookSaver::StorePicture(ImageElement& element, bool loads, wxPoint& cro
     if (!HasArea(element.GetInnerSize()) || element.IsEmpty())
         return wxString();
     RotatedImageProxy* picture = holder.GetProxy();
-    if (!loads && !element.IsValid()) {
+    if (!loads && !Loads(*picture)) {
         m_packager.GetErrors().Add(wxString::Format(wxS("2002 Fehler beim Exportieren von %s."), picture->GetFileName()));
         return picture->GetFileName();
     }
@@ -276,6 +276,18 @@ bool BookSaver::ExportCrop(ImageElement& element, wxString& stored, int& cropWid
                                                           : wxS("2001 Fehler beim Exportieren von %s, freier Speicherplatz: %lu MB"),
                                                     picture->GetFileName(), static_cast<unsigned long>(GetTempFolderFreeSpace())));
     return true;
+}
+
+bool BookSaver::Loads(RotatedImageProxy& picture)
+{
+    // Boxes that show one file share its proxy, which answers for them all.
+    ImageProxy* file = picture.GetInner() ? picture.GetInner() : &picture;
+    const auto known = m_loads.find(file);
+    if (known != m_loads.end())
+        return known->second;
+    const bool loads = picture.IsOk();
+    m_loads.emplace(file, loads);
+    return loads;
 }
 
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)

@@ -8,10 +8,14 @@
 
 #include <wx/string.h>
 
+#include <unordered_map>
+
 class BookPackager;
 class ElementContainer;
 class Element;
+class ImageProxy;
 class ImageProxyFactory;
+class RotatedImageProxy;
 class XMLWriter;
 
 class BookSaver : public BookNodeVisitor
@@ -46,10 +50,14 @@ private:
     // The crop of the picture as a temporary picture file; empty when the
     // picture is stored whole.
     bool ExportCrop(ImageElement& element, wxString& stored, int& cropWidth);
+    // Whether the picture was read and its file is there: asked once per
+    // file and write, however many boxes show it.
+    bool Loads(RotatedImageProxy& picture);
     // After a save into a folder: the element shows the stored copy.
     void SwitchToStoredCopy(ImageElement& element, const wxString& stored);
 
     XMLWriter& m_writer;
     BookPackager& m_packager;
     ImageProxyFactory* m_imageProxyFactory;
+    std::unordered_map<ImageProxy*, bool> m_loads;
 };
