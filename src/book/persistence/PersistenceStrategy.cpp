@@ -93,7 +93,7 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
         XMLWriter writer(file.GetStream());
         written = book.Write(writer, *m_packager);
     }
-    if (!written || GetErrors().HasErrors())
+    if (!written || GetErrors().HasErrors() || !m_packager->MakeDurable())
         return false;
     // The previous version stays at the document path until the new one
     // replaces it in one step, so that a save cut short at any moment
