@@ -5,6 +5,8 @@
 
 #include "book/ApplicationShell.h"
 
+#include <utility>
+
 class StubApplicationShell : public ApplicationShell
 {
 public:
@@ -15,6 +17,14 @@ public:
     wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
     bool IsSimpleSave() const override { return simpleSave; }
     UserPrefs* GetUserPrefs() const override { return prefs; }
+    // Hands over newProduct (null: the wizard was cancelled).
+    Book* CreateNewProductDocument() override
+    {
+        ++wizardRuns;
+        return std::exchange(newProduct, nullptr);
+    }
+    // No template package is ever available.
+    bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -27,6 +37,8 @@ public:
     }
 
     bool simpleSave = false;
+    Book* newProduct = nullptr;
+    int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;
