@@ -272,6 +272,53 @@ void AGGRenderer::DrawImageWithAlpha(const wxImage& picture, const Shape* shape,
     DrawPicture(picture, picture.IsOk() ? picture.GetAlpha() : nullptr, shape, gradient, x, y);
 }
 
+bool AGGRenderer::WholePixelClip(wxRect& box) const
+{
+    box = wxRect(0, 0, m_width, m_height);
+    if (!m_clipOn)
+        return true;
+    const double corners[] = {m_clip1.x, m_clip1.y, m_clip2.x, m_clip2.y};
+    for (double corner : corners) {
+        if (corner != std::floor(corner))
+            return false;
+    }
+    // Corners beyond the picture are as good as its edges.
+    const auto inside = [](double value, int limit) { return static_cast<int>(std::clamp(value, 0.0, double(limit))); };
+    const int left = inside(std::min(m_clip1.x, m_clip2.x), m_width);
+    const int top = inside(std::min(m_clip1.y, m_clip2.y), m_height);
+    const int right = inside(std::max(m_clip1.x, m_clip2.x), m_width);
+    const int bottom = inside(std::max(m_clip1.y, m_clip2.y), m_height);
+    box = wxRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+bool AGGRenderer::CopyPicture(const wxImage& picture, double x, double y)
+{
+    const agg::trans_affine& m = m_matrix;
+    if (m_alpha != 255 || m.sx != 1.0 || m.sy != 1.0 || m.shx != 0.0 || m.shy != 0.0)
+        return false;
+    const double left = x + m.tx;
+    const double top = y + m.ty;
+    // Far-away pictures go the general way, which clamps their coordinates.
+    constexpr double kFar = 1 << 28;
+    if (left != std::floor(left) || top != std::floor(top) || std::fabs(left) > kFar || std::fabs(top) > kFar)
+        return false;
+    wxRect box;
+    if (!WholePixelClip(box))
+        return false;
+    const wxRect placed(static_cast<int>(left), static_cast<int>(top), picture.GetWidth(), picture.GetHeight());
+    const wxRect drawn = placed.Intersect(box);
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return true;
+    const unsigned char* rows = picture.GetData();
+    const size_t rowBytes = static_cast<size_t>(drawn.width) * 3;
+    for (int row = drawn.y; row < drawn.GetBottom() + 1; ++row) {
+        const size_t from = (static_cast<size_t>(row - placed.y) * placed.width + (drawn.x - placed.x)) * 3;
+        std::memcpy(PixelAt(drawn.x, row), rows + from, rowBytes);
+    }
+    return true;
+}
+
 void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
                               const Gradient* gradient, double x, double y)
 {
@@ -287,8 +334,11 @@ void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha
     if (width <= 0 || height <= 0 || !IsFinite(imageMatrix))
         return;
 
+    const bool rectangular = !shape || shape->CanDrawWithAGG();
+    if (rectangular && !alpha && !gradient && CopyPicture(picture, x, y))
+        return;
     agg::vcgen_vertex_sequence outline;
-    if (shape && !shape->CanDrawWithAGG()) {
+    if (!rectangular) {
         AGGSink<agg::vcgen_vertex_sequence> sink(&outline);
         shape->EmitOutline(sink, wxRect(std::lround(x), std::lround(y), width, height));
     } else {

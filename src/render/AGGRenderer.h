@@ -100,6 +100,14 @@ private:
     void RenderSpans(Spans& spans);
     void DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
                      const Gradient* gradient, double x, double y);
+    // Copies the rows of an opaque picture that the matrix only moves by
+    // whole device pixels, at full opacity and inside a clip box of whole
+    // pixels: the samples then fall on pixel centres and every pixel is
+    // fully covered, so the copy is what the spans would draw. False, and
+    // nothing drawn, for any other case.
+    bool CopyPicture(const wxImage& picture, double x, double y);
+    // The device box drawing is clipped to, when its edges are whole pixels.
+    bool WholePixelClip(wxRect& box) const;
     // The matrix handed to shapes and clip art, which draw into the whole image.
     agg::trans_affine ImageMatrix() const;
     unsigned char* PixelAt(int x, int y) const;
