@@ -18,6 +18,7 @@
 #include "foundation/XMLExportable.h"
 #include "foundation/XMLWriter.h"
 #include "render/ColourFunctions.h"
+#include "render/FileImageProxy.h"
 #include "render/FontRegistry.h"
 #include "render/Gradient.h"
 #include "render/Graphic.h"
@@ -280,14 +281,11 @@ bool BookSaver::ExportCrop(ImageElement& element, wxString& stored, int& cropWid
 
 bool BookSaver::Loads(RotatedImageProxy& picture)
 {
-    // Boxes that show one file share its proxy, which answers for them all.
-    ImageProxy* file = picture.GetInner() ? picture.GetInner() : &picture;
-    const auto known = m_loads.find(file);
-    if (known != m_loads.end())
-        return known->second;
-    const bool loads = picture.IsOk();
-    m_loads.emplace(file, loads);
-    return loads;
+    // A file's proxy asks the save's cache, which looks at each file once
+    // and reads a folder that holds many of them at once.
+    if (auto* file = dynamic_cast<FileImageProxy*>(picture.GetInner()))
+        return file->IsOkAsking(m_files);
+    return picture.IsOk();
 }
 
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)

@@ -5,15 +5,13 @@
 #pragma once
 
 #include "book/nodes/BookNodeVisitor.h"
+#include "foundation/FileExistenceCache.h"
 
 #include <wx/string.h>
-
-#include <unordered_map>
 
 class BookPackager;
 class ElementContainer;
 class Element;
-class ImageProxy;
 class ImageProxyFactory;
 class RotatedImageProxy;
 class XMLWriter;
@@ -50,8 +48,8 @@ private:
     // The crop of the picture as a temporary picture file; empty when the
     // picture is stored whole.
     bool ExportCrop(ImageElement& element, wxString& stored, int& cropWidth);
-    // Whether the picture was read and its file is there: asked once per
-    // file and write, however many boxes show it.
+    // Whether the picture was read and its file is there: each file is
+    // looked at once per write, however many boxes show it.
     bool Loads(RotatedImageProxy& picture);
     // After a save into a folder: the element shows the stored copy.
     void SwitchToStoredCopy(ImageElement& element, const wxString& stored);
@@ -59,5 +57,5 @@ private:
     XMLWriter& m_writer;
     BookPackager& m_packager;
     ImageProxyFactory* m_imageProxyFactory;
-    std::unordered_map<ImageProxy*, bool> m_loads;
+    FileExistenceCache m_files;
 };
