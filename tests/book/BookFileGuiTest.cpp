@@ -58,7 +58,7 @@ TEST_F(BookFileGuiTest, TextsComeBackExactlyAndSavesRepeatByteForByte)
 // file) are read as its largest; a number beyond 32 bits wraps to a small one.
 TEST_F(BookFileGuiTest, PointSizesBeyondTheFontEngineAreReadAsItsLargest)
 {
-    HeldBook book = Make("A4-hoch", "soft", 24);
+    HeldBook book = Make("A4-hoch", "hard", 24);
     ASSERT_TRUE(book);
     BookRoot& root = book->GetRoot();
     auto* box = new TextElement(root, 10, 20, 400, 300);
