@@ -1,15 +1,21 @@
 #include "app/Application.h"
 
+#include "app/OnlineStartup.h"
 #include "book/BookFactory.h"
+#include "book/PageCountChoice.h"
 #include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
 #include "catalogue/DataFile.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PageLayoutMap.h"
+#include "catalogue/PriceListFile.h"
+#include "catalogue/PriceModel.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/TemplateManager.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
+#include "controls/GuiStyle.h"
+#include "dialogs/ChangePriceDialog.h"
 #include "dialogs/DownloadDialog.h"
 #include "editor/ColourChooser.h"
 #include "order/CustomColourChooser.h"
@@ -18,10 +24,22 @@
 
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/msgdlg.h>
 
 namespace {
 // Lengths in the layout file are used as they stand.
 constexpr long kUnitScale = 1;
+
+const char* const kPriceQuestion = "Keine aktuellen Preise gefunden. Um fortfahren zu können, muss die aktuelle "
+                                   "Preisliste heruntergeladen werden.\nPreise jetzt herunterladen?";
+const char* const kPriceDownloadFailed =
+    "Preise konnten nicht heruntergeladen werden.\nBitte überprüfen Sie Ihre Internetverbindung.";
+const char* const kNoCurrentPrices = "Es konnten keine Preise für das gewählte Lorvanta ermittelt werden";
+
+bool IsCurrent(const PriceModel* prices)
+{
+    return prices && !prices->IsExpired();
+}
 }
 
 Application::Application()
@@ -49,6 +67,41 @@ void Application::LoadUserPrefs(const wxString& path)
 UserPrefs* Application::GetUserPrefs() const
 {
     return m_prefsFile ? m_prefsFile->GetUserPrefs() : nullptr;
+}
+
+void Application::LoadPriceList(const wxString& path)
+{
+    m_priceList = std::make_unique<PriceListFile>(path, m_prefsFile.get());
+    m_priceList->Load();
+}
+
+bool Application::DownloadPriceList()
+{
+    return m_priceList && RenewPriceList(*m_priceList) == Renewal::kRenewed;
+}
+
+const PriceModel* Application::EnsureCurrentPrices()
+{
+    const auto current = [this]() { return m_priceList ? m_priceList->GetPriceModel() : nullptr; };
+    if (IsCurrent(current()))
+        return current();
+    if (wxMessageBox(wxString::FromUTF8(kPriceQuestion), GetDisplayName(), wxYES_NO | wxICON_QUESTION,
+                     GetTopWindow()) != wxYES)
+        return nullptr;
+    if (!DownloadPriceList()) {
+        ShowPriceError(wxString::FromUTF8(kPriceDownloadFailed));
+        return nullptr;
+    }
+    if (!IsCurrent(current())) {
+        ShowPriceError(wxString::FromUTF8(kNoCurrentPrices));
+        return nullptr;
+    }
+    return current();
+}
+
+void Application::ShowPriceError(const wxString& message)
+{
+    wxMessageBox(message, GetDisplayName(), wxOK | wxICON_ERROR, GetTopWindow());
 }
 
 void Application::LoadTemplates(const wxString& dataFolder)
@@ -79,6 +132,7 @@ bool Application::InitResources()
     m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
                                                   layouts, m_imageProxyFactory.get());
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
+    m_guiStyle = std::make_unique<GuiStyle>();
     return true;
 }
 
@@ -104,6 +158,19 @@ Book* Application::CreateNewProductDocument()
 bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase)
 {
     return m_templates && ::EnsureTemplatePackageByName(*m_templates, parent, path, phrase);
+}
+
+bool Application::ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
+                                  PageCountChoice& choice)
+{
+    if (!m_guiStyle)
+        return false;
+    ChangePriceDialog dialog(book, prices, m_guiStyle.get(), GetTopWindow(), title);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    choice.pageCount = dialog.GetPageCount();
+    choice.printPageNumbers = dialog.IsPrintPageNumbers();
+    return true;
 }
 
 void Application::UpdateTitle()

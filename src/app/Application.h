@@ -1,9 +1,10 @@
 // The application object. It holds the user preferences, which start-up
-// loads before the online checks, the template manager, and the picture and
-// book factories made once the resources are loaded; all stay until the
-// program ends. It is the document model's application shell, and installs
-// the program's colour chooser for the editor while it lives; the shell
-// grows it into the whole start-up and shut-down.
+// loads before the online checks, the cached price list, the template
+// manager, and the picture and book factories and the GUI style made once
+// the resources are loaded; all stay until the program ends. It is the
+// document model's application shell, and installs the program's colour
+// chooser for the editor while it lives; the shell grows it into the whole
+// start-up and shut-down.
 #pragma once
 
 #include "book/ApplicationShell.h"
@@ -12,7 +13,9 @@
 
 #include <memory>
 
+class GuiStyle;
 class PreshrinkImageProxyFactory;
+class PriceListFile;
 class TemplateManager;
 class UserPrefs;
 class UserPrefsFile;
@@ -31,6 +34,19 @@ public:
     UserPrefs* GetUserPrefs() const override;
     UserPrefsFile* GetUserPrefsFile() const { return m_prefsFile.get(); }
 
+    // Start-up step after the preferences: the price list cached at path,
+    // read when it is there (no prices when it is missing or unreadable).
+    void LoadPriceList(const wxString& path);
+    // Null until LoadPriceList ran.
+    PriceListFile* GetPriceListFile() const { return m_priceList.get(); }
+    // Asks before it downloads a price list when the cached one is missing
+    // or expired, and tells the user when no current prices came.
+    const PriceModel* EnsureCurrentPrices() override;
+    // Fetches the price list inside the download dialog; only one that reads
+    // replaces the cached file and the prices. False when none came, none
+    // read or LoadPriceList has not run.
+    bool DownloadPriceList();
+
     // Start-up step: the template manager over the local and the remote
     // template index and the templates folder in the user's data folder,
     // both indexes read.
@@ -45,8 +61,11 @@ public:
     // Start-up step after the resources are loaded: the picture factory
     // (preshrinking to a quarter of the display width), the book factory over
     // the archive's layouts, and the resource bitmap "dummy" as the picture
-    // of empty picture boxes. False when the archive holds no valid layout.
+    // of empty picture boxes, and the GUI style. False when the archive
+    // holds no valid layout.
     bool InitResources();
+    // Null until InitResources made it.
+    const GuiStyle* GetGuiStyle() const { return m_guiStyle.get(); }
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     wxString GetDisplayName() const override { return GetAppDisplayName(); }
@@ -54,6 +73,10 @@ public:
     Book* CreateNewProductDocument() override;
     // False before LoadTemplates ran.
     bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) override;
+    // The page-count dialog over the main window; false before
+    // InitResources made the style.
+    bool ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
+                         PageCountChoice& choice) override;
     void SetDocument(BookDocument* document) override;
     void SetUsedImages(BookDocument* document) override;
     void ShowFirstPage(BookDocument* document) override;
@@ -61,9 +84,14 @@ public:
     void OnDocumentClosed(BookDocument* document) override;
 
 private:
+    // The error box of a failed price check, over the main window.
+    void ShowPriceError(const wxString& message);
+
     std::unique_ptr<UserPrefsFile> m_prefsFile;
+    std::unique_ptr<PriceListFile> m_priceList;
     std::unique_ptr<TemplateManager> m_templates;
     std::unique_ptr<PreshrinkImageProxyFactory> m_imageProxyFactory;
     std::unique_ptr<BookFactory> m_bookFactory;
+    std::unique_ptr<GuiStyle> m_guiStyle;
     bool m_simpleSave = false;
 };

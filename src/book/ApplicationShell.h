@@ -1,9 +1,10 @@
 // What the document model and the editor ask of the application and its
 // main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, the actions that need the
-// ordering side (the new-product wizard, template packages), and the main
-// window's notices about the current document. The application
-// implements it and installs itself at start-up; tests install a stub.
+// simple-save flag, the user preferences, the current prices, the actions
+// that need the ordering side or the dialogs (the new-product wizard,
+// template packages, the page-count dialog), and the main window's notices
+// about the current document. The application implements it and installs
+// itself at start-up; tests install a stub.
 #pragma once
 
 #include <wx/string.h>
@@ -11,8 +12,10 @@
 class Book;
 class BookDocument;
 class BookFactory;
+class PriceModel;
 class UserPrefs;
 class wxWindow;
+struct PageCountChoice;
 
 class ApplicationShell
 {
@@ -34,6 +37,10 @@ public:
     virtual bool IsSimpleSave() const = 0;
     // The user preferences; null before start-up loaded them.
     virtual UserPrefs* GetUserPrefs() const = 0;
+    // The current price model; when none is loaded or it expired, the user
+    // is asked to download the price list. Null when the user declined or no
+    // current prices came (the user has been told why).
+    virtual const PriceModel* EnsureCurrentPrices() = 0;
 
     // Runs the current work mode's new-product wizard; the new book with one
     // reference for the caller, or null when the user cancelled.
@@ -43,6 +50,11 @@ public:
     // it, e.g. "diesen Hintergrund"); false when the file belongs to no
     // known package or the package is still missing afterwards.
     virtual bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) = 0;
+    // Runs the page-count dialog for the book and its prices over the main
+    // window, in the application's style, under title. True when the user
+    // pressed OK; choice then holds the answer. The dialog changes nothing.
+    virtual bool ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
+                                 PageCountChoice& choice) = 0;
 
     // The main window makes the document current (pickers, work mode,
     // views, title).

@@ -1,11 +1,14 @@
 // The application shell as the document-model tests need it: a book factory
-// of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted. Installed for its lifetime.
+// of the test's choosing, the program's display name, a simple-save flag,
+// preferences and current prices to set, a page-count dialog that answers
+// as told, and the main window's notices counted. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
+#include "book/PageCountChoice.h"
 
 #include <utility>
+#include <vector>
 
 class StubApplicationShell : public ApplicationShell
 {
@@ -17,6 +20,11 @@ public:
     wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
     bool IsSimpleSave() const override { return simpleSave; }
     UserPrefs* GetUserPrefs() const override { return prefs; }
+    const PriceModel* EnsureCurrentPrices() override
+    {
+        ++priceRequests;
+        return prices;
+    }
     // Hands over newProduct (null: the wizard was cancelled).
     Book* CreateNewProductDocument() override
     {
@@ -25,6 +33,14 @@ public:
     }
     // No template package is ever available.
     bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
+    // Answers pageCountAnswer, as OK unless pageCountCancelled.
+    bool ChoosePageCount(const Book& book, const PriceModel& offered, const wxString& title,
+                         PageCountChoice& choice) override
+    {
+        pageCountDialogs.push_back({&book, &offered, title});
+        choice = pageCountAnswer;
+        return !pageCountCancelled;
+    }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -40,6 +56,17 @@ public:
     Book* newProduct = nullptr;
     int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
+    const PriceModel* prices = nullptr;
+    int priceRequests = 0;
+    struct PageCountDialog
+    {
+        const Book* book;
+        const PriceModel* prices;
+        wxString title;
+    };
+    std::vector<PageCountDialog> pageCountDialogs;
+    PageCountChoice pageCountAnswer;
+    bool pageCountCancelled = false;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;
     int firstPageNotices = 0;
