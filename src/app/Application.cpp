@@ -9,6 +9,7 @@
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
 #include "dialogs/DownloadDialog.h"
+#include "dialogs/PreviewDownloadDialog.h"
 #include "render/PreshrinkImageProxyFactory.h"
 
 #include <wx/gdicmn.h>
@@ -61,6 +62,20 @@ bool Application::InitResources()
                                                   layouts, m_imageProxyFactory.get());
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
     return true;
+}
+
+// Every list shares the one preshrinking factory: its proxies already decode
+// no more than a quarter of the display, so the thumbnail size needs no
+// factory of its own.
+ImageProxy* Application::GetImageProxy(const wxString& path, int) const
+{
+    return m_imageProxyFactory ? m_imageProxyFactory->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+}
+
+void Application::DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title)
+{
+    PreviewDownloadDialog dialog(manager, objects, nullptr, title);
+    dialog.ShowModal();
 }
 
 // The main window's side of the notices comes with the main window.

@@ -40,6 +40,11 @@ public:
     bool InitResources();
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
+    ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const override;
+    // The start-up's template manager, once the shell keeps one.
+    TemplateManager* GetTemplateManager() const override { return nullptr; }
+    void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects,
+                          const wxString& title) override;
     wxString GetDisplayName() const override { return GetAppDisplayName(); }
     bool IsSimpleSave() const override { return m_simpleSave; }
     void SetDocument(BookDocument* document) override;

@@ -1,7 +1,7 @@
 // What the document model and the editor ask of the application and its
 // main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, and
-// the main window's notices about the current document. The application
+// simple-save flag, the user preferences, the picture proxies and the
+// design-template packages the pickers show, and the main window's notices about the current document. The application
 // implements it and installs itself at start-up; tests install a stub.
 #pragma once
 
@@ -9,6 +9,9 @@
 
 class BookDocument;
 class BookFactory;
+class ImageProxy;
+class TemplateManager;
+class TemplateObjectList;
 class UserPrefs;
 
 class ApplicationShell
@@ -31,6 +34,16 @@ public:
     virtual bool IsSimpleSave() const = 0;
     // The user preferences; null before start-up loaded them.
     virtual UserPrefs* GetUserPrefs() const = 0;
+    // The picture factory's proxy of a picture file, with one reference for
+    // the caller; null when there is no factory yet. The thumbnail size is
+    // the side the picture lists ask for.
+    virtual ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const = 0;
+    // The design-template packages the program knows; null when none are.
+    virtual TemplateManager* GetTemplateManager() const = 0;
+    // Fetches the missing preview pictures of objects behind a modal
+    // download dialog titled title; returns when every one was tried.
+    virtual void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects,
+                                  const wxString& title) = 0;
 
     // The main window makes the document current (pickers, work mode,
     // views, title).

@@ -1,9 +1,14 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted. Installed for its lifetime.
+// preferences to set, a picture factory and template manager to hand out, the
+// preview downloads recorded (run by a downloader when one is set), and the main window's notices counted. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
+#include "render/ImageProxyFactory.h"
+
+#include <functional>
+#include <vector>
 
 class StubApplicationShell : public ApplicationShell
 {
@@ -15,6 +20,17 @@ public:
     wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
     bool IsSimpleSave() const override { return simpleSave; }
     UserPrefs* GetUserPrefs() const override { return prefs; }
+    ImageProxy* GetImageProxy(const wxString& path, int) const override
+    {
+        return pictures ? pictures->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+    }
+    TemplateManager* GetTemplateManager() const override { return templates; }
+    void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title) override
+    {
+        downloadTitles.push_back(title);
+        if (downloader)
+            downloader(manager, objects);
+    }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -28,6 +44,10 @@ public:
 
     bool simpleSave = false;
     UserPrefs* prefs = nullptr;
+    ImageProxyFactory* pictures = nullptr;
+    TemplateManager* templates = nullptr;
+    std::function<void(TemplateManager&, const TemplateObjectList&)> downloader;
+    std::vector<wxString> downloadTitles;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;
     int firstPageNotices = 0;
