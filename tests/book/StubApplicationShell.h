@@ -1,13 +1,16 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag and
 // preferences to set, a picture factory and template manager to hand out, the
-// preview downloads recorded (run by a downloader when one is set), and the main window's notices counted. Installed for its lifetime.
+// preview downloads recorded (run by a downloader when one is set), a new
+// product to hand over, and the main window's notices counted. Installed for
+// its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
 #include "render/ImageProxyFactory.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class StubApplicationShell : public ApplicationShell
@@ -31,6 +34,14 @@ public:
         if (downloader)
             downloader(manager, objects);
     }
+    // Hands over newProduct (null: the wizard was cancelled).
+    Book* CreateNewProductDocument() override
+    {
+        ++wizardRuns;
+        return std::exchange(newProduct, nullptr);
+    }
+    // No template package is ever available.
+    bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -43,6 +54,8 @@ public:
     }
 
     bool simpleSave = false;
+    Book* newProduct = nullptr;
+    int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
     ImageProxyFactory* pictures = nullptr;
     TemplateManager* templates = nullptr;
