@@ -40,8 +40,11 @@ void ImageWorkItem::Run()
 // The picture is decoded at the size the row draws it, so that the GUI
 // thread only turns it into a bitmap. A picture that cannot be decoded
 // notes its file's time: the row is not queued again until the file changes.
+// The time is taken before the file is read, so that a file rewritten while
+// it is decoded counts as changed and is queued again.
 void ImageWorkItem::Decode()
 {
+    const int64_t stamp = ThumbnailState::FileStamp(m_proxy->GetFileName());
     auto lock = m_proxy->Lock();
     // After a failure the file changed: the placeholder the failed read left
     // in the proxies goes, so that the file is read anew.
@@ -54,5 +57,5 @@ void ImageWorkItem::Decode()
         m_state->failedStamp = ThumbnailState::kNoFailure;
         return;
     }
-    m_state->failedStamp = ThumbnailState::FileStamp(m_proxy->GetFileName());
+    m_state->failedStamp = stamp;
 }

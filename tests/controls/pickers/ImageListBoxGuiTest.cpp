@@ -113,9 +113,12 @@ protected:
         });
     }
 
+    // Until the row draws its thumbnail: the proxy holds the decoded picture
+    // a moment before the worker lets go of the row, so the drawn row is
+    // what tells.
     bool ThumbnailIn(ImageListBox& list, int row)
     {
-        return WaitFor([&] { return list.GetImage(row)->GetCachedImageSize() != wxSize(0, 0); });
+        return WaitFor([&] { return !Paint(list, row).HasColourAt(4, 4, FixtureColour("fm-wait")); });
     }
 
     RecordingDropTarget m_target;
@@ -310,6 +313,9 @@ TEST_F(ImageListBoxGuiTest, BrokenPictureIsNotDecodedAgainUntilItChanges)
     }
     EXPECT_EQ(decodes.GetCount(), afterFirst);
 
+    // The first decode may still be running when the file is rewritten: the
+    // file's time from before it was read marks the failure, so the rewrite
+    // counts as a change either way.
     Photo("kaputt.jpg", wxSize(300, 300));
     SetFileTime(path, 1600000000);
     Paint(*list, row);

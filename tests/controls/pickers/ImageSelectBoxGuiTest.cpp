@@ -144,9 +144,12 @@ TEST_F(ImageSelectBoxGuiTest, ListsSubfoldersAndPictureFilesOnly)
     EXPECT_EQ(list.GetItemCount(), 0u);
     m_box->SetFolder(m_folder.Path("apfel"));
     ASSERT_TRUE(wxRmdir(m_folder.Path("apfel")));
+    // Going up to the current level rereads it and announces it, as every
+    // change through the choice does.
     m_box->GoUp(static_cast<int>(m_box->GetChoice()->GetCount()) - 1);
+    HandlePendingEvents();
     EXPECT_EQ(list.GetItemCount(), 0u);
-    EXPECT_EQ(m_notices.size(), 2u);
+    EXPECT_EQ(m_notices, (std::vector<wxString>{m_folder.Path("gesperrt"), m_folder.Path("apfel")}));
 }
 
 TEST_F(ImageSelectBoxGuiTest, SortButtonsToggleBetweenNameAndDate)

@@ -82,7 +82,7 @@ TEST_F(PickersGuiTest, BackgroundPickerFollowsTheRangeOfTheCurrentView)
 
 TEST_F(PickersGuiTest, LayoutPickerNamesTheSelectedLayout)
 {
-    HeldBook book = Make("postkarte-a6", "", 0);
+    HeldBook book = Make("postkarte-a6", "keine", 0);
     auto* picker = new LayoutSelectBox(m_style.get(), m_frame);
     picker->SetBook(book.get());
     ImageListBox& list = *picker->GetList();
@@ -123,7 +123,7 @@ TEST_F(PickersGuiTest, GroupedLayoutPickerListsCategoriesThenTheirLayouts)
     // A new book goes back to the top level; a product without categories
     // lists its layouts at once, in natural order of their names.
     picker->SetFolder("Text");
-    HeldBook card = Make("postkarte-a6", "", 0);
+    HeldBook card = Make("postkarte-a6", "keine", 0);
     picker->SetBook(card.get());
     EXPECT_EQ(picker->GetFolder(), "");
     EXPECT_EQ(Rows(list), (std::vector<wxString>{U("karte-hinten|Rückseite"), "karte-innen|Innenseite",
@@ -167,9 +167,9 @@ protected:
 // folder, gets no row. Rows drag the background file's path.
 TEST_F(TemplatePickerGuiTest, PackageShowsItsBackgroundsAfterFetchingPreviews)
 {
-    wxFileName::Mkdir(m_server.FilePath("files/urlaub"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_server.FilePath("files/urlaub/sand-v.jpg"), wxSize(200, 100)));
-    ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_server.FilePath("files/urlaub/meer-v.jpg"), wxSize(100, 200), 2));
+    wxFileName::Mkdir(m_server.FilePath("urlaub"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_server.FilePath("urlaub/sand-v.jpg"), wxSize(200, 100)));
+    ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_server.FilePath("urlaub/meer-v.jpg"), wxSize(100, 200), 2));
     WriteIndex("<Package name=\"urlaub\" displayName=\"Urlaub\" baseURL=\"BASE/urlaub\">"
                "<Background name=\"sand10.jpg\" displayName=\"Sand\" previewImage=\"sand-v.jpg\" hash=\"\" "
                "layout=\"A4-hoch\"/>"
