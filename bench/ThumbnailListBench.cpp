@@ -4,10 +4,11 @@
 // thumbnail is decoded, against libvips' `vipsthumbnail -s 150` over the same
 // files in one process with VIPS_CONCURRENCY=1 (the list decodes on one
 // worker). Target: within 1.0 times. Also prints the longest time the GUI
-// thread was busy in one go (a paint or a handled event) meanwhile.
+// thread spent in one event of the list (a paint, a scroll or a thumbnail
+// report) meanwhile.
 //
 // The list needs a display; without one the benchmark runs itself again
-// under xvfb-run.
+// under xvfb-run (bench::RunWithToolkit).
 //
 // Usage: ThumbnailListBench [photos=300] [pairs=3]
 #include "book/StubApplicationShell.h"
@@ -18,15 +19,14 @@
 #include "render/PreshrinkImageProxyFactory.h"
 
 #include "support/TempDir.h"
-#include "support/XvfbRerun.h"
 #include "support/windows/FixtureResources.h"
 
 #include "CameraPhotos.h"
 #include "PairedRuns.h"
+#include "ToolkitBench.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,8 +52,24 @@ bool AllThumbnailsIn(const ImageListBox& list)
     return true;
 }
 
+// Times every event the list handles (its paints, scrolls and thumbnail
+// reports): the longest is the longest time the list held the GUI thread.
+class EventTimer : public wxEvtHandler
+{
+public:
+    bool ProcessEvent(wxEvent& event) override
+    {
+        const Clock::time_point start = Clock::now();
+        const bool handled = wxEvtHandler::ProcessEvent(event);
+        longest = std::max(longest, SecondsSince(start));
+        return handled;
+    }
+    double longest = 0;
+};
+
 // One run of the list over the photos: seconds from the first paint until
-// every thumbnail is in; the longest GUI-thread step goes to longestStep.
+// every thumbnail is in; the longest event the list handled meanwhile goes
+// to longestStep.
 double RunList(const GuiStyle& style, const std::vector<wxString>& photos, double& longestStep)
 {
     const int side = wxGetDisplaySize().GetWidth() / 4;
@@ -64,37 +80,28 @@ double RunList(const GuiStyle& style, const std::vector<wxString>& photos, doubl
     auto* list = new ImageListBox(2, &style, frame, wxID_ANY, wxDefaultPosition, wxSize(320, 770));
     for (const wxString& photo : photos)
         list->AddImageFile(photo, 0);
+    EventTimer timer;
+    list->PushEventHandler(&timer);
     frame->Show();
 
-    double longest = 0;
-    auto step = [&](const std::function<void()>& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        longest = std::max(longest, SecondsSince(start));
-    };
     const Clock::time_point start = Clock::now();
     const size_t visible = std::max<size_t>(1, list->GetVisibleRowsEnd() - list->GetVisibleRowsBegin());
+    // The toolkit paints only from its own event loop: each step yields to
+    // it, as the program's main loop would run between two events.
     for (size_t row = 0; row < photos.size(); row += visible) {
-        step([&] {
-            list->ScrollToRow(row);
-            list->Update();
-        });
-        step([] { wxTheApp->ProcessPendingEvents(); });
+        list->ScrollToRow(row);
+        wxYield();
     }
-    bool done = false;
-    while (!done) {
-        step([&] {
-            wxTheApp->ProcessPendingEvents();
-            done = AllThumbnailsIn(*list);
-        });
-        if (!done)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!AllThumbnailsIn(*list)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        wxYield();
     }
     const double seconds = SecondsSince(start);
+    list->PopEventHandler();
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
     pictures.Purge();
-    longestStep = std::max(longestStep, longest);
+    longestStep = std::max(longestStep, timer.longest);
     return seconds;
 }
 
@@ -123,26 +130,20 @@ bool Measure(int count, int pairs)
     const bench::Paired result = bench::RunPaired(
         pairs, [&] { return RunList(style, photos, longestStep); },
         [&] { return bench::Seconds([&] { PictureFixtures::Run(vips); }); });
-    std::printf("longest GUI-thread step while the thumbnails came in: %.1f ms\n", longestStep * 1000);
+    std::printf("longest event the list handled while the thumbnails came in: %.1f ms\n", longestStep * 1000);
     return bench::Report("thumbnail list of camera photos", "vipsthumbnail -s 150 (VIPS_CONCURRENCY=1)", result, 1.0);
 }
 
 } // namespace
 
+wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
+
 int main(int argc, char** argv)
 {
-    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
-        std::printf("xvfb-run cannot be started\n");
-        return 1;
-    }
     const int count = argc > 1 ? std::max(2, std::atoi(argv[1])) : 300;
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::printf("the toolkit cannot be started\n");
-        return 1;
-    }
-    InstallImageHandlers();
-    const bool met = Measure(count, pairs);
-    wxEntryCleanup();
-    return met ? 0 : 1;
+    return bench::RunWithToolkit(argc, argv, [count, pairs] {
+        InstallImageHandlers();
+        return Measure(count, pairs);
+    });
 }
