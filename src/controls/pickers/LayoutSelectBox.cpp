@@ -6,7 +6,7 @@
 wxIMPLEMENT_CLASS(LayoutSelectBox, PreviewSelectBox);
 
 LayoutSelectBox::LayoutSelectBox(const GuiStyle* style, wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                         const wxSize& size, const wxString& name)
+                                 const wxSize& size, const wxString& name)
     : PreviewSelectBox(3, style, parent, id, position, size, name)
 {
 }
