@@ -62,9 +62,12 @@ public:
         const Clock::time_point start = Clock::now();
         const bool handled = wxEvtHandler::ProcessEvent(event);
         longest = std::max(longest, SecondsSince(start));
+        if (event.GetEventType() == wxEVT_PAINT)
+            ++paints;
         return handled;
     }
     double longest = 0;
+    int paints = 0;
 };
 
 // One run of the list over the photos: seconds from the first paint until
@@ -88,9 +91,15 @@ double RunList(const GuiStyle& style, const std::vector<wxString>& photos, doubl
     const size_t visible = std::max<size_t>(1, list->GetVisibleRowsEnd() - list->GetVisibleRowsBegin());
     // The toolkit paints only from its own event loop: each step yields to
     // it, as the program's main loop would run between two events.
+    // Each scrolled page is painted before the next, so every row is drawn.
     for (size_t row = 0; row < photos.size(); row += visible) {
+        const int paints = timer.paints;
         list->ScrollToRow(row);
-        wxYield();
+        list->Refresh();
+        while (timer.paints == paints) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     while (!AllThumbnailsIn(*list)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
