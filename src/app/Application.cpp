@@ -17,6 +17,7 @@
 #include "controls/GuiStyle.h"
 #include "dialogs/ChangePriceDialog.h"
 #include "dialogs/DownloadDialog.h"
+#include "dialogs/PreviewDownloadDialog.h"
 #include "editor/ColourChooser.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
@@ -134,6 +135,20 @@ bool Application::InitResources()
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
     m_guiStyle = std::make_unique<GuiStyle>();
     return true;
+}
+
+// Every list shares the one preshrinking factory: its proxies already decode
+// no more than a quarter of the display, so the thumbnail size needs no
+// factory of its own.
+ImageProxy* Application::GetImageProxy(const wxString& path, int) const
+{
+    return m_imageProxyFactory ? m_imageProxyFactory->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+}
+
+void Application::DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title)
+{
+    PreviewDownloadDialog dialog(manager, objects, nullptr, title);
+    dialog.ShowModal();
 }
 
 // The main window's side of the notices comes with the main window.

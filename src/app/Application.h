@@ -52,7 +52,7 @@ public:
     // both indexes read.
     void LoadTemplates(const wxString& dataFolder);
     // Null until LoadTemplates ran.
-    TemplateManager* GetTemplateManager() const { return m_templates.get(); }
+    TemplateManager* GetTemplateManager() const override { return m_templates.get(); }
 
     // Start-up step after the resources are loaded: web-service requests run
     // inside the download dialog, and the BIC check asks the address of the
@@ -68,6 +68,9 @@ public:
     const GuiStyle* GetGuiStyle() const { return m_guiStyle.get(); }
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
+    ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const override;
+    void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects,
+                          const wxString& title) override;
     wxString GetDisplayName() const override { return GetAppDisplayName(); }
     bool IsSimpleSave() const override { return m_simpleSave; }
     Book* CreateNewProductDocument() override;

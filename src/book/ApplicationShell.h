@@ -1,6 +1,7 @@
 // What the document model and the editor ask of the application and its
 // main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, the current prices, the actions
+// simple-save flag, the user preferences, the current prices, the picture
+// proxies and the design-template packages the pickers show, the actions
 // that need the ordering side or the dialogs (the new-product wizard,
 // template packages, the page-count dialog), and the main window's notices
 // about the current document. The application implements it and installs
@@ -12,7 +13,10 @@
 class Book;
 class BookDocument;
 class BookFactory;
+class ImageProxy;
 class PriceModel;
+class TemplateManager;
+class TemplateObjectList;
 class UserPrefs;
 class wxWindow;
 struct PageCountChoice;
@@ -41,6 +45,16 @@ public:
     // is asked to download the price list. Null when the user declined or no
     // current prices came (the user has been told why).
     virtual const PriceModel* EnsureCurrentPrices() = 0;
+    // The picture factory's proxy of a picture file, with one reference for
+    // the caller; null when there is no factory yet. The thumbnail size is
+    // the side the picture lists ask for.
+    virtual ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const = 0;
+    // The design-template packages the program knows; null when none are.
+    virtual TemplateManager* GetTemplateManager() const = 0;
+    // Fetches the missing preview pictures of objects behind a modal
+    // download dialog titled title; returns when every one was tried.
+    virtual void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects,
+                                  const wxString& title) = 0;
 
     // Runs the current work mode's new-product wizard; the new book with one
     // reference for the caller, or null when the user cancelled.

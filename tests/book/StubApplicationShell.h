@@ -1,12 +1,17 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag,
-// preferences and current prices to set, a page-count dialog that answers
-// as told, and the main window's notices counted. Installed for its lifetime.
+// preferences and current prices to set, a picture factory and template
+// manager to hand out, the preview downloads recorded (run by a downloader
+// when one is set), a new product to hand over, a page-count dialog that
+// answers as told, and the main window's notices counted. Installed for its
+// lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
 #include "book/PageCountChoice.h"
+#include "render/ImageProxyFactory.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +29,17 @@ public:
     {
         ++priceRequests;
         return prices;
+    }
+    ImageProxy* GetImageProxy(const wxString& path, int) const override
+    {
+        return pictures ? pictures->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+    }
+    TemplateManager* GetTemplateManager() const override { return templates; }
+    void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title) override
+    {
+        downloadTitles.push_back(title);
+        if (downloader)
+            downloader(manager, objects);
     }
     // Hands over newProduct (null: the wizard was cancelled).
     Book* CreateNewProductDocument() override
@@ -67,6 +83,10 @@ public:
     std::vector<PageCountDialog> pageCountDialogs;
     PageCountChoice pageCountAnswer;
     bool pageCountCancelled = false;
+    ImageProxyFactory* pictures = nullptr;
+    TemplateManager* templates = nullptr;
+    std::function<void(TemplateManager&, const TemplateObjectList&)> downloader;
+    std::vector<wxString> downloadTitles;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;
     int firstPageNotices = 0;
