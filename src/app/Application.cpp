@@ -83,3 +83,7 @@ void Application::UpdateTitle()
 void Application::OnDocumentClosed(BookDocument*)
 {
 }
+
+void Application::EditPage(size_t)
+{
+}

@@ -47,6 +47,7 @@ public:
     void ShowFirstPage(BookDocument* document) override;
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
+    void EditPage(size_t pageNumber) override;
 
 private:
     std::unique_ptr<UserPrefsFile> m_prefsFile;

@@ -1,9 +1,13 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted. Installed for its lifetime.
+// preferences to set, and the main window's notices counted
+// or recorded. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
+
+#include <functional>
+#include <vector>
 
 class StubApplicationShell : public ApplicationShell
 {
@@ -25,6 +29,14 @@ public:
             current = nullptr;
         ++closedNotices;
     }
+    // Records the number and runs onEditPage, when set, as the main window
+    // would send its page designer there.
+    void EditPage(size_t pageNumber) override
+    {
+        editedPages.push_back(pageNumber);
+        if (onEditPage)
+            onEditPage(pageNumber);
+    }
 
     bool simpleSave = false;
     UserPrefs* prefs = nullptr;
@@ -33,6 +45,8 @@ public:
     int firstPageNotices = 0;
     int titleUpdates = 0;
     int closedNotices = 0;
+    std::vector<size_t> editedPages;
+    std::function<void(size_t)> onEditPage;
 
 private:
     const BookFactory* m_factory;
