@@ -505,6 +505,7 @@ TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
             EXPECT_EQ(after, before) << what;
         }
         host->SetView(nullptr);
+        view.SetHost(nullptr);
         frame->Destroy();
         DispatchPendingEvents();
     }

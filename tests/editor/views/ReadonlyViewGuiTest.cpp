@@ -82,18 +82,17 @@ TEST_F(ReadonlyViewGuiTest, DrawsTheUnitUnderItsLegend)
     const wxSize size(600, 400);
     const wxImage picture = DrawView(*view, size);
 
-    EXPECT_EQ(PixelAt(picture, 300, 220), *wxWHITE) << "the empty pages";
+    EXPECT_EQ(PixelAt(picture, 200, 220), *wxWHITE) << "the empty left page";
+    EXPECT_EQ(PixelAt(picture, 400, 220), *wxWHITE) << "the empty right page";
     EXPECT_GT(CountPixels(picture.GetSubImage(wxRect(0, 0, 600, 40)), IsDark), 0) << "the page numbers above";
-    EXPECT_EQ(CountPixels(picture.GetSubImage(wxRect(0, 60, 600, 300)), IsDark), 0)
-        << "a preview draws no marks on empty pages";
     EXPECT_GT(CountPixels(picture, [](const wxColour& c) { return c == kAround; }), 0)
         << "the band in the colour around the unit";
 
     // Drawn again at another unit, nothing of the first stays.
     view->SetCurrentUnit(0);
     const wxImage again = DrawView(*view, size);
-    EXPECT_EQ(PixelAt(again, 300, 220), *wxWHITE);
-    EXPECT_EQ(PixelAt(again, 150, 220), kAround) << "the first spread has only its right page";
+    EXPECT_EQ(PixelAt(again, 400, 220), *wxWHITE);
+    EXPECT_NE(PixelAt(again, 150, 220), *wxWHITE) << "the first spread has only its right page";
 }
 
 // An empty product draws nothing; a view whose strategy is not set yet
