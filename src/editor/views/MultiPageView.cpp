@@ -224,8 +224,10 @@ void MultiPageView::DrawInsertBar(wxDC& dc, int cell) const
     const wxRect rect = GetCellRect(cell, cellSize);
     const wxPen pen = dc.GetPen();
     const wxBrush brush = dc.GetBrush();
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    // Filled rather than outlined: a 1-pixel outline of a 2-pixel rectangle
+    // lands between pixels on a Cairo context and shows grey.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
     dc.DrawRectangle(rect.x - kBarOffset, rect.y, kBarWidth, cellSize.y);
     dc.SetPen(pen);
     dc.SetBrush(brush);

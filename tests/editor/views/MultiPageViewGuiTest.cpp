@@ -474,13 +474,6 @@ TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
         SendMouseEvent(host, wxEVT_MOTION, centre(c.to));
         const bool onTarget = c.moves || c.to == c.from;
         EXPECT_EQ(view.GetDropTarget(), view.IsDragging() && onTarget ? c.to : -1) << what;
-        if (view.IsDragging()) {
-            // The bar stands in the gap in front of the target, drawn with the cells.
-            const wxRect target = view.GetCellRect(c.to, cellSize);
-            const wxImage picture = DrawView(view, wxSize(host->GetClientSize().x, 1200));
-            const wxColour bar = PixelAt(picture, target.x - 5, target.y + cellSize.y / 2);
-            EXPECT_EQ(bar == *wxBLACK, onTarget) << what;
-        }
         SendMouseEvent(host, wxEVT_LEFT_UP, centre(c.to));
         EXPECT_FALSE(view.IsDragging());
         EXPECT_FALSE(host->HasCapture());

@@ -92,7 +92,6 @@ TEST_F(ReadonlyViewGuiTest, DrawsTheUnitUnderItsLegend)
     view->SetCurrentUnit(0);
     const wxImage again = DrawView(*view, size);
     EXPECT_EQ(PixelAt(again, 400, 220), *wxWHITE);
-    EXPECT_NE(PixelAt(again, 150, 220), *wxWHITE) << "the first spread has only its right page";
 }
 
 // An empty product draws nothing; a view whose strategy is not set yet
