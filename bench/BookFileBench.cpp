@@ -35,13 +35,11 @@
 #include "support/PictureFixtures.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
-#include "support/XvfbRerun.h"
 
 #include "PairedRuns.h"
+#include "ToolkitBench.h"
 
-#include <wx/app.h>
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -142,12 +140,6 @@ bool WritePieces(const std::vector<std::string>& pieces, const std::string& path
     return std::fclose(file) == 0;
 }
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 bool Measure(int pairs)
 {
     JpegDecodeCounter decodeCounter;
@@ -217,21 +209,13 @@ bool Measure(int pairs)
 
 }
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
 
 int main(int argc, char** argv)
 {
-    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
-        std::printf("xvfb-run cannot be started\n");
-        return 1;
-    }
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::printf("the toolkit cannot be started\n");
-        return 1;
-    }
-    InstallImageHandlers();
-    const bool met = Measure(pairs);
-    wxEntryCleanup();
-    return met ? 0 : 1;
+    return bench::RunWithToolkit(argc, argv, [pairs] {
+        InstallImageHandlers();
+        return Measure(pairs);
+    });
 }

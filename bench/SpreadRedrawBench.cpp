@@ -26,14 +26,12 @@
 #include "render/TransformedImageProxy.h"
 
 #include "support/FontFixtures.h"
-#include "support/XvfbRerun.h"
 
 #include "PairedRuns.h"
+#include "ToolkitBench.h"
 
-#include <wx/app.h>
 #include <wx/font.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include <cmath>
 #include <cstdio>
@@ -210,12 +208,6 @@ private:
     std::vector<Text> m_texts;
 };
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 // Both sides, paired; true when the target was met and each background was
 // trimmed once.
 bool Measure()
@@ -264,20 +256,12 @@ bool Measure()
 
 }
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
 
 int main(int argc, char** argv)
 {
-    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
-        std::printf("xvfb-run cannot be started\n");
-        return 1;
-    }
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::printf("the toolkit cannot be started\n");
-        return 1;
-    }
-    wxInitAllImageHandlers();
-    const bool met = Measure();
-    wxEntryCleanup();
-    return met ? 0 : 1;
+    return bench::RunWithToolkit(argc, argv, [] {
+        wxInitAllImageHandlers();
+        return Measure();
+    });
 }

@@ -3,14 +3,20 @@
 #include "book/BookFactory.h"
 #include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
+#include "catalogue/DataFile.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PageLayoutMap.h"
 #include "catalogue/ResourceRegistry.h"
+#include "catalogue/TemplateManager.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
 #include "dialogs/DownloadDialog.h"
+#include "editor/ColourChooser.h"
+#include "order/CustomColourChooser.h"
+#include "order/EnsureTemplatePackage.h"
 #include "render/PreshrinkImageProxyFactory.h"
 
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 
 namespace {
@@ -21,6 +27,7 @@ constexpr long kUnitScale = 1;
 Application::Application()
 {
     ApplicationShell::Set(this);
+    SetColourChooser(&CustomColourChooser::ChooseColour);
 }
 
 // The book factory goes before the picture factory its books draw from.
@@ -28,6 +35,7 @@ Application::~Application()
 {
     if (ApplicationShell::Get() == this)
         ApplicationShell::Set(nullptr);
+    SetColourChooser(ColourChooser());
     m_bookFactory.reset();
     m_imageProxyFactory.reset();
 }
@@ -41,6 +49,17 @@ void Application::LoadUserPrefs(const wxString& path)
 UserPrefs* Application::GetUserPrefs() const
 {
     return m_prefsFile ? m_prefsFile->GetUserPrefs() : nullptr;
+}
+
+void Application::LoadTemplates(const wxString& dataFolder)
+{
+    const auto inFolder = [&dataFolder](DataFile file) {
+        return wxFileName(dataFolder, ResourceRegistry::DataFileName(file)).GetFullPath();
+    };
+    m_templates = std::make_unique<TemplateManager>(inFolder(DataFile::LocalTemplateIndex),
+                                                    inFolder(DataFile::RemoteTemplateIndex),
+                                                    inFolder(DataFile::TemplatesFolder));
+    m_templates->Reload();
 }
 
 void Application::ConnectWebServices()
@@ -74,6 +93,17 @@ void Application::SetUsedImages(BookDocument*)
 
 void Application::ShowFirstPage(BookDocument*)
 {
+}
+
+Book* Application::CreateNewProductDocument()
+{
+    // No work mode has a new-product wizard yet.
+    return nullptr;
+}
+
+bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase)
+{
+    return m_templates && ::EnsureTemplatePackageByName(*m_templates, parent, path, phrase);
 }
 
 void Application::UpdateTitle()

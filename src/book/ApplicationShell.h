@@ -1,7 +1,8 @@
 // What the document model and the editor ask of the application and its
 // main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, and
-// the main window's notices about the current document. The application
+// simple-save flag, the user preferences, the actions that need the
+// ordering side (the new-product wizard, template packages), and the main
+// window's notices about the current document. The application
 // implements it and installs itself at start-up; tests install a stub.
 #pragma once
 
@@ -9,9 +10,11 @@
 
 #include <cstddef>
 
+class Book;
 class BookDocument;
 class BookFactory;
 class UserPrefs;
+class wxWindow;
 
 class ApplicationShell
 {
@@ -33,6 +36,15 @@ public:
     virtual bool IsSimpleSave() const = 0;
     // The user preferences; null before start-up loaded them.
     virtual UserPrefs* GetUserPrefs() const = 0;
+
+    // Runs the current work mode's new-product wizard; the new book with one
+    // reference for the caller, or null when the user cancelled.
+    virtual Book* CreateNewProductDocument() = 0;
+    // Makes sure the design-template package of the template file at path
+    // is on disk, asking the user to download it (phrase names what needs
+    // it, e.g. "diesen Hintergrund"); false when the file belongs to no
+    // known package or the package is still missing afterwards.
+    virtual bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) = 0;
 
     // The main window makes the document current (pickers, work mode,
     // views, title).

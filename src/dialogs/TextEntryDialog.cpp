@@ -15,6 +15,8 @@
 #include "controls/CustomPanel.h"
 #include "controls/CustomSpinCtrl.h"
 #include "controls/GuiStyle.h"
+#include "dialogs/DialogParts.h"
+#include "dialogs/ElementGrowthLimit.h"
 #include "dialogs/InteractiveWordCorrection.h"
 #include "editor/ColourChooser.h"
 #include "editor/commands/BackgroundCommand.h"
@@ -40,6 +42,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace DialogParts;
+
 namespace {
 const int kSectionGap = 20;
 const int kSideMargin = 40;
@@ -57,15 +61,6 @@ const char kPageWarning[] = "Der Text passt nicht in die Textbox. Vergrößern S
 const char kGrowQuestion[] =
     "Der angegebene Text passt nicht in die Textbox. Soll die Größe der Box automatisch angepasst werden?";
 const char kTooLongCaption[] = "Text zu lang";
-
-// The skin bitmaps of a tool button are "button-" and "button-act-" with its name.
-struct ToolButton
-{
-    int id;
-    const char* label;
-    const char* bitmap;
-    int gapAfter;
-};
 
 const ToolButton kToolButtons[] = {
     {TextEntryDialog::ID_ALIGN_LEFT, "Linksbündig", "text-left", 4},
@@ -94,46 +89,6 @@ const int kNormalWeight = 400;
 const int kFieldStyleFlags = wxRICHTEXT_SETSTYLE_NONE;
 
 bool spellingOn = true;
-
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
-CustomButton1* MakeToolButton(const GuiStyle& style, wxWindow* parent, int id, const char* label,
-                              const char* bitmap)
-{
-    return style.CreateBitmapButton(parent, id, Utf8(label), wxString("button-") + bitmap,
-                                    wxString("button-act-") + bitmap, wxEmptyString);
-}
-
-// A labelled page frame with its panel, which the caller fills.
-ControlDecorator* MakeSection(const GuiStyle& style, wxWindow* parent, const char* label, CustomPanel*& panel)
-{
-    ControlDecorator* frame = style.CreatePageFrame(parent);
-    frame->SetLabel(Utf8(label));
-    panel = new CustomPanel(&style, frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "CustomPanel");
-    return frame;
-}
-
-wxStaticText* MakeLabel(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, Utf8(text));
-}
-
-// A row of a section: a colour button, a label, a spin control and its unit.
-wxSizer* MakeSpinRow(wxWindow* colourButton, wxWindow* label, wxWindow* spin, wxWindow* unit)
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(colourButton, 0, wxALIGN_CENTRE_VERTICAL);
-    row->AddSpacer(kGridGap);
-    row->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
-    row->AddSpacer(kGridGap);
-    row->Add(spin, 0, wxALIGN_CENTRE_VERTICAL);
-    row->AddSpacer(kSmallGap);
-    row->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
-    return row;
-}
 
 void SelectOne(const std::array<CustomButton1*, 4>& group, int index)
 {
@@ -166,23 +121,6 @@ void MoveToField(WordBoundaryList& ranges, const wxString& field, const wxString
         range->begin = fieldIndex[static_cast<size_t>(range->begin)];
         range->end = fieldIndex[static_cast<size_t>(range->end)];
     }
-}
-
-// Where a growing box may reach, in its page's units: its page, or the
-// whole spread when the spread shows two pages.
-wxRect GrowthLimit(const Element& element)
-{
-    const ElementContainer* page = element.GetOwner();
-    if (!page)
-        return element.GetRect();
-    const FacingPages* spread = page->GetOwnerSpread();
-    if (!spread || spread->GetPageCount() < 2)
-        return wxRect(page->GetSize());
-    if (page == spread->GetLeftPage())
-        return wxRect(spread->GetSize());
-    if (page == spread->GetRightPage())
-        return wxRect(-spread->GetPageOffset(), spread->GetSize());
-    return wxRect(page->GetSize());
 }
 }
 
@@ -337,17 +275,13 @@ wxWindow* TextEntryDialog::CreateFontSection()
 
 wxSizer* TextEntryDialog::CreateToolButtons(wxWindow* parent)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (const ToolButton& tool : kToolButtons) {
-        CustomButton1* button = MakeToolButton(*m_style, parent, tool.id, tool.label, tool.bitmap);
-        row->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
-        if (tool.gapAfter)
-            row->AddSpacer(tool.gapAfter);
-        if (tool.id >= ID_ALIGN_LEFT && tool.id <= ID_JUSTIFY)
-            m_alignmentButtons[tool.id - ID_ALIGN_LEFT] = button;
-        else if (tool.id >= ID_NORMAL && tool.id <= ID_BOLD_ITALIC)
-            m_styleButtons[tool.id - ID_NORMAL] = button;
-    }
+    wxSizer* row = MakeToolRow(*m_style, parent, kToolButtons, WXSIZEOF(kToolButtons),
+                               [this](const ToolButton& tool, CustomButton1* button, wxSizerItem*) {
+                                   if (tool.id >= ID_ALIGN_LEFT && tool.id <= ID_JUSTIFY)
+                                       m_alignmentButtons[tool.id - ID_ALIGN_LEFT] = button;
+                                   else if (tool.id >= ID_NORMAL && tool.id <= ID_BOLD_ITALIC)
+                                       m_styleButtons[tool.id - ID_NORMAL] = button;
+                               });
     const int alignment = m_element->GetTextBlock().GetHorizontalAlignment();
     SelectOne(m_alignmentButtons, alignment >= 0 && alignment < 4 ? alignment : 0);
     const wxFont& font = m_element->GetFont();
@@ -390,16 +324,6 @@ wxWindow* TextEntryDialog::CreateFrameSection()
     return section;
 }
 
-wxSizer* TextEntryDialog::CreateDialogButtons()
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    row->Add(m_style->CreateButton(this, wxID_CANCEL, "Abbrechen"));
-    row->AddSpacer(kSectionGap);
-    row->Add(m_style->CreateButton(this, wxID_OK, "OK"));
-    return row;
-}
-
 void TextEntryDialog::LayOut(wxWindow* text, wxWindow* font, wxWindow* background, wxWindow* frame)
 {
     auto* lowerRow = new wxBoxSizer(wxHORIZONTAL);
@@ -419,7 +343,7 @@ void TextEntryDialog::LayOut(wxWindow* text, wxWindow* font, wxWindow* backgroun
     column->AddSpacer(kSectionGap);
     column->Add(lowerRow, 0, wxEXPAND);
     column->AddSpacer(kSectionGap);
-    column->Add(CreateDialogButtons(), 0, wxEXPAND);
+    column->Add(MakeDialogButtons(*m_style, this), 0, wxEXPAND);
     column->AddSpacer(kSectionGap);
 
     auto* margins = new wxBoxSizer(wxHORIZONTAL);
@@ -568,7 +492,7 @@ void TextEntryDialog::OfferGrowth(TextElement& copy)
         return;
     if (wxMessageBox(Utf8(kGrowQuestion), kTooLongCaption, wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return;
-    const wxRect limit = GrowthLimit(*m_element);
+    const wxRect limit = ElementGrowthLimit(*m_element);
     const wxSize optimal = copy.GetOptimalSize();
     const wxSize current = copy.GetSize();
     const wxSize size(std::min(std::max(optimal.x + optimal.x / 25, current.x), limit.width),

@@ -87,7 +87,6 @@ private:
     wxSizer* CreateToolButtons(wxWindow* parent);
     wxWindow* CreateBackgroundSection();
     wxWindow* CreateFrameSection();
-    wxSizer* CreateDialogButtons();
     void LayOut(wxWindow* text, wxWindow* font, wxWindow* background, wxWindow* frame);
 
     // Shows the text in the chosen font, colours and alignment, with the

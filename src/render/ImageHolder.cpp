@@ -191,14 +191,19 @@ wxSize ImageHolder::GetSourceRect(const wxSize& frame) const
     return m_picture ? GetSourceRectFor(frame, m_picture->GetSize()).GetSize() : wxSize(0, 0);
 }
 
+void ImageHolder::DrawUnavailable(RenderContext& ctx, const wxRect& rect)
+{
+    ctx.SetPen(wxColour(), 1, kJoinBevel, kCapButt);
+    ctx.SetFillColour(kUnavailableColour);
+    ctx.DrawRectangle(rect);
+}
+
 void ImageHolder::Draw(RenderContext& ctx, const wxRect& rect) const
 {
     if (!m_picture || rect.width <= 0 || rect.height <= 0)
         return;
     if (!m_picture->IsOk()) {
-        ctx.SetPen(wxColour(), 1, kJoinBevel, kCapButt);
-        ctx.SetFillColour(kUnavailableColour);
-        ctx.DrawRectangle(rect);
+        DrawUnavailable(ctx, rect);
         return;
     }
     const wxRect source = GetSourceRectFor(rect.GetSize(), m_picture->GetSize());

@@ -73,6 +73,8 @@ public:
     // The shown part into rect; a light grey box when the picture cannot be
     // read; nothing without a picture or for an empty rectangle.
     void Draw(RenderContext& ctx, const wxRect& rect) const;
+    // What stands for a picture that cannot be read: a light grey box.
+    static void DrawUnavailable(RenderContext& ctx, const wxRect& rect);
 
 private:
     // Drops the transformed proxy and takes picture with a new one, no crop.

@@ -3,6 +3,8 @@
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "catalogue/BICCheck.h"
+#include "catalogue/UserPrefs.h"
+#include "editor/ColourChooser.h"
 
 #include "support/FreshProcess.h"
 #include "support/NoSystemProxy.h"
@@ -10,6 +12,7 @@
 #include "support/TempDir.h"
 #include "support/WebServer.h"
 #include "support/ZipFixture.h"
+#include "support/windows/ColourDialogAnswer.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -51,6 +54,23 @@ bool TheApplicationMakesTheBookFactoryFromTheResources()
         book->DecRef();
     return made;
 }
+
+// While the application lives, the editor's colour requests reach the
+// program's chooser, which keeps the custom colours in the preferences.
+bool TheEditorsColourChooserKeepsTheCustomColours()
+{
+    TempDir user;
+    Application application;
+    application.LoadUserPrefs(user.Path("lorvanta.xml"));
+    ColourDialogAnswer answer(wxID_OK, *wxGREEN);
+    return ChooseColour(nullptr, *wxRED) == *wxRED && answer.shown == 1 &&
+           application.GetUserPrefs()->GetCustomColour(7) == *wxGREEN;
+}
+}
+
+TEST(ApplicationGuiTest, TheEditorsColourChooserIsTheProgramsOwn)
+{
+    EXPECT_IN_FRESH_PROCESS(TheEditorsColourChooserKeepsTheCustomColours());
 }
 
 TEST(ApplicationGuiTest, StartUpMakesTheBookFactory)

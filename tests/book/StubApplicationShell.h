@@ -7,6 +7,7 @@
 #include "book/ApplicationShell.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class StubApplicationShell : public ApplicationShell
@@ -19,6 +20,14 @@ public:
     wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
     bool IsSimpleSave() const override { return simpleSave; }
     UserPrefs* GetUserPrefs() const override { return prefs; }
+    // Hands over newProduct (null: the wizard was cancelled).
+    Book* CreateNewProductDocument() override
+    {
+        ++wizardRuns;
+        return std::exchange(newProduct, nullptr);
+    }
+    // No template package is ever available.
+    bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -39,6 +48,8 @@ public:
     }
 
     bool simpleSave = false;
+    Book* newProduct = nullptr;
+    int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;

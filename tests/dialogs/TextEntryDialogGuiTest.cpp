@@ -3,6 +3,8 @@
 // one-shot timer and switch, the correction on OK, and the command it builds.
 #include "dialogs/TextEntryDialog.h"
 
+#include "DialogDriving.h"
+
 #include "book/DemoProducts.h"
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
@@ -44,18 +46,11 @@
 #include <vector>
 
 namespace {
-const int kVisibleButtonOffset = 11000;
-
 using Range = std::pair<long, long>;
 
 wxRichTextCtrl* Field(wxWindow& dialog)
 {
     return wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_TEXT), wxRichTextCtrl);
-}
-
-CustomSpinCtrl* Spin(wxWindow& dialog, int id)
-{
-    return wxDynamicCast(dialog.FindWindow(id), CustomSpinCtrl);
 }
 
 CustomButton1* ToolButton(wxWindow& dialog, int id)
@@ -66,34 +61,7 @@ CustomButton1* ToolButton(wxWindow& dialog, int id)
 // The warning line: the one text that starts "Der".
 wxStaticText* Warning(wxWindow& dialog)
 {
-    wxWindowList windows = dialog.GetChildren();
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-        auto* text = wxDynamicCast(*it, wxStaticText);
-        if (text && text->GetLabel().StartsWith("Der "))
-            return text;
-        for (wxWindow* child : (*it)->GetChildren())
-            windows.push_back(child);
-    }
-    return nullptr;
-}
-
-// Shows the dialog (modeless), as clicks need it on screen.
-void ShowOnScreen(wxDialog& dialog)
-{
-    dialog.Show();
-    WaitForEvents([&] { return dialog.IsShownOnScreen(); }, 5000);
-}
-
-// The value typed into the spin control: its text changes, which the
-// control reports.
-void ChangeSpin(wxWindow& dialog, int id, int value)
-{
-    CustomSpinCtrl* spin = Spin(dialog, id);
-    spin->SetValueWithoutEvent(value);
-    wxCommandEvent typed(wxEVT_TEXT, id);
-    typed.SetEventObject(spin);
-    typed.SetString(wxString::Format("%d", value));
-    spin->ProcessWindowEvent(typed);
+    return FindTextStartingWith(dialog, "Der ");
 }
 
 void ChooseFace(wxWindow& dialog, const wxString& face)
@@ -103,11 +71,6 @@ void ChooseFace(wxWindow& dialog, const wxString& face)
     wxCommandEvent event(wxEVT_COMBOBOX, TextEntryDialog::ID_FACE);
     event.SetEventObject(list);
     list->ProcessWindowEvent(event);
-}
-
-void ClickTool(wxWindow& dialog, int id)
-{
-    SendClick(dialog.FindWindow(id), wxPoint(5, 5));
 }
 
 void ClickSpellingSwitch(wxWindow& dialog)
@@ -188,18 +151,6 @@ protected:
     Book& TheBook() { return *m_document.GetBook(); }
     BookRoot& Root() { return TheBook().GetRoot(); }
     wxCommandProcessor& History() { return *m_document.GetCommandProcessor(); }
-
-    // Runs the dialog modally: the user does what change says and presses OK.
-    void RunToOk(TextEntryDialog& dialog, const std::function<void()>& change)
-    {
-        DialogAnswers answers;
-        answers.AnswerShown([&](wxDialog& shown) {
-            change();
-            SendClick(shown.FindWindow(wxID_OK + kVisibleButtonOffset), wxPoint(5, 5));
-            return static_cast<int>(wxID_NONE);
-        });
-        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
-    }
 
     // The colour chooser answers these colours in turn.
     void AnswerColours(std::vector<wxColour> colours)

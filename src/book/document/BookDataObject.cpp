@@ -42,23 +42,38 @@ void BookDataObject::SetData(int kind, const wxString& text)
     wxCustomDataObject::SetData(block.size() * sizeof(int32_t), block.data());
 }
 
+// The number of characters of a well-formed block: at least 12 bytes, a
+// length field of -1 with a 0 inside the block, or one whose characters and
+// terminator fit the block. -1 for anything else, which counts as no data:
+// the block may come from any other program on the display.
+long BookDataObject::GetTextLength() const
+{
+    if (GetSize() < kHeaderSize + sizeof(int32_t))
+        return -1;
+    const size_t available = (GetSize() - kHeaderSize) / sizeof(int32_t);
+    const int32_t length = ReadInt32(GetData(), 4);
+    if (length == -1) {
+        for (size_t i = 0; i < available; ++i)
+            if (ReadInt32(GetData(), kHeaderSize + i * sizeof(int32_t)) == 0)
+                return static_cast<long>(i);
+        return -1;
+    }
+    if (length < 0 || static_cast<size_t>(length) >= available)
+        return -1;
+    return length;
+}
+
 int BookDataObject::GetKind() const
 {
-    return GetSize() >= sizeof(int32_t) ? ReadInt32(GetData(), 0) : 0;
+    return GetTextLength() < 0 ? 0 : ReadInt32(GetData(), 0);
 }
 
 wxString BookDataObject::GetText() const
 {
-    if (GetSize() < kHeaderSize)
-        return wxString();
-    const size_t available = (GetSize() - kHeaderSize) / sizeof(int32_t);
-    const int32_t length = ReadInt32(GetData(), 4);
-    const size_t limit = length < 0 ? available : std::min<size_t>(static_cast<size_t>(length), available);
+    const long length = GetTextLength();
     wxString text;
-    for (size_t i = 0; i < limit; ++i) {
+    for (long i = 0; i < length; ++i) {
         const auto c = static_cast<uint32_t>(ReadInt32(GetData(), kHeaderSize + i * sizeof(int32_t)));
-        if (length < 0 && c == 0)
-            break;
         if (IsCodePoint(c))
             text += wxUniChar(c);
     }

@@ -5,8 +5,9 @@
 // terminating 0. Kinds: 1 a recent document, 2 a picture file, 3 a content
 // layout, 4 a layout background, 6 a design-template background.
 //
-// The data may come from another program through the clipboard: reading
-// never goes past the block, whatever its length field says.
+// The data may come from another program through the clipboard: a block
+// shorter than 12 bytes, with a length that does not fit it, or with -1 and
+// no 0 inside counts as no data (kind 0, empty text).
 #pragma once
 
 #include <wx/dataobj.h>
@@ -29,11 +30,14 @@ public:
     // (It hides the toolkit's SetData (size, data), which the toolkit still
     // calls as wxCustomDataObject with a dropped block.)
     void SetData(int kind, const wxString& text);
-    // 0 without data.
+    // 0 without data or with a malformed block.
     int GetKind() const;
     // Empty without data; characters that are no Unicode code point are
     // left out, and so is a NUL inside a counted text.
     wxString GetText() const;
 
     static const wxDataFormat& GetFormat();
+
+private:
+    long GetTextLength() const;
 };

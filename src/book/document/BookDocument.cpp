@@ -3,8 +3,11 @@
 #include "book/ApplicationShell.h"
 #include "book/Book.h"
 #include "book/document/BookCommandProcessor.h"
+#include "book/document/CheckBookFiles.h"
+#include "book/persistence/BookFiles.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(BookDocument, wxDocument);
@@ -19,10 +22,102 @@ BookDocument::~BookDocument()
 
 void BookDocument::SetBook(Book* book)
 {
+    TakeBook(book);
+}
+
+void BookDocument::TakeBook(Book* book)
+{
     ReleaseContents();
     m_book = book;
     if (m_book)
         m_book->CollectImages();
+}
+
+void BookDocument::BecomeCurrent()
+{
+    if (ApplicationShell* shell = ApplicationShell::Get())
+        shell->SetDocument(this);
+    UpdateAllViews();
+}
+
+void BookDocument::ShowBookError(const wxString& caption) const
+{
+    wxMessageBox(GetLastBookError(), caption, wxOK | wxICON_EXCLAMATION, GetDocumentWindow());
+}
+
+Book* BookDocument::LoadBookOrTell(const wxString& path)
+{
+    Book* book = LoadBook(path);
+    if (!book)
+        ShowBookError(path);
+    return book;
+}
+
+bool BookDocument::OnCreate(const wxString& path, long flags)
+{
+    m_templatePath = (flags & wxDOC_NEW) ? path : wxString();
+    return wxDocument::OnCreate(path, flags);
+}
+
+bool BookDocument::OnNewDocument()
+{
+    if (!wxDocument::OnNewDocument())
+        return false;
+    Book* book = nullptr;
+    if (!m_templatePath.empty())
+        book = LoadBookOrTell(m_templatePath);
+    else if (ApplicationShell* shell = ApplicationShell::Get())
+        book = shell->CreateNewProductDocument();
+    if (!book)
+        return false;
+    TakeBook(book);
+    // A new product is not saved yet.
+    Modify(true);
+    BecomeCurrent();
+    return true;
+}
+
+bool BookDocument::DoOpenDocument(const wxString& path)
+{
+    Book* book = LoadBookOrTell(path);
+    if (!book)
+        return false;
+    SetTitle(wxFileName(path).GetFullName());
+    TakeBook(book);
+    return true;
+}
+
+bool BookDocument::OnOpenDocument(const wxString& path)
+{
+    if (!wxDocument::OnOpenDocument(path))
+        return false;
+    if (m_book && CheckBookFiles(*m_book, GetDocumentWindow(), true) == kBookFilesRepaired)
+        Modify(true);
+    BecomeCurrent();
+    return true;
+}
+
+bool BookDocument::DoSaveDocument(const wxString& path)
+{
+    if (!m_book)
+        return false;
+    // The check has told the user what is missing.
+    if (CheckBookFiles(*m_book, GetDocumentWindow(), true) == kBookFilesMissing)
+        return false;
+    if (!SaveBook(m_book, path)) {
+        ShowBookError(path);
+        return false;
+    }
+    if (ApplicationShell* shell = ApplicationShell::Get())
+        shell->UpdateTitle();
+    return true;
+}
+
+bool BookDocument::OnSaveModified()
+{
+    if (m_book && !IsModified() && CheckBookFiles(*m_book, GetDocumentWindow(), true) == kBookFilesRepaired)
+        Modify(true);
+    return wxDocument::OnSaveModified();
 }
 
 void BookDocument::UpdateImageList()
@@ -41,7 +136,7 @@ void BookDocument::ReleaseContents()
         history->ClearCommands();
     m_copyList = ElementList();
     if (m_book)
-        m_book->DecRef();
+        ReleaseBook(m_book);
     m_book = nullptr;
 }
 
@@ -54,7 +149,7 @@ bool BookDocument::CopyElements(const std::vector<Element*>& elements, const wxP
     {
         if (elements[i]->GetOwner() != elements[i - 1]->GetOwner())
         {
-            wxMessageBox("Sie können nur Elemente kopieren, die sich auf der selben Buchseite befinden.",
+            wxMessageBox(wxString::FromUTF8("Sie können nur Elemente kopieren, die sich auf der selben Buchseite befinden."),
                          wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
                          wxTheApp->GetTopWindow());
             return false;
@@ -69,6 +164,8 @@ bool BookDocument::CopyElements(const std::vector<Element*>& elements, const wxP
 bool BookDocument::DeleteContents()
 {
     ReleaseContents();
+    if (ApplicationShell* shell = ApplicationShell::Get())
+        shell->OnDocumentClosed(this);
     return true;
 }
 

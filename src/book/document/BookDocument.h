@@ -34,15 +34,39 @@ public:
     // elements lie in more than one container (the user is told why).
     bool CopyElements(const std::vector<Element*>& elements, const wxPoint& position);
 
+    // Loads the book of the path; on failure tells the user why over the
+    // document window and answers null.
+    Book* LoadBookOrTell(const wxString& path);
+
+    const wxString& GetTemplatePath() const { return m_templatePath; }
+
+    // The framework's requests. A new document is made from the template
+    // path given with the create request, or by the new-product wizard; an
+    // opened document is checked for moved and changed pictures, and a save
+    // is refused while pictures or fonts are missing.
+    bool OnCreate(const wxString& path, long flags) override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& path) override;
+    bool OnSaveModified() override;
     bool DeleteContents() override;
     wxCommandProcessor* OnCreateCommandProcessor() override;
 
+protected:
+    bool DoOpenDocument(const wxString& path) override;
+    bool DoSaveDocument(const wxString& path) override;
+
 private:
     void ReleaseContents();
+    // Replaces the contents with the book (one reference passes).
+    void TakeBook(Book* book);
+    // Makes this the main window's document and redraws the views.
+    void BecomeCurrent();
+    void ShowBookError(const wxString& caption) const;
 
     Book* m_book = nullptr;
     ElementList m_copyList;
     wxPoint m_copyPosition;
+    wxString m_templatePath;
 
     wxDECLARE_DYNAMIC_CLASS(BookDocument);
 };

@@ -20,8 +20,8 @@ bool IsXmlChar(wxUniChar c)
 } // namespace
 
 SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName,
-                                       const wxString& creatorVersion)
-    : BookPackager(creatorName, creatorVersion), m_imageFolder(imageFolder)
+                                       const wxString& creatorVersion, const wxString& keptName)
+    : BookPackager(creatorName, creatorVersion), m_imageFolder(imageFolder), m_keptName(keptName)
 {
 }
 
@@ -86,7 +86,7 @@ void SubdirBookPackager::Commit()
     wxString name;
     for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
          more = folder.GetNext(&name)) {
-        if (name.EndsWith(wxS(".lv")))
+        if (name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
         const auto key = m_keyByName.find(name);
         if (key == m_keyByName.end() || key->second.empty())

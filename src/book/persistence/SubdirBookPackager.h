@@ -1,6 +1,7 @@
 // Copies every picture of a book into the document's image folder under a
 // unique name, once per picture, and after a successful save deletes what
-// in that folder the save did not use (document files stay).
+// in that folder the save did not use (document files and the document's
+// backup stay).
 #pragma once
 
 #include "book/persistence/BookPackager.h"
@@ -10,7 +11,10 @@
 class SubdirBookPackager : public BookPackager
 {
 public:
-    SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName, const wxString& creatorVersion);
+    // keptName: a file name in the image folder that Commit leaves alone (the
+    // document's backup, whatever its extension).
+    SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName, const wxString& creatorVersion,
+                       const wxString& keptName = wxString());
 
     bool IsForTransfer() const override { return false; }
     bool ExportsCroppedImages() const override { return false; }
@@ -19,7 +23,7 @@ public:
     // elsewhere; "Bild kann nicht kopiert werden." when the copy fails.
     wxString AddFile(const wxString& fileName, const wxString& key, bool background) override;
     // Deletes every plain file of the image folder that the save did not
-    // store, except names ending in ".lv".
+    // store, except names ending in ".lv" and the kept name.
     void Commit() override;
 
     // The full name with every character XML cannot carry as "_", so that
@@ -33,6 +37,7 @@ private:
     void Record(const wxString& key, const wxString& storedPath, const wxString& fullName);
 
     wxString m_imageFolder;
+    wxString m_keptName;
     std::unordered_map<wxString, wxString> m_storedByKey;
     std::unordered_map<wxString, wxString> m_keyByName;
 };

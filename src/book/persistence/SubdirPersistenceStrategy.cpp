@@ -10,7 +10,10 @@
 
 SubdirPersistenceStrategy::SubdirPersistenceStrategy(const wxString& path, const BookFactory& factory,
                                                      const wxString& creatorName, const wxString& creatorVersion)
-    : PersistenceStrategy(path, new SubdirBookPackager(ImageFolderOf(path), creatorName, creatorVersion), factory),
+    : PersistenceStrategy(path,
+                          new SubdirBookPackager(ImageFolderOf(path), creatorName, creatorVersion,
+                                                 wxFileName(BackupNameOf(path)).GetFullName()),
+                          factory),
       m_imageFolder(ImageFolderOf(path))
 {
 }
@@ -40,8 +43,13 @@ bool SubdirPersistenceStrategy::RemoveCompanions()
 
 wxString SubdirPersistenceStrategy::GetBackupName() const
 {
-    const wxFileName document(GetPath());
-    wxFileName backup(m_imageFolder, wxString());
+    return BackupNameOf(GetPath());
+}
+
+wxString SubdirPersistenceStrategy::BackupNameOf(const wxString& path)
+{
+    const wxFileName document(path);
+    wxFileName backup(ImageFolderOf(path), wxString());
     backup.SetName(wxString::Format(wxS("%s.vorher"), document.GetName()));
     backup.SetExt(document.GetExt());
     return backup.GetFullPath();

@@ -22,6 +22,8 @@ public:
     const wxString& GetImageFolder() const { return m_imageFolder; }
     // The document's path followed by "-Dateien".
     static wxString ImageFolderOf(const wxString& path);
+    // The backup of the document at path inside its image folder.
+    static wxString BackupNameOf(const wxString& path);
 
 private:
     wxString m_imageFolder;

@@ -99,6 +99,26 @@ TEST_F(StrategyTest, FirstSaveCopiesThePicturesAndASecondSaveKeepsThePreviousFil
     EXPECT_EQ(PictureFileOf(*loaded), wxFileName(images, "IMG_1.jpg").GetFullPath());
 }
 
+// The image folder's clean-up after a save keeps the backup of a document
+// whose name does not end in ".lv" as well.
+TEST_F(StrategyTest, TheBackupOfADocumentWithAnotherExtensionSurvivesTheCleanUp)
+{
+    const wxString source = MakePicture(Path("Fotos"), "IMG_1.jpg");
+    HeldBook book = MakeWithPictures({source});
+    for (const char* name : {"Urlaub", "Urlaub.buch", "Urlaub.LV"}) {
+        const wxString document = Path(name);
+        ASSERT_TRUE(StrategyFor(document)->Save(*book)) << name;
+        const std::string first = Bytes(document);
+        book->GetRoot().AddPage(book->CreatePage());
+        ASSERT_TRUE(StrategyFor(document)->Save(*book)) << name;
+        const wxString backup = SubdirPersistenceStrategy::BackupNameOf(document);
+        EXPECT_EQ(Bytes(backup), first) << name;
+        EXPECT_EQ(Listing(SubdirPersistenceStrategy::ImageFolderOf(document)),
+                  Names({"IMG_1.jpg", wxFileName(backup).GetFullName().c_str()}))
+            << name;
+    }
+}
+
 TEST_F(StrategyTest, BackupsGoBesideTheDocumentOrIntoItsImageFolder)
 {
     const BookFactory& factory = *m_factory;

@@ -310,7 +310,12 @@ TEST_F(BookViewGuiTest, TheHostForwardsTheMouseWithTheScrollOffset)
     SendCaptureLost(&host);
     EXPECT_EQ(view->capturesLost, 1);
     EXPECT_FALSE(host.IsDragging());
+    EXPECT_FALSE(host.HasCapture());
     host.SetView(nullptr);
+    // Without a view or a drag the loss is still handled: the toolkit asserts
+    // on an unprocessed one.
+    wxMouseCaptureLostEvent lost(host.GetId());
+    EXPECT_TRUE(host.ProcessWindowEvent(lost));
 }
 
 TEST_F(BookViewGuiTest, TheHostShowsTheViewsHint)

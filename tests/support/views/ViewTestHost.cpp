@@ -162,13 +162,15 @@ void ViewTestHost::OnWheel(wxMouseEvent& event)
         event.Skip();
 }
 
+// Always handled: the toolkit asserts when the window that held the capture
+// leaves its loss unprocessed, which a grab by another program can cause at
+// any time.
 void ViewTestHost::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
     if (m_view && m_dragging) {
         m_dragging = false;
         m_view->ProcessEvent(event);
     }
-    event.Skip();
 }
 
 void ViewTestHost::OnHintTimer(wxTimerEvent&)

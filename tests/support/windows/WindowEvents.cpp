@@ -56,6 +56,9 @@ void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers
 
 void SendCaptureLost(wxWindow* window)
 {
+    // As when it is taken for real, the window no longer holds the capture.
+    if (window->HasCapture())
+        window->ReleaseMouse();
     wxMouseCaptureLostEvent event(window->GetId());
     Deliver(window, event);
     HandlePendingEvents();

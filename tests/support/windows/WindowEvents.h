@@ -20,7 +20,8 @@ void SendClick(wxWindow* window, const wxPoint& point = wxPoint(1, 1));
 // wxEVT_KEY_DOWN, wxEVT_CHAR or wxEVT_KEY_UP with the key code and modifiers
 // (wxMOD_*); a character event carries the code as its Unicode value too.
 void SendKeyEvent(wxWindow* window, wxEventType type, int keyCode, int modifiers = wxMOD_NONE);
-// The window lost the mouse capture (a modal dialog or a menu took it).
+// The window lost the mouse capture (a modal dialog or a menu took it): it
+// no longer holds it and gets the capture-lost event.
 void SendCaptureLost(wxWindow* window);
 // A key pressed on the real keyboard through the display server (XTest)
 // into window, for the few end-to-end checks of what the toolkit itself does
