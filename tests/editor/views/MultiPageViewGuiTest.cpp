@@ -8,21 +8,24 @@
 #include "../../render/AGGTestSupport.h"
 #include "../MarkedUnit.h"
 
-#include "book/decorators/DecoratorStack.h"
 #include "book/document/BookDocument.h"
 #include "book/spreads/FacingPages.h"
+#include "editor/BookEditor.h"
+#include "editor/decorators/EditorDecoratorStack.h"
 #include "editor/navigation/CoverNavigation.h"
 #include "editor/navigation/FacingCalendarNavigation.h"
 #include "editor/navigation/FacingCoverNavigation.h"
 #include "editor/navigation/PhysicalNavigation.h"
+#include "editor/views/EditLayoutView.h"
+#include "editor/views/EditSingleView.h"
 #include "editor/views/MetaEditorView.h"
 #include "editor/views/MultiFacingCalendarView.h"
 #include "editor/views/MultiFacingView.h"
 #include "editor/views/MultiSingleView.h"
-#include "editor/views/ReadonlyView.h"
 #include "support/PendingEvents.h"
 #include "support/WaitForEvents.h"
 #include "support/views/ViewTestHost.h"
+#include "support/windows/PaintedPicture.h"
 #include "support/windows/PointerLock.h"
 #include "support/windows/StyledFrameTest.h"
 
@@ -170,6 +173,32 @@ std::vector<int> UnitOrder(const BookRoot& root, bool spreads, size_t unitCount)
         order.push_back(found);
     }
     return order;
+}
+
+// The cells in front of which the picture shows the insertion bar: black
+// over the bar's whole visible part, two pixels wide in the middle of the
+// gap left of the cell, with the gap's background on either side. The
+// picture shows the scrolled area from scroll on.
+std::vector<int> CellsWithBar(const PaintedPicture& picture, const MultiPageView& view, const wxSize& cellSize,
+                              const wxPoint& scroll, const wxColour& background)
+{
+    std::vector<int> cells;
+    for (int k = 0; k < static_cast<int>(view.GetCellCount()); ++k) {
+        const wxRect cell = view.GetCellRect(k, cellSize);
+        wxRect bar(cell.x - 5 - scroll.x, cell.y - scroll.y, 2, cell.height);
+        bar.Intersect(wxRect(picture.GetImage().GetSize()));
+        if (bar.IsEmpty())
+            continue;
+        bool black = true;
+        for (int y = bar.y; y <= bar.GetBottom() && black; ++y)
+            for (int x = bar.x; x <= bar.GetRight() && black; ++x)
+                black = ColoursMatch(picture.At(x, y), *wxBLACK);
+        const int middle = bar.y + bar.height / 2;
+        if (black && ColoursMatch(picture.At(bar.x - 1, middle), background) &&
+            ColoursMatch(picture.At(bar.GetRight() + 1, middle), background))
+            cells.push_back(k);
+    }
+    return cells;
 }
 
 enum class Kind { Facing, FacingCalendar, Single };
@@ -434,7 +463,7 @@ TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
         {{"A4-hoch", "hard", 24, Kind::Facing}, 3, 5, 6, true},
         {{"A4-hoch", "hard", 24, Kind::Facing}, 7, 2, 1, true},
         {{"tisch-a5", "Spiralbindung", 12, Kind::FacingCalendar}, 0, 1, 4, true},
-        {{"wand-a3", "Spiralbindung", 12, Kind::Single}, 10, 6, 2, true},
+        {{"wand-a3", "Spiralbindung", 12, Kind::Single}, 4, 1, 2, true},
         {{"A4-hoch", "hard", 24, Kind::Facing}, 4, 6, 4, false},   // back where it began
         {{"A4-hoch", "hard", 24, Kind::Facing}, 4, 5, 12, false},  // onto the last spread
         {{"A4-hoch", "hard", 24, Kind::Facing}, 4, 5, 0, false},   // onto the first spread
@@ -460,8 +489,8 @@ TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
         DispatchPendingEvents();
         host->Refresh();
         host->Update();
-        const wxSize cellSize = view.GetCellSize(host->GetClientSize());
         ASSERT_TRUE(WaitForEvents([&] { return view.HitTest(wxPoint(12, 12)) == 0; }, 5000)) << "painted";
+        const wxSize cellSize = view.GetCellSize(host->GetClientSize());
         auto centre = [&](int cell) {
             const wxRect rect = view.GetCellRect(cell, cellSize);
             return host->CalcScrolledPosition(rect.GetPosition() + rect.GetSize() / 2);
@@ -469,14 +498,34 @@ TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
         const std::string what = std::string(c.product.layout) + " " + std::to_string(c.from) + " → " +
                                  std::to_string(c.to);
 
+        // The bars the host's next paint shows.
+        auto bars = [&] {
+            const PaintedPicture picture(
+                host->GetClientSize(),
+                [&](wxDC& dc, const wxRect& rect) {
+                    host->DoPrepareDC(dc);
+                    view.Draw(dc, rect);
+                },
+                false, host->GetBackgroundColour());
+            return CellsWithBar(picture, view, view.GetCellSize(host->GetClientSize()),
+                                host->CalcUnscrolledPosition(wxPoint(0, 0)),
+                                host->GetBackgroundColour());
+        };
+        using Cells = std::vector<int>;
+
         SendMouseEvent(host, wxEVT_LEFT_DOWN, centre(c.from));
+        EXPECT_EQ(bars(), Cells()) << what << ": no bar before the pointer moves";
+        const bool dragging = view.IsDragging();
         SendMouseEvent(host, wxEVT_MOTION, centre(c.over));
+        EXPECT_EQ(bars(), dragging ? Cells{c.over} : Cells()) << what;
         SendMouseEvent(host, wxEVT_MOTION, centre(c.to));
-        const bool onTarget = c.moves || c.to == c.from;
-        EXPECT_EQ(view.GetDropTarget(), view.IsDragging() && onTarget ? c.to : -1) << what;
+        const bool onTarget = dragging && (c.moves || c.to == c.from);
+        EXPECT_EQ(view.GetDropTarget(), onTarget ? c.to : -1) << what;
+        EXPECT_EQ(bars(), onTarget ? Cells{c.to} : Cells()) << what << ": the bar stands where the drop goes";
         SendMouseEvent(host, wxEVT_LEFT_UP, centre(c.to));
         EXPECT_FALSE(view.IsDragging());
         EXPECT_FALSE(host->HasCapture());
+        EXPECT_EQ(bars(), Cells()) << what << ": the bar goes with the drop";
 
         wxCommandProcessor& history = *DocumentOf(view).GetCommandProcessor();
         const std::string after = Write(*book);
@@ -521,26 +570,32 @@ TEST_F(MultiPageViewGuiTest, DoubleClickOpensTheCellsOwnSpreadOrPage)
         HeldBook book = Make(p.layout, p.cover, p.pages);
         ASSERT_TRUE(book);
         BookRoot& root = book->GetRoot();
-        // The designer as the work modes build it, read-only views standing
-        // in for the editing views.
-        auto* cover = new ReadonlyView(new DecoratorStack);
-        auto* inner = new ReadonlyView(new DecoratorStack);
+        MultiPageView& view = Overview(*book, p.kind);
+        // The designer as the work modes build it: an editing view of the
+        // cover and one of the inner spreads or pages, over the document.
+        BookDocument& document = DocumentOf(view);
+        auto editing = [&](bool spreads, NavigationStrategy* navigation) {
+            auto* stack = new EditorDecoratorStack(new BookEditor(&document));
+            EditorView* part = spreads ? static_cast<EditorView*>(new EditLayoutView(stack)) : new EditSingleView(stack);
+            part->SetNavigationStrategy(navigation);
+            return part;
+        };
+        EditorView* cover = nullptr;
+        EditorView* inner = nullptr;
         if (p.kind == Kind::Facing) {
-            cover->SetNavigationStrategy(new CoverNavigation(*book));
-            inner->SetNavigationStrategy(root.FirstSpreadHasLeftPage()
-                                             ? static_cast<NavigationStrategy*>(new FacingNavigation(*book))
-                                             : new FacingCoverNavigation(*book));
+            cover = editing(true, new CoverNavigation(*book));
+            inner = editing(true, root.FirstSpreadHasLeftPage()
+                                      ? static_cast<NavigationStrategy*>(new FacingNavigation(*book))
+                                      : new FacingCoverNavigation(*book));
         } else {
-            cover->SetNavigationStrategy(new PhysicalNavigation(*book, true, true, false));
-            inner->SetNavigationStrategy(p.kind == Kind::FacingCalendar
-                                             ? static_cast<NavigationStrategy*>(new FacingCalendarNavigation(*book))
-                                             : new PhysicalNavigation(*book, false, false, false));
+            cover = editing(false, new PhysicalNavigation(*book, true, true, false));
+            inner = p.kind == Kind::FacingCalendar ? editing(true, new FacingCalendarNavigation(*book))
+                                                   : editing(false, new PhysicalNavigation(*book, false, false, false));
         }
         MetaEditorView designer(cover, inner, true);
         StubApplicationShell shell(m_factory.get());
         shell.onEditPage = [&](size_t number) { designer.GoToPageNumber(number); };
 
-        MultiPageView& view = Overview(*book, p.kind);
         const wxSize client(640, 400);
         DrawView(view, client);
         const wxSize cellSize = view.GetCellSize(client);
@@ -553,7 +608,7 @@ TEST_F(MultiPageViewGuiTest, DoubleClickOpensTheCellsOwnSpreadOrPage)
                                                 ? static_cast<PrintableArea*>(root.GetPage(static_cast<unsigned>(cell)))
                                                 : root.GetSpread(static_cast<unsigned>(cell));
             EXPECT_EQ(designer.GetActiveView(), inner) << p.cover << " cell " << cell;
-            EXPECT_EQ(inner->GetCurrentNode(), expected) << p.cover << " cell " << cell;
+            EXPECT_EQ(inner->GetUnit(), expected) << p.cover << " cell " << cell;
         }
         EXPECT_EQ(shell.editedPages.size(), view.GetCellCount());
 
