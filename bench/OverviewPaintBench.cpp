@@ -28,17 +28,15 @@
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
-#include "support/XvfbRerun.h"
 
 #include "CameraPhotos.h"
 #include "PairedRuns.h"
+#include "ToolkitBench.h"
 
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +79,7 @@ void PlacePhotos(Book& book, const std::vector<wxString>& photos)
     }
 }
 
-// The cells as the overview laid them out, with scaled copies of their
+// The cells as the overview lays them out, with scaled copies of their
 // pictures and the page numbers of a hardcover book.
 std::vector<Cell> CopyCells(const MultiFacingView& view, BookRoot& root, const wxSize& cellSize)
 {
@@ -94,7 +92,10 @@ std::vector<Cell> CopyCells(const MultiFacingView& view, BookRoot& root, const w
     for (unsigned k = 0; k < count; ++k) {
         Cell cell;
         const wxRect rect = view.GetCellRect(int(k), cellSize);
+        // Laid out here, not by a paint: the warm paints reach only the
+        // first rows.
         FacingPages& spread = *root.GetSpread(k);
+        spread.SetBounds(rect);
         for (BookPage* page : {spread.GetLeftPage(), spread.GetRightPage()}) {
             if (!page)
                 continue;
@@ -156,12 +157,6 @@ void PaintReference(const MultiFacingView& view, const std::vector<Cell>& cells,
             gc->DrawText(text, at.x, at.y);
     }
 }
-
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 
 bool Measure(int pairs)
 {
@@ -244,21 +239,13 @@ bool Measure(int pairs)
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
 
 int main(int argc, char** argv)
 {
-    if (!RunAgainUnderXvfbWithoutDisplay(argc, argv)) {
-        std::printf("xvfb-run cannot be started\n");
-        return 1;
-    }
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 9;
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::printf("the toolkit cannot be started\n");
-        return 1;
-    }
-    wxInitAllImageHandlers();
-    const bool met = Measure(pairs > 0 ? pairs : 9);
-    wxEntryCleanup();
-    return met ? 0 : 1;
+    return bench::RunWithToolkit(argc, argv, [pairs] {
+        wxInitAllImageHandlers();
+        return Measure(pairs > 0 ? pairs : 9);
+    });
 }
