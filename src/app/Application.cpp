@@ -195,3 +195,7 @@ void Application::UpdateTitle()
 void Application::OnDocumentClosed(BookDocument*)
 {
 }
+
+void Application::EditPage(size_t)
+{
+}

@@ -85,6 +85,7 @@ public:
     void ShowFirstPage(BookDocument* document) override;
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
+    void EditPage(size_t pageNumber) override;
 
 private:
     // The error box of a failed price check, over the main window.

@@ -10,6 +10,8 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 class Book;
 class BookDocument;
 class BookFactory;
@@ -81,4 +83,8 @@ public:
     virtual void UpdateTitle() = 0;
     // The main window forgets a closed document.
     virtual void OnDocumentClosed(BookDocument* document) = 0;
+    // The overview's double-click: the page designer goes to the page the
+    // user knows by this number (BookView::GoToPageNumber of the designer's
+    // view) and its tab is selected.
+    virtual void EditPage(size_t pageNumber) = 0;
 };

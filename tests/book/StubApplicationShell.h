@@ -3,8 +3,8 @@
 // preferences and current prices to set, a picture factory and template
 // manager to hand out, the preview downloads recorded (run by a downloader
 // when one is set), a new product to hand over, a page-count dialog that
-// answers as told, and the main window's notices counted. Installed for its
-// lifetime.
+// answers as told, and the main window's notices counted or recorded.
+// Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
@@ -67,6 +67,14 @@ public:
             current = nullptr;
         ++closedNotices;
     }
+    // Records the number and runs onEditPage, when set, as the main window
+    // would send its page designer there.
+    void EditPage(size_t pageNumber) override
+    {
+        editedPages.push_back(pageNumber);
+        if (onEditPage)
+            onEditPage(pageNumber);
+    }
 
     bool simpleSave = false;
     Book* newProduct = nullptr;
@@ -92,6 +100,8 @@ public:
     int firstPageNotices = 0;
     int titleUpdates = 0;
     int closedNotices = 0;
+    std::vector<size_t> editedPages;
+    std::function<void(size_t)> onEditPage;
 
 private:
     const BookFactory* m_factory;
