@@ -59,6 +59,8 @@ public:
     void ShowFirstPage(BookDocument* document) override;
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
+    // Null until start-up registers the work modes.
+    WorkMode* GetWorkMode(int) const override { return nullptr; }
 
 private:
     std::unique_ptr<UserPrefsFile> m_prefsFile;

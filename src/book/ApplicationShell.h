@@ -2,7 +2,8 @@
 // main window: the book factory made at start-up, the display name, the
 // simple-save flag, the user preferences, the actions that need the
 // ordering side (the new-product wizard, template packages), and the main
-// window's notices about the current document. The application
+// window's notices about the current document, and the work mode of each
+// product kind. The application
 // implements it and installs itself at start-up; tests install a stub.
 #pragma once
 
@@ -12,6 +13,7 @@ class Book;
 class BookDocument;
 class BookFactory;
 class UserPrefs;
+class WorkMode;
 class wxWindow;
 
 class ApplicationShell
@@ -55,4 +57,8 @@ public:
     virtual void UpdateTitle() = 0;
     // The main window forgets a closed document.
     virtual void OnDocumentClosed(BookDocument* document) = 0;
+
+    // The work mode of product kind 0 to 6 (ProductType); null for any
+    // other kind or before start-up registered the work modes.
+    virtual WorkMode* GetWorkMode(int kind) const = 0;
 };

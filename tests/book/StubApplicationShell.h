@@ -1,11 +1,13 @@
 // The application shell as the document-model tests need it: a book factory
 // of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted. Installed for its lifetime.
+// preferences to set, the main window's notices counted, and work modes by
+// product kind to set. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
 
 #include <utility>
+#include <vector>
 
 class StubApplicationShell : public ApplicationShell
 {
@@ -35,8 +37,15 @@ public:
             current = nullptr;
         ++closedNotices;
     }
+    // workModes[kind], null past its end.
+    WorkMode* GetWorkMode(int kind) const override
+    {
+        return kind >= 0 && static_cast<size_t>(kind) < workModes.size() ? workModes[kind] : nullptr;
+    }
 
     bool simpleSave = false;
+    // The work modes by product kind; none unless a test sets them.
+    std::vector<WorkMode*> workModes;
     Book* newProduct = nullptr;
     int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
