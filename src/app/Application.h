@@ -86,6 +86,8 @@ public:
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
     void EditPage(size_t pageNumber) override;
+    // Null until start-up registers the work modes.
+    WorkMode* GetWorkMode(int) const override { return nullptr; }
 
 private:
     // The error box of a failed price check, over the main window.

@@ -3,9 +3,10 @@
 // simple-save flag, the user preferences, the current prices, the picture
 // proxies and the design-template packages the pickers show, the actions
 // that need the ordering side or the dialogs (the new-product wizard,
-// template packages, the page-count dialog), and the main window's notices
-// about the current document. The application implements it and installs
-// itself at start-up; tests install a stub.
+// template packages, the page-count dialog), the main window's notices
+// about the current document, and the work mode of each product kind. The
+// application implements it and installs itself at start-up; tests install
+// a stub.
 #pragma once
 
 #include <wx/string.h>
@@ -20,6 +21,7 @@ class PriceModel;
 class TemplateManager;
 class TemplateObjectList;
 class UserPrefs;
+class WorkMode;
 class wxWindow;
 struct PageCountChoice;
 
@@ -87,4 +89,8 @@ public:
     // user knows by this number (BookView::GoToPageNumber of the designer's
     // view) and its tab is selected.
     virtual void EditPage(size_t pageNumber) = 0;
+
+    // The work mode of product kind 0 to 6 (ProductType); null for any
+    // other kind or before start-up registered the work modes.
+    virtual WorkMode* GetWorkMode(int kind) const = 0;
 };

@@ -3,8 +3,8 @@
 // preferences and current prices to set, a picture factory and template
 // manager to hand out, the preview downloads recorded (run by a downloader
 // when one is set), a new product to hand over, a page-count dialog that
-// answers as told, and the main window's notices counted or recorded.
-// Installed for its lifetime.
+// answers as told, the main window's notices counted or recorded, and work
+// modes by product kind to set. Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
@@ -75,8 +75,15 @@ public:
         if (onEditPage)
             onEditPage(pageNumber);
     }
+    // workModes[kind], null past its end.
+    WorkMode* GetWorkMode(int kind) const override
+    {
+        return kind >= 0 && static_cast<size_t>(kind) < workModes.size() ? workModes[kind] : nullptr;
+    }
 
     bool simpleSave = false;
+    // The work modes by product kind; none unless a test sets them.
+    std::vector<WorkMode*> workModes;
     Book* newProduct = nullptr;
     int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
