@@ -23,9 +23,8 @@
 #include "book/elements/ImageElement.h"
 #include "book/elements/TextElement.h"
 #include "book/persistence/BookParser.h"
-#include "book/persistence/SimpleBookPackager.h"
+#include "book/persistence/WriteBookFile.h"
 #include "foundation/StatefulParser.h"
-#include "foundation/XMLWriter.h"
 #include "render/ImageHandlers.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
@@ -78,20 +77,6 @@ bool Fill(Book& book, const TempDir& dir)
         page.AddElement(text);
     }
     return true;
-}
-
-bool WriteBook(Book& book, const wxString& path)
-{
-    SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
-    wxFileOutputStream stream(path);
-    if (!stream.IsOk())
-        return false;
-    bool written;
-    {
-        XMLWriter writer(&stream);
-        written = book.Write(writer, packager);
-    }
-    return written && stream.Close() && !packager.GetErrors().HasErrors();
 }
 
 // The whole book read from the file with one reference; null when refused.
@@ -160,7 +145,7 @@ bool Measure(int pairs)
     const std::string file = path.utf8_string();
     const std::string copy = dir.Path("kopie.xml").utf8_string();
     const int decodesBeforeFirst = decodeCounter.GetCount();
-    if (!WriteBook(*book, path)) {
+    if (!WriteBookFile(*book, path)) {
         std::printf("the book cannot be written\n");
         book->DecRef();
         return false;
@@ -195,7 +180,7 @@ bool Measure(int pairs)
 
     const int decodesBeforeWriting = decodeCounter.GetCount();
     const bench::Paired writing = bench::RunPairedTimed(
-        pairs, [&] { return WriteBook(*book, path); }, [&] { return WritePieces(pieces, copy); });
+        pairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
     std::printf("pictures decoded while writing: %d\n", decodeCounter.GetCount() - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)

@@ -162,15 +162,22 @@ int main(int argc, char** argv)
     }
     const wxString images = path + "-Dateien";
     unsigned long long copied = 0;
-    const bench::Paired second = bench::RunPairedTimed(
+    // The image folder is looked at before and after each save, outside
+    // its timing.
+    const bench::Paired second = bench::RunPaired(
         pairs,
         [&] {
             const auto before = FileSizes(images);
-            const bool saved = SaveWithStrategy(*book, path);
+            bool saved = false;
+            const double seconds = bench::Seconds([&] { saved = SaveWithStrategy(*book, path); });
             copied += BytesAdded(before, images);
-            return saved;
+            return saved ? seconds : -1.0;
         },
-        [&] { return WriteFileAlone(*book, dir.Path("allein.lv")); });
+        [&] {
+            bool written = false;
+            const double seconds = bench::Seconds([&] { written = WriteFileAlone(*book, dir.Path("allein.lv")); });
+            return written ? seconds : -1.0;
+        });
     std::printf("bytes copied by the second saves: %llu\n", copied);
     const bool secondMet = bench::Report("second save, nothing to copy", "writing the file alone", second, 1.5);
     book->DecRef();

@@ -33,6 +33,8 @@
 #include "editor/views/EditLayoutView.h"
 #include "render/AGGSVGGraphic.h"
 #include "render/FileImageProxy.h"
+#include "render/FontEngine.h"
+#include "render/PreshrinkImageProxy.h"
 #include "render/FontFamily.h"
 #include "render/ImageHandlers.h"
 #include "render/LoadSVG.h"
@@ -69,19 +71,19 @@ constexpr int kStep = 6; // device pixels per drag step
 // Every picture the file proxies scale from the whole decoded file.
 std::atomic<int> g_rescales{0};
 
-class CountingFileProxy : public FileImageProxy
+class CountingFileProxy : public PreshrinkImageProxy
 {
 public:
-    explicit CountingFileProxy(const wxString& path) : FileImageProxy(path, path, wxBITMAP_TYPE_JPEG) {}
+    explicit CountingFileProxy(const wxString& path) : PreshrinkImageProxy(path, path, wxSize(480, 480), wxBITMAP_TYPE_JPEG) {}
     wxImage* LoadImage(const wxSize& size) override
     {
         ++g_rescales;
-        return FileImageProxy::LoadImage(size);
+        return PreshrinkImageProxy::LoadImage(size);
     }
     wxImage* CreateScaledImage(const wxRect& source, const wxSize& size) override
     {
         ++g_rescales;
-        return FileImageProxy::CreateScaledImage(source, size);
+        return PreshrinkImageProxy::CreateScaledImage(source, size);
     }
 };
 
@@ -239,29 +241,35 @@ private:
         }
     }
 
-    // Greedy word wrap at the box's width, with the font at its screen size.
+    // Greedy word wrap of each paragraph at the box's width, with the font
+    // at its screen size; the lines that fit in the box, as the view shows.
     void AddText(TextElement& element, const wxRect& rect, wxGraphicsContext& measure)
     {
-        // Points at the layout's 300 dpi, shown at the page's scale.
+        // Points at the text engine's resolution, shown at the page's scale,
+        // as the view draws them.
         wxFont font = element.GetFont();
-        font.SetPixelSize(wxSize(0, int(std::lround(font.GetFractionalPointSize() / 72 * 300 * element.GetScale()))));
+        font.SetPixelSize(
+            wxSize(0, int(std::lround(font.GetFractionalPointSize() / 72 * GetEngineDPI() * element.GetScale()))));
         measure.SetFont(font, *wxBLACK);
         Text text{rect, font, {}, 0};
         double width, height;
         measure.GetTextExtent("Ag", &width, &height);
         text.lineHeight = height;
-        wxString line;
-        for (const wxString& word : wxSplit(element.GetText(), ' ')) {
-            const wxString longer = line.empty() ? word : line + " " + word;
-            measure.GetTextExtent(longer, &width, &height);
-            if (width > rect.width && !line.empty()) {
-                text.lines.push_back(line);
-                line = word;
-            } else {
-                line = longer;
+        for (const wxString& paragraph : wxSplit(element.GetText(), '\n')) {
+            wxString line;
+            for (const wxString& word : wxSplit(paragraph, ' ')) {
+                const wxString longer = line.empty() ? word : line + " " + word;
+                measure.GetTextExtent(longer, &width, &height);
+                if (width > rect.width && !line.empty()) {
+                    text.lines.push_back(line);
+                    line = word;
+                } else {
+                    line = longer;
+                }
             }
+            text.lines.push_back(line);
         }
-        text.lines.push_back(line);
+        text.lines.resize(std::min(text.lines.size(), size_t(rect.height / text.lineHeight)));
         m_texts.push_back(text);
     }
 

@@ -17,12 +17,10 @@
 #include "book/elements/ImageElement.h"
 #include "book/elements/TextElement.h"
 #include "book/nodes/RenderMode.h"
-#include "book/persistence/SimpleBookPackager.h"
+#include "book/persistence/WriteBookFile.h"
 #include "book/spreads/FacingPages.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/ResourceRegistry.h"
-#include "foundation/Version.h"
-#include "foundation/XMLWriter.h"
 #include "render/AGGContext.h"
 #include "render/ColourFunctions.h"
 #include "render/ImageHandlers.h"
@@ -34,7 +32,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/wfstream.h>
 
 #include <cstdio>
 #include <memory>
@@ -103,20 +100,6 @@ void Design(Book& book, const TemplateBookSpec& spec)
     }
 }
 
-bool WriteBook(Book& book, const wxString& path)
-{
-    SimpleBookPackager packager(false, "Lorvanta Designer", GetProgramVersion());
-    wxFileOutputStream stream(path);
-    if (!stream.IsOk())
-        return false;
-    bool written;
-    {
-        XMLWriter writer(&stream);
-        written = book.Write(writer, packager);
-    }
-    return written && stream.Close() && !packager.GetErrors().HasErrors();
-}
-
 bool WritePreview(Book& book, const wxString& path)
 {
     FacingPages* spread = book.GetRoot().GetCoverSpread();
@@ -147,7 +130,7 @@ bool MakeBook(const BookFactory& factory, const TemplateBookSpec& spec, const wx
         return false;
     }
     Design(*book, spec);
-    bool made = WriteBook(*book, folder + "/" + spec.file);
+    bool made = WriteBookFile(*book, folder + "/" + spec.file);
     if (made && *spec.preview)
         made = WritePreview(*book, folder + "/" + spec.preview);
     book->DecRef();

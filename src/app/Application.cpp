@@ -3,18 +3,24 @@
 #include "app/panels/LimitedNavigator.h"
 #include "app/panels/UnlimitedNavigator.h"
 
+#include "app/OnlineStartup.h"
 #include "book/BookFactory.h"
+#include "book/PageCountChoice.h"
 #include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
 #include "catalogue/DataFile.h"
 #include "catalogue/LayoutFile.h"
 #include "catalogue/PageLayoutMap.h"
+#include "catalogue/PriceListFile.h"
+#include "catalogue/PriceModel.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/TemplateManager.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
 #include "controls/GuiStyle.h"
+#include "dialogs/ChangePriceDialog.h"
 #include "dialogs/DownloadDialog.h"
+#include "dialogs/PreviewDownloadDialog.h"
 #include "editor/ColourChooser.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
@@ -24,10 +30,22 @@
 
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/msgdlg.h>
 
 namespace {
 // Lengths in the layout file are used as they stand.
 constexpr long kUnitScale = 1;
+
+const char* const kPriceQuestion = "Keine aktuellen Preise gefunden. Um fortfahren zu können, muss die aktuelle "
+                                   "Preisliste heruntergeladen werden.\nPreise jetzt herunterladen?";
+const char* const kPriceDownloadFailed =
+    "Preise konnten nicht heruntergeladen werden.\nBitte überprüfen Sie Ihre Internetverbindung.";
+const char* const kNoCurrentPrices = "Es konnten keine Preise für das gewählte Lorvanta ermittelt werden";
+
+bool IsCurrent(const PriceModel* prices)
+{
+    return prices && !prices->IsExpired();
+}
 }
 
 Application::Application()
@@ -55,6 +73,41 @@ void Application::LoadUserPrefs(const wxString& path)
 UserPrefs* Application::GetUserPrefs() const
 {
     return m_prefsFile ? m_prefsFile->GetUserPrefs() : nullptr;
+}
+
+void Application::LoadPriceList(const wxString& path)
+{
+    m_priceList = std::make_unique<PriceListFile>(path, m_prefsFile.get());
+    m_priceList->Load();
+}
+
+bool Application::DownloadPriceList()
+{
+    return m_priceList && RenewPriceList(*m_priceList) == Renewal::kRenewed;
+}
+
+const PriceModel* Application::EnsureCurrentPrices()
+{
+    const auto current = [this]() { return m_priceList ? m_priceList->GetPriceModel() : nullptr; };
+    if (IsCurrent(current()))
+        return current();
+    if (wxMessageBox(wxString::FromUTF8(kPriceQuestion), GetDisplayName(), wxYES_NO | wxICON_QUESTION,
+                     GetTopWindow()) != wxYES)
+        return nullptr;
+    if (!DownloadPriceList()) {
+        ShowPriceError(wxString::FromUTF8(kPriceDownloadFailed));
+        return nullptr;
+    }
+    if (!IsCurrent(current())) {
+        ShowPriceError(wxString::FromUTF8(kNoCurrentPrices));
+        return nullptr;
+    }
+    return current();
+}
+
+void Application::ShowPriceError(const wxString& message)
+{
+    wxMessageBox(message, GetDisplayName(), wxOK | wxICON_ERROR, GetTopWindow());
 }
 
 void Application::LoadTemplates(const wxString& dataFolder)
@@ -86,6 +139,7 @@ bool Application::InitResources()
                                                   layouts, m_imageProxyFactory.get());
     m_guiStyle = std::make_unique<GuiStyle>();
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
+    m_guiStyle = std::make_unique<GuiStyle>();
     return true;
 }
 
@@ -114,6 +168,20 @@ PageNavigator* Application::CreatePageNavigator(bool limited, wxWindow* parent)
     return new UnlimitedNavigator(m_guiStyle.get(), parent);
 }
 
+// Every list shares the one preshrinking factory: its proxies already decode
+// no more than a quarter of the display, so the thumbnail size needs no
+// factory of its own.
+ImageProxy* Application::GetImageProxy(const wxString& path, int) const
+{
+    return m_imageProxyFactory ? m_imageProxyFactory->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+}
+
+void Application::DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title)
+{
+    PreviewDownloadDialog dialog(manager, objects, nullptr, title);
+    dialog.ShowModal();
+}
+
 // The main window's side of the notices comes with the main window.
 void Application::SetDocument(BookDocument*)
 {
@@ -137,10 +205,27 @@ bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& 
     return m_templates && ::EnsureTemplatePackageByName(*m_templates, parent, path, phrase);
 }
 
+bool Application::ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
+                                  PageCountChoice& choice)
+{
+    if (!m_guiStyle)
+        return false;
+    ChangePriceDialog dialog(book, prices, m_guiStyle.get(), GetTopWindow(), title);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    choice.pageCount = dialog.GetPageCount();
+    choice.printPageNumbers = dialog.IsPrintPageNumbers();
+    return true;
+}
+
 void Application::UpdateTitle()
 {
 }
 
 void Application::OnDocumentClosed(BookDocument*)
+{
+}
+
+void Application::EditPage(size_t)
 {
 }

@@ -8,8 +8,6 @@
 #include <wx/filefn.h>
 
 namespace {
-enum class Renewal { kNotFetched, kRenewed, kRefused };
-
 // Fetches one document and hands it to replace, which reads it and puts it in
 // place only when it reads; the downloaded file is deleted in any case.
 template <class Replace>
@@ -23,6 +21,11 @@ Renewal Renew(const wxString& downloaded, Replace replace)
 }
 }
 
+Renewal RenewPriceList(PriceListFile& priceList)
+{
+    return Renew(FetchPriceList(), [&priceList](const wxString& file) { return priceList.Replace(file); });
+}
+
 wxString RunOnlineChecks(UserPrefsFile& prefsFile, PriceListFile& priceList, TemplateManager& templates,
                          const wxString& remoteIndexPath, const UpdateQuestion& ask)
 {
@@ -32,10 +35,8 @@ wxString RunOnlineChecks(UserPrefsFile& prefsFile, PriceListFile& priceList, Tem
     // proxy's error, a cut-off file) leaves the cached file and what was read
     // from it alone.
     bool refused = false;
-    if (due || !wxFileExists(priceList.GetPath())) {
-        const auto replace = [&priceList](const wxString& file) { return priceList.Replace(file); };
-        refused |= Renew(FetchPriceList(), replace) == Renewal::kRefused;
-    }
+    if (due || !wxFileExists(priceList.GetPath()))
+        refused |= RenewPriceList(priceList) == Renewal::kRefused;
     if (due || !wxFileExists(remoteIndexPath)) {
         const auto replace = [&templates](const wxString& file) { return templates.ReplaceRemoteIndex(file); };
         refused |= Renew(FetchTemplateIndex(), replace) == Renewal::kRefused;

@@ -10,6 +10,13 @@ class PriceListFile;
 class TemplateManager;
 class UserPrefsFile;
 
+// How fetching one of the online documents went.
+enum class Renewal { kNotFetched, kRenewed, kRefused };
+
+// Fetches the price list; only an answer that reads as a price list is put
+// in place and loaded (kRefused otherwise). The downloaded file is deleted.
+Renewal RenewPriceList(PriceListFile& priceList);
+
 // The preferences must be loaded. Answers the downloaded update list's path
 // when an update is to be installed (the caller starts the updater with it),
 // else an empty text. The preferences are written after an update check.

@@ -1,23 +1,32 @@
 // What the document model, the editor and the work modes ask of the
 // application and its main window: the book factory made at start-up, the
-// display name, the simple-save flag, the user preferences, the actions that
-// need the ordering side (the new-product wizard, template packages), the
-// main window's notices about the current document, the look of the windows,
-// the current work mode and the page navigators of the main window's panels.
-// The application implements it and installs itself at start-up; tests
-// install a stub.
+// display name, the simple-save flag, the user preferences, the current
+// prices, the picture proxies and the design-template packages the pickers
+// show, the actions that need the ordering side or the dialogs (the
+// new-product wizard, template packages, the page-count dialog), the main
+// window's notices about the current document, the look of the windows, the
+// work modes and the page navigators of the main window's panels. The
+// application implements it and installs itself at start-up; tests install
+// a stub.
 #pragma once
 
 #include <wx/string.h>
+
+#include <cstddef>
 
 class Book;
 class BookDocument;
 class BookFactory;
 class GuiStyle;
+class ImageProxy;
 class PageNavigator;
+class PriceModel;
+class TemplateManager;
+class TemplateObjectList;
 class UserPrefs;
 class WorkMode;
 class wxWindow;
+struct PageCountChoice;
 
 class ApplicationShell
 {
@@ -39,6 +48,20 @@ public:
     virtual bool IsSimpleSave() const = 0;
     // The user preferences; null before start-up loaded them.
     virtual UserPrefs* GetUserPrefs() const = 0;
+    // The current price model; when none is loaded or it expired, the user
+    // is asked to download the price list. Null when the user declined or no
+    // current prices came (the user has been told why).
+    virtual const PriceModel* EnsureCurrentPrices() = 0;
+    // The picture factory's proxy of a picture file, with one reference for
+    // the caller; null when there is no factory yet. The thumbnail size is
+    // the side the picture lists ask for.
+    virtual ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const = 0;
+    // The design-template packages the program knows; null when none are.
+    virtual TemplateManager* GetTemplateManager() const = 0;
+    // Fetches the missing preview pictures of objects behind a modal
+    // download dialog titled title; returns when every one was tried.
+    virtual void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects,
+                                  const wxString& title) = 0;
 
     // Runs the current work mode's new-product wizard; the new book with one
     // reference for the caller, or null when the user cancelled.
@@ -48,6 +71,11 @@ public:
     // it, e.g. "diesen Hintergrund"); false when the file belongs to no
     // known package or the package is still missing afterwards.
     virtual bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) = 0;
+    // Runs the page-count dialog for the book and its prices over the main
+    // window, in the application's style, under title. True when the user
+    // pressed OK; choice then holds the answer. The dialog changes nothing.
+    virtual bool ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
+                                 PageCountChoice& choice) = 0;
 
     // The main window makes the document current (pickers, work mode,
     // views, title).
@@ -71,4 +99,12 @@ public:
     // units) or the unlimited one (first, previous, next, last and a page
     // field). Null until start-up made the look.
     virtual PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) = 0;
+    // The overview's double-click: the page designer goes to the page the
+    // user knows by this number (BookView::GoToPageNumber of the designer's
+    // view) and its tab is selected.
+    virtual void EditPage(size_t pageNumber) = 0;
+
+    // The work mode of product kind 0 to 6 (ProductType); null for any
+    // other kind or before start-up registered the work modes.
+    virtual WorkMode* GetWorkMode(int kind) const = 0;
 };

@@ -63,6 +63,18 @@ BookPage* Book::CreatePage()
     return new BookPage(*m_root);
 }
 
+unsigned Book::AppendPages(unsigned count)
+{
+    unsigned added = 0;
+    for (; added < count; ++added) {
+        std::unique_ptr<BookPage> page(CreatePage());
+        if (!m_root->AddPage(page.get()))
+            break;
+        page.release();
+    }
+    return added;
+}
+
 Spine* Book::CreateSpine()
 {
     return new Spine(*m_root, m_root->GetCover().FindSpineVariant(m_root->GetPageCount()));

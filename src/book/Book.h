@@ -72,6 +72,10 @@ public:
                                  wxBitmapType type = wxBITMAP_TYPE_ANY);
     // A new page of the root, not yet inserted; the caller owns it.
     BookPage* CreatePage();
+    // Adds count new inner pages at the end, each given its kind by the
+    // root; answers how many the root took (a root without inner pages
+    // takes none).
+    unsigned AppendPages(unsigned count);
     // A new spine of the root with the cover's spine variant for the root's
     // inner page count; the caller owns it.
     Spine* CreateSpine();

@@ -108,16 +108,6 @@ InitialPages InitialPagesOf(ProductType product, CoverType cover, unsigned n)
     return pages;
 }
 
-// Adds count new pages as inner pages; a page the root refuses is deleted.
-void AddInnerPages(Book& book, unsigned count)
-{
-    for (unsigned i = 0; i < count; ++i) {
-        BookPage* page = book.CreatePage();
-        if (!book.GetRoot().AddPage(page))
-            delete page;
-    }
-}
-
 }
 
 BookFactory::BookFactory(long unitScale, const wxString& templateHash, const wxString& rootLabel,
@@ -167,8 +157,7 @@ void BookFactory::AddInitialPages(Book& book, unsigned pageCount) const
         if (!root.SetSpine(spine))
             delete spine;
     }
-    AddInnerPages(book, pages.fixedPages);
-    AddInnerPages(book, pages.innerPages);
+    book.AppendPages(pages.fixedPages + pages.innerPages);
 }
 
 Book* BookFactory::CreateBook(const wxString& layoutName, const wxString& variantName, const wxString& coverName,

@@ -70,14 +70,6 @@ const char kShrinkQuestion[] =
 // registered and stands for no rotation.
 const char* const kRotationKeys[] = {"left", "none", "right"};
 
-struct ToolButton
-{
-    int id;
-    const char* label;
-    const char* bitmap;
-    int gapAfter;
-};
-
 const ToolButton kToolButtons[] = {
     {CropDialog::ID_ROTATE_LEFT, "Nach links drehen", "img-left", 4},
     {CropDialog::ID_NO_ROTATION, "Nicht drehen", "img-normal", 4},
@@ -315,36 +307,38 @@ wxWindow* CropDialog::CreateEffectsSection()
     return section;
 }
 
+void CropDialog::KeepToolButton(int id, CustomButton1* button, wxSizerItem* gap)
+{
+    switch (id) {
+    case ID_ROTATE_LEFT:
+    case ID_NO_ROTATION:
+    case ID_ROTATE_RIGHT:
+        m_rotationButtons[id == ID_ROTATE_LEFT ? 0 : id == ID_NO_ROTATION ? 1 : 2] = button;
+        break;
+    case ID_MIRROR_H:
+    case ID_MIRROR_V:
+        m_mirrorButtons[id - ID_MIRROR_H] = button;
+        break;
+    case ID_ORIGINAL_COLOURS:
+    case ID_GRAYSCALE:
+    case ID_SEPIA:
+        m_colourButtons[id - ID_ORIGINAL_COLOURS] = button;
+        break;
+    case ID_REMOVE:
+        m_remove = button;
+        // Only a background picture can be removed here.
+        button->Show(m_spread != nullptr);
+        gap->Show(m_spread != nullptr);
+        break;
+    }
+}
+
 wxSizer* CropDialog::CreateToolRow(wxWindow* parent)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (const ToolButton& tool : kToolButtons) {
-        CustomButton1* button = MakeToolButton(*m_style, parent, tool.id, tool.label, tool.bitmap);
-        row->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
-        wxSizerItem* gap = row->AddSpacer(tool.gapAfter);
-        switch (tool.id) {
-        case ID_ROTATE_LEFT:
-        case ID_NO_ROTATION:
-        case ID_ROTATE_RIGHT:
-            m_rotationButtons[tool.id == ID_ROTATE_LEFT ? 0 : tool.id == ID_NO_ROTATION ? 1 : 2] = button;
-            break;
-        case ID_MIRROR_H:
-        case ID_MIRROR_V:
-            m_mirrorButtons[tool.id - ID_MIRROR_H] = button;
-            break;
-        case ID_ORIGINAL_COLOURS:
-        case ID_GRAYSCALE:
-        case ID_SEPIA:
-            m_colourButtons[tool.id - ID_ORIGINAL_COLOURS] = button;
-            break;
-        case ID_REMOVE:
-            m_remove = button;
-            // Only a background picture can be removed here.
-            button->Show(m_spread != nullptr);
-            gap->Show(m_spread != nullptr);
-            break;
-        }
-    }
+    wxSizer* row = MakeToolRow(*m_style, parent, kToolButtons, WXSIZEOF(kToolButtons),
+                               [this](const ToolButton& tool, CustomButton1* button, wxSizerItem* gap) {
+                                   KeepToolButton(tool.id, button, gap);
+                               });
     row->Add(MakeLabel(parent, "Auslaufen:"), 0, wxALIGN_CENTRE_VERTICAL);
     row->AddSpacer(kGap);
     for (const Edge& edge : kEdges) {

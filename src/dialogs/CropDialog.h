@@ -26,6 +26,7 @@ class ImageHolder;
 class wxCheckBox;
 class wxComboBox;
 class wxSizer;
+class wxSizerItem;
 class wxSpinEvent;
 class wxStaticText;
 
@@ -80,6 +81,9 @@ private:
     wxWindow* CreatePictureSection();
     wxWindow* CreateEffectsSection();
     wxSizer* CreateToolRow(wxWindow* parent);
+    // Keeps a button of the tool row where the dialog looks for it; the
+    // removal button and its gap show only for a background.
+    void KeepToolButton(int id, CustomButton1* button, wxSizerItem* gap);
     wxWindow* CreateFrameSection();
     wxSizer* CreateDialogButtons();
     void LayOut(wxWindow* picture, wxWindow* effects, wxWindow* frame);

@@ -43,6 +43,18 @@ CustomButton1* MakeToolButton(const GuiStyle& style, wxWindow* parent, int id, c
                                     disabledToo ? "button-dis-" + name : wxString());
 }
 
+wxSizer* MakeToolRow(const GuiStyle& style, wxWindow* parent, const ToolButton* tools, size_t count,
+                     const std::function<void(const ToolButton&, CustomButton1*, wxSizerItem*)>& made)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    for (const ToolButton* tool = tools; tool != tools + count; ++tool) {
+        CustomButton1* button = MakeToolButton(style, parent, tool->id, tool->label, tool->bitmap);
+        row->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
+        made(*tool, button, tool->gapAfter ? row->AddSpacer(tool->gapAfter) : nullptr);
+    }
+    return row;
+}
+
 wxSizer* MakeSpinRow(wxWindow* colourButton, wxWindow* label, wxWindow* spin, wxWindow* unit)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -5,11 +5,14 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class ControlDecorator;
 class CustomButton1;
 class CustomPanel;
 class GuiStyle;
 class wxSizer;
+class wxSizerItem;
 class wxStaticText;
 class wxWindow;
 
@@ -27,6 +30,20 @@ wxStaticText* MakeLabel(wxWindow* parent, const char* text);
 // name, and "button-dis-" with it when disabledToo; the label is its tooltip.
 CustomButton1* MakeToolButton(const GuiStyle& style, wxWindow* parent, int id, const char* label, const char* bitmap,
                               bool disabledToo = false);
+
+// One button of a row of tool buttons, with the gap that follows it.
+struct ToolButton
+{
+    int id;
+    const char* label;
+    const char* bitmap;
+    int gapAfter;
+};
+
+// A row of tool buttons, each followed by its gap; made tells the caller of
+// each button and its gap (null when it has none).
+wxSizer* MakeToolRow(const GuiStyle& style, wxWindow* parent, const ToolButton* tools, size_t count,
+                     const std::function<void(const ToolButton&, CustomButton1*, wxSizerItem*)>& made);
 
 // A colour button, a label, a spin control and its unit in a row.
 wxSizer* MakeSpinRow(wxWindow* colourButton, wxWindow* label, wxWindow* spin, wxWindow* unit);

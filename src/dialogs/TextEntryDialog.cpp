@@ -62,15 +62,6 @@ const char kGrowQuestion[] =
     "Der angegebene Text passt nicht in die Textbox. Soll die Größe der Box automatisch angepasst werden?";
 const char kTooLongCaption[] = "Text zu lang";
 
-// The skin bitmaps of a tool button are "button-" and "button-act-" with its name.
-struct ToolButton
-{
-    int id;
-    const char* label;
-    const char* bitmap;
-    int gapAfter;
-};
-
 const ToolButton kToolButtons[] = {
     {TextEntryDialog::ID_ALIGN_LEFT, "Linksbündig", "text-left", 4},
     {TextEntryDialog::ID_ALIGN_CENTRE, "Zentriert", "text-center", 4},
@@ -284,17 +275,13 @@ wxWindow* TextEntryDialog::CreateFontSection()
 
 wxSizer* TextEntryDialog::CreateToolButtons(wxWindow* parent)
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (const ToolButton& tool : kToolButtons) {
-        CustomButton1* button = MakeToolButton(*m_style, parent, tool.id, tool.label, tool.bitmap);
-        row->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
-        if (tool.gapAfter)
-            row->AddSpacer(tool.gapAfter);
-        if (tool.id >= ID_ALIGN_LEFT && tool.id <= ID_JUSTIFY)
-            m_alignmentButtons[tool.id - ID_ALIGN_LEFT] = button;
-        else if (tool.id >= ID_NORMAL && tool.id <= ID_BOLD_ITALIC)
-            m_styleButtons[tool.id - ID_NORMAL] = button;
-    }
+    wxSizer* row = MakeToolRow(*m_style, parent, kToolButtons, WXSIZEOF(kToolButtons),
+                               [this](const ToolButton& tool, CustomButton1* button, wxSizerItem*) {
+                                   if (tool.id >= ID_ALIGN_LEFT && tool.id <= ID_JUSTIFY)
+                                       m_alignmentButtons[tool.id - ID_ALIGN_LEFT] = button;
+                                   else if (tool.id >= ID_NORMAL && tool.id <= ID_BOLD_ITALIC)
+                                       m_styleButtons[tool.id - ID_NORMAL] = button;
+                               });
     const int alignment = m_element->GetTextBlock().GetHorizontalAlignment();
     SelectOne(m_alignmentButtons, alignment >= 0 && alignment < 4 ? alignment : 0);
     const wxFont& font = m_element->GetFont();

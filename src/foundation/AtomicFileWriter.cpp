@@ -1,6 +1,5 @@
 #include "foundation/AtomicFileWriter.h"
 
-#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -9,9 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -35,22 +36,28 @@ bool IsTempSibling(const wxString& name, const wxString& targetName)
 void RemoveStaleTempFiles(const wxString& target)
 {
     const wxFileName targetName(target);
-    wxLogNull quiet;
-    wxDir folder(targetName.GetPath().empty() ? wxString(".") : targetName.GetPath());
-    if (!folder.IsOpened())
+    const wxString folderPath = targetName.GetPath().empty() ? wxString(".") : targetName.GetPath();
+    // The folder's entries are read without looking at each (a document's
+    // folder may hold thousands of photos); only temporary siblings are.
+    const wxCharBuffer prefix = (targetName.GetFullName() + kTempInfix).fn_str();
+    DIR* folder = prefix.data() ? ::opendir(folderPath.fn_str()) : nullptr;
+    if (!folder)
         return;
     std::vector<wxString> stale;
     const time_t now = std::time(nullptr);
-    wxString name;
-    for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = folder.GetNext(&name)) {
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strncmp(entry->d_name, prefix.data(), prefix.length()) != 0)
+            continue;
+        const wxString name(entry->d_name, *wxConvFileName);
         if (!IsTempSibling(name, targetName.GetFullName()))
             continue;
-        const wxString path = wxFileName(folder.GetName(), name).GetFullPath();
+        const wxString path = wxFileName(folderPath, name).GetFullPath();
         struct stat info;
         if (lstat(path.fn_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > kStaleTempAge)
             stale.push_back(path);
     }
+    ::closedir(folder);
+    wxLogNull quiet;
     for (const wxString& path : stale)
         wxRemoveFile(path);
 }

@@ -4,7 +4,6 @@
 #include "foundation/WorkItem.h"
 
 #include <exception>
-#include <memory>
 
 namespace {
 // On the toolkit's scale of 0 to 100, where 50 is the default.
@@ -69,6 +68,23 @@ void BackgroundThread::ClearItems()
     }
 }
 
+void BackgroundThread::RemoveItems(const std::function<bool(const WorkItem&)>& match)
+{
+    wxMutexLocker lock(m_queueLock);
+    WorkItemList::compatibility_iterator node = m_queue.GetFirst();
+    while (node) {
+        WorkItemList::compatibility_iterator next = node->GetNext();
+        if (match(*node->GetData())) {
+            m_pending.TryWait();
+            delete node->GetData();
+            m_queue.Erase(node);
+        }
+        node = next;
+    }
+    while (m_running && match(*m_running))
+        m_itemDone.Wait();
+}
+
 WorkItem* BackgroundThread::TakeItem()
 {
     for (;;) {
@@ -81,15 +97,23 @@ WorkItem* BackgroundThread::TakeItem()
         if (WorkItemList::compatibility_iterator node = m_queue.GetFirst()) {
             WorkItem* item = node->GetData();
             m_queue.Erase(node);
+            m_running = item;
             return item;
         }
     }
 }
 
+void BackgroundThread::FinishItem(WorkItem* item)
+{
+    delete item;
+    wxMutexLocker lock(m_queueLock);
+    m_running = nullptr;
+    m_itemDone.Broadcast();
+}
+
 void* BackgroundThread::Entry()
 {
-    while (WorkItem* next = TakeItem()) {
-        std::unique_ptr<WorkItem> item(next);
+    while (WorkItem* item = TakeItem()) {
         try {
             item->Run();
         } catch (const std::exception&) {
@@ -97,6 +121,7 @@ void* BackgroundThread::Entry()
         }
         if (m_monitor)
             m_monitor->SetPosition(0);
+        FinishItem(item);
     }
     if (m_monitor)
         m_monitor->SetPosition(1);

@@ -4,7 +4,9 @@
 // Threads: the GUI thread constructs, adds items, starts and destroys; the
 // worker runs Entry. The queue is touched only under m_queueLock; the
 // semaphore counts the queued items (plus one wake-up when stopping), so the
-// worker sleeps without polling. Items run with no lock held.
+// worker sleeps without polling. Items run with no lock held; the item being
+// run is noted under m_queueLock, and m_itemDone is signalled once it has
+// been deleted.
 #pragma once
 
 #include "foundation/WorkItemList.h"
@@ -12,6 +14,7 @@
 #include <wx/thread.h>
 
 #include <atomic>
+#include <functional>
 
 class ProgressMonitor;
 class WorkItem;
@@ -37,13 +40,19 @@ public:
     bool AddItem(WorkItem* item);
     // Deletes every item still queued, without running it.
     void ClearItems();
+    // Deletes the queued items that match, without running them, and waits
+    // while the item being run matches, until the worker has deleted it.
+    // match must not block; it is asked under the queue lock.
+    void RemoveItems(const std::function<bool(const WorkItem&)>& match);
 
 protected:
     void* Entry() override;
 
 private:
-    // The next item, or null once the worker is stopping.
+    // The next item, noted as running, or null once the worker is stopping.
     WorkItem* TakeItem();
+    // Deletes the item that ran and wakes RemoveItems.
+    void FinishItem(WorkItem* item);
 
     ProgressMonitor* m_monitor = nullptr;
     bool m_started = false;
@@ -51,5 +60,7 @@ private:
     std::atomic<bool> m_stopping{false};
     WorkItemList m_queue;
     wxMutex m_queueLock;
+    WorkItem* m_running = nullptr;
+    wxCondition m_itemDone{m_queueLock};
     wxSemaphore m_pending{0, 0};
 };

@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,7 +200,7 @@ bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
     return true;
 }
 
-bool CopyFileToNew(const wxString& from, const wxString& to)
+bool CopyFileToNew(const wxString& from, const wxString& to, bool sync)
 {
     wxLogNull quiet;
     wxFileInputStream in(from);
@@ -214,11 +215,20 @@ bool CopyFileToNew(const wxString& from, const wxString& to)
     }
     // Flush syncs the file to the disc: the folder may be on a stick that
     // the customer pulls out next.
-    copied = copied && file.Flush();
+    copied = copied && (!sync || file.Flush());
     copied = file.Close() && copied;
     if (!copied)
         wxRemoveFile(to);
     return copied;
+}
+
+bool SyncFileSystemOf(const wxString& folder)
+{
+    const int descriptor = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::syncfs(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
 }
 
 bool CopyFileAtomically(const wxString& from, const wxString& to)

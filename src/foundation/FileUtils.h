@@ -51,9 +51,14 @@ int GetDocumentPermissions();
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable);
 // Copies the file to `to`, which must not exist yet (it is created
 // exclusively, so an existing file is never touched), and flushes it to the
-// disc. False when from cannot be read, `to` exists or the copy did not
-// complete; a copy that failed half-way is removed again.
-bool CopyFileToNew(const wxString& from, const wxString& to);
+// disc unless sync is false (a caller copying many files makes them durable
+// at once with SyncFileSystemOf). False when from cannot be read, `to` exists
+// or the copy did not complete; a copy that failed half-way is removed again.
+bool CopyFileToNew(const wxString& from, const wxString& to, bool sync = true);
+// Writes everything still in memory of the file system that holds the
+// folder to the disc, in one pass. False when the folder cannot be opened or
+// a write failed.
+bool SyncFileSystemOf(const wxString& folder);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

@@ -3,7 +3,6 @@
 #include "book/ApplicationShell.h"
 #include "catalogue/UserPrefs.h"
 
-#include <wx/app.h>
 #include <wx/colordlg.h>
 
 namespace {
@@ -11,15 +10,6 @@ UserPrefs* Prefs()
 {
     const ApplicationShell* shell = ApplicationShell::Get();
     return shell ? shell->GetUserPrefs() : nullptr;
-}
-
-// The main window's position plus 32 pixels each way; the toolkit's default
-// place without a main window.
-void PlaceByMainWindow(wxDialog& dialog)
-{
-    const wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (main)
-        dialog.Move(main->GetPosition() + wxPoint(32, 32));
 }
 }
 
@@ -33,7 +23,6 @@ wxColour CustomColourChooser::ChooseColour(wxWindow* parent, const wxColour& ini
         prefs->GetCustomColours(data);
     wxColourDialog dialog(parent, &data);
     dialog.SetTitle(wxString::FromUTF8("Farbe wählen"));
-    PlaceByMainWindow(dialog);
     if (dialog.ShowModal() != wxID_OK)
         return wxColour();
     const wxColourData& chosen = dialog.GetColourData();

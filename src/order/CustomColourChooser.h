@@ -1,6 +1,6 @@
 // The program's colour chooser: the toolkit's full colour dialog titled
-// "Farbe wählen", placed 32 pixels right of and below the main window and
-// offering the user's 16 custom colours, which it stores back in the
+// "Farbe wählen" (the window manager places it: the toolkit's native colour
+// dialog cannot be moved), offering the user's 16 custom colours, which it stores back in the
 // preferences when the user confirms. Start-up installs it as the editor's
 // chooser (SetColourChooser), so callers keep asking ChooseColour.
 #pragma once

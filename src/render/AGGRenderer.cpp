@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,13 @@ void WithPixels(agg::rendering_buffer& buffer, unsigned char alpha, Draw draw)
     MaskedPixelFormat masked(pixels, mask);
     agg::renderer_base<MaskedPixelFormat> base(masked);
     draw(base);
+}
+
+// A device coordinate on a pixel edge, near enough for plain integers.
+bool OnPixelEdge(double value)
+{
+    constexpr double kFar = 1 << 28;
+    return value == std::floor(value) && std::fabs(value) <= kFar;
 }
 
 }
@@ -92,16 +100,22 @@ bool AGGRenderer::SelectFont(const wxString& face, int pointSize, bool bold, boo
 
 void AGGRenderer::Clear(const wxColour& colour)
 {
-    if (!colour.IsOk() || !m_width || !m_height)
+    if (colour.IsOk())
+        FillRows(wxRect(0, 0, m_width, m_height), ToRGBA(colour));
+}
+
+void AGGRenderer::FillRows(const wxRect& box, const agg::rgba8& rgba)
+{
+    if (box.width <= 0 || box.height <= 0)
         return;
-    unsigned char* first = PixelAt(0, 0);
-    for (int x = 0; x < m_width; ++x) {
-        first[3 * x] = colour.Red();
-        first[3 * x + 1] = colour.Green();
-        first[3 * x + 2] = colour.Blue();
+    unsigned char* first = PixelAt(box.x, box.y);
+    for (int x = 0; x < box.width; ++x) {
+        first[3 * x] = rgba.r;
+        first[3 * x + 1] = rgba.g;
+        first[3 * x + 2] = rgba.b;
     }
-    for (int y = 1; y < m_height; ++y)
-        std::memcpy(PixelAt(0, y), first, static_cast<size_t>(m_width) * 3);
+    for (int y = box.y + 1; y < box.y + box.height; ++y)
+        std::memcpy(PixelAt(box.x, y), first, static_cast<size_t>(box.width) * 3);
 }
 
 void AGGRenderer::SetPixel(double x, double y)
@@ -198,23 +212,57 @@ void AGGRenderer::DrawText(const wxString& text, double x, double y)
     agg::conv_curve<agg::conv_transform<FontEngine::PathAdaptor>> outline(placed);
     const double baseline = y + engine->GetAscender();
     double penX = x;
+    GlyphCoverageCache& cache = engine->GetCoverageCache();
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const FontEngine::Glyph* glyph = engine->GetGlyph(static_cast<unsigned>((*it).GetValue()));
+        const unsigned code = static_cast<unsigned>((*it).GetValue());
+        const FontEngine::Glyph* glyph = engine->GetGlyph(code);
         if (!glyph)
             continue;
         placement = agg::trans_affine(1.0, 0.0, 0.0, -1.0, penX, baseline);
         placement *= m_matrix;
-        AddClipped(outline);
-        agg::render_scanlines(m_rasteriser, m_scanline, solid);
         penX += glyph->advance_x;
+        const GlyphCoverageCache::Key key = CoverageKey(engine->GetFontId(), code, placement);
+        if (const GlyphCoverageCache::Coverage* stored = cache.Find(key)) {
+            GlyphCoverageCache::Blend(*stored, base, m_fillColour.rgba);
+            continue;
+        }
+        AddClipped(outline);
+        // (An empty rasteriser has its bounds the wrong way round.)
+        if (static_cast<long long>(m_rasteriser.max_y()) - m_rasteriser.min_y() >= GlyphCoverageCache::kMaxGlyphHeight) {
+            agg::render_scanlines(m_rasteriser, m_scanline, solid);
+            continue;
+        }
+        GlyphCoverageCache::Coverage coverage;
+        GlyphCoverageCache::Recorder recorder(coverage);
+        agg::render_scanlines(m_rasteriser, m_scanline, recorder);
+        GlyphCoverageCache::Blend(cache.Add(key, std::move(coverage)), base, m_fillColour.rgba);
     }
+}
+
+GlyphCoverageCache::Key AGGRenderer::CoverageKey(std::uint32_t font, unsigned code,
+                                                 const agg::trans_affine& placement) const
+{
+    GlyphCoverageCache::Key key;
+    key.font = font;
+    key.code = code;
+    placement.store_to(key.matrix);
+    if (m_clipOn) {
+        key.clipOn = 1;
+        key.clip[0] = m_clip1.x;
+        key.clip[1] = m_clip1.y;
+        key.clip[2] = m_clip2.x;
+        key.clip[3] = m_clip2.y;
+    }
+    key.width = m_width;
+    key.height = m_height;
+    return key;
 }
 
 void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
 {
     if (!IsFinite(m_matrix) || !m_width || !m_height)
         return;
-    if (fill && m_fillColour.ok) {
+    if (fill && m_fillColour.ok && !FillWholePixelBox(path)) {
         agg::conv_transform<agg::vcgen_vertex_sequence> area(path, m_matrix);
         AddClipped(area);
         RenderSolid(m_fillColour.rgba, true);
@@ -272,6 +320,94 @@ void AGGRenderer::DrawImageWithAlpha(const wxImage& picture, const Shape* shape,
     DrawPicture(picture, picture.IsOk() ? picture.GetAlpha() : nullptr, shape, gradient, x, y);
 }
 
+bool AGGRenderer::WholePixelClip(wxRect& box) const
+{
+    box = wxRect(0, 0, m_width, m_height);
+    if (!m_clipOn)
+        return true;
+    const double corners[] = {m_clip1.x, m_clip1.y, m_clip2.x, m_clip2.y};
+    for (double corner : corners) {
+        if (corner != std::floor(corner))
+            return false;
+    }
+    // Corners beyond the picture are as good as its edges.
+    const auto inside = [](double value, int limit) { return static_cast<int>(std::clamp(value, 0.0, double(limit))); };
+    const int left = inside(std::min(m_clip1.x, m_clip2.x), m_width);
+    const int top = inside(std::min(m_clip1.y, m_clip2.y), m_height);
+    const int right = inside(std::max(m_clip1.x, m_clip2.x), m_width);
+    const int bottom = inside(std::max(m_clip1.y, m_clip2.y), m_height);
+    box = wxRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+{
+    if (m_alpha != 255)
+        return false;
+    agg::point_d corners[4];
+    unsigned count = 0;
+    double x = 0.0;
+    double y = 0.0;
+    path.rewind(0);
+    for (unsigned command = path.vertex(&x, &y); !agg::is_stop(command); command = path.vertex(&x, &y)) {
+        if (!agg::is_vertex(command))
+            continue;
+        if (count == 4)
+            return false;
+        m_matrix.transform(&x, &y);
+        if (!OnPixelEdge(x) || !OnPixelEdge(y))
+            return false;
+        corners[count++] = agg::point_d(x, y);
+    }
+    if (count != 4)
+        return false;
+    // Going round, each side moves along one axis only, and opposite
+    // corners differ in both.
+    for (unsigned i = 0; i < 4; ++i) {
+        const agg::point_d& a = corners[i];
+        const agg::point_d& b = corners[(i + 1) % 4];
+        const agg::point_d& opposite = corners[(i + 2) % 4];
+        if ((a.x != b.x) == (a.y != b.y) || a.x == opposite.x || a.y == opposite.y)
+            return false;
+    }
+    wxRect box;
+    if (!WholePixelClip(box))
+        return false;
+    const int left = static_cast<int>(std::min(corners[0].x, corners[2].x));
+    const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
+    const int right = static_cast<int>(std::max(corners[0].x, corners[2].x));
+    const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
+    const wxRect filled = wxRect(left, top, right - left, bottom - top).Intersect(box);
+    FillRows(filled, m_fillColour.rgba);
+    return true;
+}
+
+bool AGGRenderer::CopyPicture(const wxImage& picture, double x, double y)
+{
+    const agg::trans_affine& m = m_matrix;
+    if (m_alpha != 255 || m.sx != 1.0 || m.sy != 1.0 || m.shx != 0.0 || m.shy != 0.0)
+        return false;
+    const double left = x + m.tx;
+    const double top = y + m.ty;
+    // Far-away pictures go the general way, which clamps their coordinates.
+    if (!OnPixelEdge(left) || !OnPixelEdge(top))
+        return false;
+    wxRect box;
+    if (!WholePixelClip(box))
+        return false;
+    const wxRect placed(static_cast<int>(left), static_cast<int>(top), picture.GetWidth(), picture.GetHeight());
+    const wxRect drawn = placed.Intersect(box);
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return true;
+    const unsigned char* rows = picture.GetData();
+    const size_t rowBytes = static_cast<size_t>(drawn.width) * 3;
+    for (int row = drawn.y; row < drawn.GetBottom() + 1; ++row) {
+        const size_t from = (static_cast<size_t>(row - placed.y) * placed.width + (drawn.x - placed.x)) * 3;
+        std::memcpy(PixelAt(drawn.x, row), rows + from, rowBytes);
+    }
+    return true;
+}
+
 void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
                               const Gradient* gradient, double x, double y)
 {
@@ -287,8 +423,11 @@ void AGGRenderer::DrawPicture(const wxImage& picture, const unsigned char* alpha
     if (width <= 0 || height <= 0 || !IsFinite(imageMatrix))
         return;
 
+    const bool rectangular = !shape || shape->CanDrawWithAGG();
+    if (rectangular && !alpha && !gradient && CopyPicture(picture, x, y))
+        return;
     agg::vcgen_vertex_sequence outline;
-    if (shape && !shape->CanDrawWithAGG()) {
+    if (!rectangular) {
         AGGSink<agg::vcgen_vertex_sequence> sink(&outline);
         shape->EmitOutline(sink, wxRect(std::lround(x), std::lround(y), width, height));
     } else {

@@ -10,6 +10,8 @@
 // thread's font engine.
 #pragma once
 
+#include "render/GlyphCoverageCache.h"
+
 #include <agg_color_rgba.h>
 #include <agg_rasterizer_scanline_aa.h>
 #include <agg_rendering_buffer.h>
@@ -100,6 +102,23 @@ private:
     void RenderSpans(Spans& spans);
     void DrawPicture(const wxImage& picture, const unsigned char* alpha, const Shape* shape,
                      const Gradient* gradient, double x, double y);
+    // Copies the rows of an opaque picture that the matrix only moves by
+    // whole device pixels, at full opacity and inside a clip box of whole
+    // pixels: the samples then fall on pixel centres and every pixel is
+    // fully covered, so the copy is what the spans would draw. False, and
+    // nothing drawn, for any other case.
+    bool CopyPicture(const wxImage& picture, double x, double y);
+    // Fills a path that is an upright rectangle with corners on whole device
+    // pixels at full opacity row by row, as the rasteriser would cover it
+    // (every pixel inside fully, none outside). False, and nothing drawn,
+    // for any other path.
+    bool FillWholePixelBox(agg::vcgen_vertex_sequence& path);
+    // What the coverage of a glyph drawn through placement depends on.
+    GlyphCoverageCache::Key CoverageKey(std::uint32_t font, unsigned code, const agg::trans_affine& placement) const;
+    // Sets every pixel of a box inside the picture to a colour.
+    void FillRows(const wxRect& box, const agg::rgba8& rgba);
+    // The device box drawing is clipped to, when its edges are whole pixels.
+    bool WholePixelClip(wxRect& box) const;
     // The matrix handed to shapes and clip art, which draw into the whole image.
     agg::trans_affine ImageMatrix() const;
     unsigned char* PixelAt(int x, int y) const;

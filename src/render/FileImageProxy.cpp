@@ -1,5 +1,6 @@
 #include "render/FileImageProxy.h"
 
+#include "foundation/FileExistenceCache.h"
 #include "render/ExifReader.h"
 #include "render/ImageCache.h"
 #include "render/JpegImageHandler.h"
@@ -16,16 +17,28 @@ std::unique_ptr<wxDateTime> CopyTime(const std::unique_ptr<wxDateTime>& time)
     return time ? std::make_unique<wxDateTime>(*time) : nullptr;
 }
 
+// Empty for a path the file system's encoding cannot hold.
+std::string NativePath(const wxFileName& file)
+{
+    const wxCharBuffer path = file.GetFullPath().fn_str();
+    return path.data() ? std::string(path.data(), path.length()) : std::string();
+}
+
 }
 
 FileImageProxy::FileImageProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
-    : m_file(fileName), m_fileName(fileName), m_originalFileName(originalFileName), m_type(type)
+    : m_file(fileName),
+      m_nativePath(NativePath(m_file)),
+      m_fileName(fileName),
+      m_originalFileName(originalFileName),
+      m_type(type)
 {
 }
 
 FileImageProxy::FileImageProxy(const FileImageProxy& other)
     : ImageProxy(),
       m_file(other.m_file),
+      m_nativePath(other.m_nativePath),
       m_fileName(other.m_fileName),
       m_originalFileName(other.m_originalFileName),
       m_type(other.m_type),
@@ -57,6 +70,12 @@ bool FileImageProxy::IsOk()
 {
     auto lock = Lock();
     return m_loaded && FileExists();
+}
+
+bool FileImageProxy::IsOkAsking(FileExistenceCache& files)
+{
+    auto lock = Lock();
+    return m_loaded && (m_nativePath.empty() ? FileExists() : files.FileExists(m_nativePath));
 }
 
 const wxString& FileImageProxy::GetFileName()

@@ -14,7 +14,9 @@
 #include <wx/filename.h>
 
 #include <memory>
+#include <string>
 
+class FileExistenceCache;
 class wxDateTime;
 
 class FileImageProxy : public ImageProxy
@@ -28,6 +30,9 @@ public:
     wxImage* LoadImage(const wxSize& size) override;
     // Read without failure and the file is there now.
     bool IsOk() override;
+    // As IsOk, asking files whether the file is there (a save asks about
+    // many files at once).
+    bool IsOkAsking(FileExistenceCache& files);
     const wxString& GetFileName() override;
     const wxString& GetOriginalFileName() override;
     // The remembered time; read from the file (and remembered) when none is.
@@ -71,6 +76,8 @@ private:
     void DropFullImage();
 
     wxFileName m_file;
+    // The full path in the file system's encoding; empty when it has none.
+    std::string m_nativePath;
     wxString m_fileName;
     wxString m_originalFileName;
     wxBitmapType m_type;

@@ -138,6 +138,7 @@ bool FontEngine::LoadFont(const wxString& name, unsigned faceIndex, unsigned lon
     m_cachedFonts.insert(font);
     if (!m_engine->char_map(FT_ENCODING_UNICODE))
         m_engine->char_map(FT_ENCODING_MS_SYMBOL);
+    m_fontId = m_fontIds.emplace(font, static_cast<std::uint32_t>(m_fontIds.size() + 1)).first->second;
     m_pixelSize = static_cast<double>(size);
     m_engine->height(m_pixelSize);
     m_engine->width(m_pixelSize);

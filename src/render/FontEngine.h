@@ -18,8 +18,11 @@
 #include <agg_font_cache_manager.h>
 #include <agg_font_freetype.h>
 
+#include "render/GlyphCoverageCache.h"
+
 #include <wx/string.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,6 +62,12 @@ public:
     double GetDescender() const { return m_hasFace ? m_metrics.descender * m_pixelSize : 0.0; }
     double GetLineHeight() const { return GetAscender() - GetDescender(); }
 
+    // A number naming the current face and pixel size on this thread: the
+    // same number means the same glyph outlines.
+    std::uint32_t GetFontId() const { return m_fontId; }
+    // This thread's rendered glyphs, keyed by GetFontId and placement.
+    GlyphCoverageCache& GetCoverageCache() { return m_coverage; }
+
     static constexpr unsigned kMaxFaces = 100;
     static constexpr unsigned kMaxCachedFonts = 100;
     static constexpr unsigned long kMaxPixelSize = 16384;
@@ -96,6 +105,9 @@ private:
     FT_Library m_library = nullptr;
     Glyph m_uncached{};
     std::vector<agg::int8u> m_uncachedData;
+    std::map<std::string, std::uint32_t> m_fontIds;
+    std::uint32_t m_fontId = 0;
+    GlyphCoverageCache m_coverage;
 };
 
 // The calling thread's engine, created on its first use and destroyed when

@@ -5,12 +5,15 @@
 
 #include <wx/arrstr.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 // A point size that loads as the smallest test face.
 const unsigned long kTestPixelSize = 10;
+
+std::atomic<unsigned> g_generation{0};
 
 struct FamilyRegistry
 {
@@ -75,6 +78,12 @@ void SetFontVariant(const wxString& name, long faceIndex, const wxString& face, 
     variant.faceIndex = faceIndex;
     variant.data = data;
     variant.dataSize = dataSize;
+    ++g_generation;
+}
+
+unsigned GetFontVariantGeneration()
+{
+    return g_generation;
 }
 
 bool SelectEngineFont(const wxString& face, int pointSize, bool bold, bool italic)

@@ -49,6 +49,9 @@ bool RegisterFontData(const void* data, unsigned long size, long faceIndex, cons
 // registered again is overwritten.
 void SetFontVariant(const wxString& name, long faceIndex, const wxString& face, bool bold, bool italic,
                     const void* data = nullptr, unsigned long dataSize = 0);
+// How many variants have been stored so far: text measured twice with the
+// same count was measured with the same faces.
+unsigned GetFontVariantGeneration();
 // Makes a registered face current in the calling thread's font engine at
 // pointSize (as pixels at the engine's resolution). A missing style falls back
 // to the regular one only. False, with the thread's current font kept, when

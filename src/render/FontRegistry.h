@@ -19,6 +19,10 @@
 #include <wx/gdicmn.h>
 #include <wx/pen.h>
 
+// The largest point size the font engine draws; larger sizes are out of
+// its range.
+constexpr int kMaxFontPointSize = 12288;
+
 class FontDefinitionList;
 class FontInfo;
 class wxDC;

@@ -26,6 +26,11 @@ public:
     // translated by (−rect.x, −rect.y), so that window device coordinates
     // land in the picture. The buffer keeps ownership.
     AGGContext* GetContext(const wxRect& rect, const wxColour& background);
+    // A fresh context for rect over a picture filled with background, for
+    // drawing one thing after another into the same buffer: a picture of
+    // rect's size is kept and cleared, not made again, when only the
+    // position changed.
+    AGGContext* Prepare(const wxRect& rect, const wxColour& background);
     // Drops picture and context; the rectangle stays.
     void Release();
     // The picture, null when none; the buffer keeps ownership.
@@ -34,6 +39,10 @@ public:
     void DrawTo(wxDC& dc);
 
 private:
+    // A context over the picture, translated so that rect's corner lands at 0, 0.
+    AGGContext* MakeContext(const wxRect& rect);
+    void Fill(const wxRect& rect, const wxColour& background);
+
     wxRect m_rect;
     std::unique_ptr<wxImage> m_image;
     std::unique_ptr<AGGContext> m_context;

@@ -1,6 +1,7 @@
 #include "render/TextBlock.h"
 
 #include "foundation/Numbers.h"
+#include "render/FontRegistry.h"
 #include "render/LineBuilder.h"
 #include "render/LineList.h"
 #include "render/RenderContext.h"
@@ -14,8 +15,6 @@
 namespace {
 
 const char* const kSampleText = "The quick brown fox jumps over the lazy dog";
-// The largest point size the search tries (the font engine's largest size).
-const int kMaxPointSize = 12288;
 
 int SampleWidth(RenderContext& context, const wxFont& font)
 {
@@ -107,9 +106,9 @@ wxFont TextBlock::ScaledFont(RenderContext& context, double scale)
             next = std::min(size * target / width, size - 1LL);
         } else if (!tooLarge) {
             // A font that measures nothing gives no next size.
-            if (width == 0 || size >= kMaxPointSize)
+            if (width == 0 || size >= kMaxFontPointSize)
                 break;
-            next = std::min<long long>(std::max(size * target / width, size + 1LL), kMaxPointSize);
+            next = std::min<long long>(std::max(size * target / width, size + 1LL), kMaxFontPointSize);
         } else {
             if (tooLarge - fitting == 1)
                 break;

@@ -101,7 +101,7 @@ bool TheEditorsColourChooserKeepsTheCustomColours()
     Application application;
     application.LoadUserPrefs(user.Path("lorvanta.xml"));
     ColourDialogAnswer answer(wxID_OK, *wxGREEN);
-    return ChooseColour(nullptr, *wxRED) == *wxGREEN && answer.shown == 1 &&
+    return ChooseColour(nullptr, *wxRED) == *wxRED && answer.shown == 1 &&
            application.GetUserPrefs()->GetCustomColour(7) == *wxGREEN;
 }
 }

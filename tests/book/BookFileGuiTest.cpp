@@ -53,3 +53,34 @@ TEST_F(BookFileGuiTest, TextsComeBackExactlyAndSavesRepeatByteForByte)
         EXPECT_EQ(Write(*third), secondBytes);
     }
 }
+
+// Larger point sizes than the font engine draws (from a damaged or made-up
+// file) are read as its largest; a number beyond 32 bits wraps to a small one.
+TEST_F(BookFileGuiTest, PointSizesBeyondTheFontEngineAreReadAsItsLargest)
+{
+    HeldBook book = Make("A4-hoch", "hard", 24);
+    ASSERT_TRUE(book);
+    BookRoot& root = book->GetRoot();
+    auto* box = new TextElement(root, 10, 20, 400, 300);
+    box->SetFontByName("DejaVu Sans", 24, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    root.GetPage(0)->AddElement(box);
+    const std::string written = Write(*book);
+    const size_t at = written.find(" size=\"24\"");
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        const char* size;
+        int read;
+    } cases[] = {{"12288", 12288}, {"2097152", 12288}, {"2147483647", 12288}, {"4294967295", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string file = written;
+        file.replace(at, 10, std::string(" size=\"") + c.size + "\"");
+        HeldBook read = Read(file);
+        ASSERT_TRUE(read);
+        const auto* text = wxDynamicCast(read->GetRoot().GetPage(0)->GetElement(0), TextElement);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetFont().GetPointSize(), c.read);
+        const std::string again = Write(*read);
+        EXPECT_NE(again.find(" size=\"" + std::to_string(c.read) + "\""), std::string::npos);
+    }
+}

@@ -11,6 +11,7 @@
 #include "book/elements/ImageElement.h"
 #include "book/persistence/SimpleBookPackager.h"
 #include "book/spreads/FacingPages.h"
+#include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
 #include "foundation/XMLWriter.h"
@@ -168,4 +169,44 @@ TEST_F(BookWriterTest, NamesOnlyPackagerStoresTheFileNameAlone)
     EXPECT_TRUE(wxFileExists(path));
     EXPECT_EQ(stored, wxFileName(path).GetFullName());
     EXPECT_TRUE(wxFileName(path).GetFullName().StartsWith("lvi"));
+}
+
+// A picture whose file is gone: every box showing it gets its own "2002"
+// message with the file name and keeps naming the file, whether its folder
+// is read whole (many pictures in it) or each file is looked at on its own.
+TEST_F(BookWriterTest, AMissingPictureIsReportedForEachBoxShowingIt)
+{
+    for (const int others : {1, 12}) {
+        SCOPED_TRACE(others);
+        TempDir folder;
+        HeldBook book = Make("A4-hoch", "heft", 4);
+        ASSERT_TRUE(book);
+        BookRoot& root = book->GetRoot();
+        const auto place = [&](const wxString& path, int at) {
+            auto* box = new ImageElement(root, 10 + 100 * (at % 5), 20 + 100 * (at / 5), 90, 60);
+            box->GetImageHolder().SetProxy(new RotatedImageProxy(book->CreateImageProxy(path, path)));
+            root.GetPage(unsigned(at % 4))->AddElement(box);
+        };
+        for (int i = 0; i < others; ++i) {
+            const wxString path = folder.Path(wxString::Format("IMG_%d.jpg", i));
+            ASSERT_TRUE(PictureFixtures::SavePatternJpeg(path, wxSize(16, 12), i + 1));
+            place(path, i);
+        }
+        const wxString gone = folder.Path(wxString::FromUTF8("Strand äöü.jpg"));
+        ASSERT_TRUE(PictureFixtures::SavePatternJpeg(gone, wxSize(16, 12), 99));
+        for (int i = 0; i < 3; ++i)
+            place(gone, others + i);
+        ASSERT_TRUE(wxRemoveFile(gone));
+
+        SimpleBookPackager packager(false, "Lorvanta Designer", "2.12.3.0");
+        bool written = false;
+        const std::string bytes = WriteBookBytes(*book, packager, &written);
+        const ErrorList& errors = packager.GetErrors();
+        ASSERT_EQ(errors.GetCount(), 3u) << errors.GetText();
+        for (size_t i = 0; i < errors.GetCount(); ++i)
+            EXPECT_EQ(errors.GetMessage(i), wxString::Format(wxS("2002 Fehler beim Exportieren von %s."), gone));
+        const std::string file = gone.utf8_string();
+        EXPECT_EQ(XPath(bytes, "count(//*[local-name()='ImageElement'][@file='" + file + "'])"), "3");
+        EXPECT_EQ(XPath(bytes, "count(//*[local-name()='ImageElement'][@file != ''])"), std::to_string(others + 3));
+    }
 }

@@ -1,10 +1,16 @@
 // The application shell as the document-model tests need it: a book factory
-// of the test's choosing, the program's display name, a simple-save flag and
-// preferences to set, and the main window's notices counted; a style, a
-// current work mode and a navigator maker to set. Installed for its lifetime.
+// of the test's choosing, the program's display name, a simple-save flag,
+// preferences and current prices to set, a picture factory and template
+// manager to hand out, the preview downloads recorded (run by a downloader
+// when one is set), a new product to hand over, a page-count dialog that
+// answers as told, the main window's notices counted or recorded, work modes
+// by product kind, a style, a current work mode and a navigator maker to set.
+// Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
+#include "book/PageCountChoice.h"
+#include "render/ImageProxyFactory.h"
 
 #include <functional>
 #include <utility>
@@ -20,6 +26,22 @@ public:
     wxString GetDisplayName() const override { return wxS("Lorvanta-Designer"); }
     bool IsSimpleSave() const override { return simpleSave; }
     UserPrefs* GetUserPrefs() const override { return prefs; }
+    const PriceModel* EnsureCurrentPrices() override
+    {
+        ++priceRequests;
+        return prices;
+    }
+    ImageProxy* GetImageProxy(const wxString& path, int) const override
+    {
+        return pictures ? pictures->GetProxy(path, path, wxBITMAP_TYPE_ANY) : nullptr;
+    }
+    TemplateManager* GetTemplateManager() const override { return templates; }
+    void DownloadPreviews(TemplateManager& manager, const TemplateObjectList& objects, const wxString& title) override
+    {
+        downloadTitles.push_back(title);
+        if (downloader)
+            downloader(manager, objects);
+    }
     // Hands over newProduct (null: the wizard was cancelled).
     Book* CreateNewProductDocument() override
     {
@@ -28,6 +50,14 @@ public:
     }
     // No template package is ever available.
     bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
+    // Answers pageCountAnswer, as OK unless pageCountCancelled.
+    bool ChoosePageCount(const Book& book, const PriceModel& offered, const wxString& title,
+                         PageCountChoice& choice) override
+    {
+        pageCountDialogs.push_back({&book, &offered, title});
+        choice = pageCountAnswer;
+        return !pageCountCancelled;
+    }
     void SetDocument(BookDocument* document) override { current = document; }
     void SetUsedImages(BookDocument*) override { ++usedImageNotices; }
     void ShowFirstPage(BookDocument*) override { ++firstPageNotices; }
@@ -46,11 +76,41 @@ public:
         navigatorKinds.push_back(limited);
         return makeNavigator ? makeNavigator(limited, parent) : nullptr;
     }
+    // Records the number and runs onEditPage, when set, as the main window
+    // would send its page designer there.
+    void EditPage(size_t pageNumber) override
+    {
+        editedPages.push_back(pageNumber);
+        if (onEditPage)
+            onEditPage(pageNumber);
+    }
+    // workModes[kind], null past its end.
+    WorkMode* GetWorkMode(int kind) const override
+    {
+        return kind >= 0 && static_cast<size_t>(kind) < workModes.size() ? workModes[kind] : nullptr;
+    }
 
     bool simpleSave = false;
+    // The work modes by product kind; none unless a test sets them.
+    std::vector<WorkMode*> workModes;
     Book* newProduct = nullptr;
     int wizardRuns = 0;
     UserPrefs* prefs = nullptr;
+    const PriceModel* prices = nullptr;
+    int priceRequests = 0;
+    struct PageCountDialog
+    {
+        const Book* book;
+        const PriceModel* prices;
+        wxString title;
+    };
+    std::vector<PageCountDialog> pageCountDialogs;
+    PageCountChoice pageCountAnswer;
+    bool pageCountCancelled = false;
+    ImageProxyFactory* pictures = nullptr;
+    TemplateManager* templates = nullptr;
+    std::function<void(TemplateManager&, const TemplateObjectList&)> downloader;
+    std::vector<wxString> downloadTitles;
     BookDocument* current = nullptr;
     int usedImageNotices = 0;
     int firstPageNotices = 0;
@@ -61,6 +121,8 @@ public:
     std::function<PageNavigator*(bool limited, wxWindow* parent)> makeNavigator;
     // One entry per navigator asked for: true for the limited kind.
     std::vector<bool> navigatorKinds;
+    std::vector<size_t> editedPages;
+    std::function<void(size_t)> onEditPage;
 
 private:
     const BookFactory* m_factory;

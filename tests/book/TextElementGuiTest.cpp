@@ -81,6 +81,16 @@ TEST_F(TextElementGuiTest, TextFitsUpToTheLastLayoutUnit)
     // The optimal size holds the text.
     box.SetSize(box.GetOptimalSize());
     EXPECT_TRUE(box.IsQualityOk());
+    // The answer follows every input of the wrapping, asked again at once.
+    box.GetTextBlock().SetLineHeight(200);
+    EXPECT_FALSE(box.IsQualityOk()) << "twice the line height";
+    box.GetTextBlock().SetLineHeight(100);
+    EXPECT_TRUE(box.IsQualityOk());
+    box.GetTextBlock().SetRotation(1);
+    EXPECT_FALSE(box.IsQualityOk()) << "turned into the box's height";
+    box.GetTextBlock().SetRotation(0);
+    box.GetTextBlock().SetText(text + " und am Strand");
+    EXPECT_FALSE(box.IsQualityOk()) << "a longer text";
 }
 
 TEST_F(TextElementGuiTest, AnUnknownFaceFallsBackAndIsRemembered)

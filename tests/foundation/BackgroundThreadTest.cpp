@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -100,6 +101,7 @@ public:
         if (m_openOnDelete)
             m_openOnDelete->Open();
     }
+    const std::string& GetName() const { return m_name; }
     void Run() override
     {
         const int running = ++s_running;
@@ -265,4 +267,42 @@ TEST(BackgroundThreadTest, AddItemRefusesOnceStopping)
     }
     // The refused item was deleted by the feeder itself.
     EXPECT_EQ(deleted, accepted + 1);
+}
+
+// Removing items by a match drops the queued ones that match and waits for
+// a matching item that runs until the worker has deleted it; others stay.
+TEST(BackgroundThreadTest, RemovingMatchingItemsWaitsForTheRunningOne)
+{
+    Journal journal;
+    Gate gate;
+    BackgroundThread worker;
+    ASSERT_TRUE(worker.AddItem(new Item("x-running", journal, &gate)));
+    ASSERT_TRUE(worker.AddItem(new Item("x-queued", journal)));
+    ASSERT_TRUE(worker.AddItem(new Item("y-queued", journal)));
+    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(journal.WaitFor("waiting x-running"));
+
+    std::thread opener([&] {
+        journal.WaitFor("delete x-queued");
+        journal.Add("opening");
+        gate.Open();
+    });
+    worker.RemoveItems([](const WorkItem&) { return false; });
+    journal.Add("kept all");
+    worker.RemoveItems([](const WorkItem& item) {
+        return dynamic_cast<const Item&>(item).GetName()[0] == 'x';
+    });
+    journal.Add("removed x");
+    opener.join();
+    ASSERT_TRUE(journal.WaitFor("delete y-queued"));
+    std::vector<std::string> entries = journal.Entries();
+    // Whether y runs before the removal returns is the worker's choice.
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const std::string& entry) { return entry.find("y-queued") != std::string::npos; }),
+                  entries.end());
+    const std::vector<std::string> expected = {
+        "run x-running",  "waiting x-running", "kept all",  "delete x-queued",
+        "opening",        "done x-running",    "delete x-running", "removed x",
+    };
+    EXPECT_EQ(entries, expected);
 }

@@ -292,6 +292,22 @@ TEST(FileUtilsTest, CopyFileAtomicallyReplacesTheTargetWholeOrNotAtAll)
     EXPECT_EQ(entries(), (std::set<std::string>{"neu", "ziel"}));
 }
 
+// Many copies made without a flush each are made durable in one pass over
+// their folder's file system; only a folder names one.
+TEST(FileUtilsTest, UnflushedCopiesAreMadeDurableThroughTheirFolder)
+{
+    TempDir temp;
+    const std::string content(70000, 'u');
+    WriteFile(fs::u8path(temp.Path("quelle").utf8_string()), content);
+    ASSERT_TRUE(CopyFileToNew(temp.Path("quelle"), temp.Path("kopie"), false));
+    std::ifstream in(fs::u8path(temp.Path("kopie").utf8_string()), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == content);
+
+    EXPECT_TRUE(SyncFileSystemOf(temp.GetPath()));
+    EXPECT_FALSE(SyncFileSystemOf(temp.Path("kopie")));
+    EXPECT_FALSE(SyncFileSystemOf(temp.Path("fehlt")));
+}
+
 // A file of that name stays as it was; a copy that fails half-way (the disc
 // full) leaves nothing behind.
 TEST(FileUtilsTest, CopyFileToNewNeverTouchesAnExistingFileAndLeavesNoPart)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,55 @@ TEST(AGGContextTest, ClipUnderRotationIsTheBoxOfTheTwoMappedCorners)
     EXPECT_EQ(CountPixelsNot(image, kWhite), 50);
     EXPECT_EQ(PixelAt(image, 10, 20), kBlack);
     EXPECT_EQ(PixelAt(image, 14, 29), kBlack);
+}
+
+TEST(AGGContextTest, OnlyUprightBoxesOnWholePixelsFillAsBoxes)
+{
+    // Upright boxes on whole pixels are filled row by row; any other four
+    // corners go through the rasteriser: what each fills is what its
+    // outline covers.
+    struct Case {
+        const char* name;
+        std::vector<wxPoint> corners;
+        int filled;   // pixels fully black
+        int touched;  // pixels not white
+    };
+    const Case cases[] = {
+        {"box", {{4, 4}, {14, 4}, {14, 9}, {4, 9}}, 50, 50},
+        {"box the other way round", {{14, 9}, {14, 4}, {4, 4}, {4, 9}}, 50, 50},
+        {"diamond", {{10, 0}, {20, 10}, {10, 20}, {0, 10}}, 180, 220},
+        {"crossed", {{0, 0}, {10, 0}, {0, 10}, {10, 10}}, 40, 60},
+        {"folded back", {{0, 0}, {10, 0}, {10, 10}, {10, 0}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        wxImage image = Canvas(40, 40);
+        AGGContext context(&image, wxRect(0, 0, 40, 40));
+        context.SetFillColour(kBlack);
+        context.DrawPolygon(c.corners.data(), c.corners.size());
+        EXPECT_EQ(CountPixels(image, [](const wxColour& p) { return p == kBlack; }), c.filled) << c.name;
+        EXPECT_EQ(CountPixelsNot(image, kWhite), c.touched) << c.name;
+    }
+
+    // Mirrored onto whole pixels the box still fills exactly; halved onto
+    // half pixels its edges are covered by half.
+    wxImage mirrored = Canvas(40, 40);
+    AGGContext flipped(&mirrored, wxRect(0, 0, 40, 40));
+    flipped.SetFillColour(kBlack);
+    flipped.Translate(30, 0);
+    flipped.Scale(-1, 1);
+    flipped.DrawRectangle(wxRect(2, 3, 5, 4));
+    EXPECT_EQ(CountPixelsNot(mirrored, kWhite), 20);
+    EXPECT_EQ(PixelAt(mirrored, 23, 3), kBlack);
+    EXPECT_EQ(PixelAt(mirrored, 27, 6), kBlack);
+
+    wxImage halved = Canvas(40, 40);
+    AGGContext half(&halved, wxRect(0, 0, 40, 40));
+    half.SetFillColour(kBlack);
+    half.Scale(0.5, 1);
+    half.DrawRectangle(wxRect(3, 0, 4, 2));
+    EXPECT_EQ(PixelAt(halved, 1, 0), wxColour(127, 127, 127));
+    EXPECT_EQ(PixelAt(halved, 2, 0), kBlack);
+    EXPECT_EQ(PixelAt(halved, 3, 0), wxColour(127, 127, 127));
 }
 
 TEST(AGGContextTest, ClearFillsTheWholeAreaWhateverTheState)

@@ -86,6 +86,55 @@ TEST(AGGPictureTest, QuarterTurnsMapPicturePixelsExactly)
     EXPECT_EQ(CountPixelsNot(image, *wxWHITE), 6);
 }
 
+TEST(AGGPictureTest, WholePixelPlacementsCopyThePictureInsideTheClip)
+{
+    // Moved by whole pixels, every sample falls on a picture pixel's centre
+    // and every pixel is fully covered: the picture comes out unchanged,
+    // cut by the canvas edge and by a clip box of whole pixels.
+    wxImage picture(6, 4, false);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            picture.SetRGB(x, y, 30 * x + 5, 50 * y + 9, 200);
+    }
+    struct Case {
+        double x, y;      // where the picture is drawn, before the move of (1, 2)
+        wxRect clip;      // the clip box, empty for none
+        wxRect expected;  // canvas pixels the picture covers
+    };
+    const Case cases[] = {
+        {3, 2, wxRect(), wxRect(4, 4, 6, 4)},
+        {-3, -4, wxRect(), wxRect(0, 0, 4, 2)},
+        {15, 1, wxRect(), wxRect(16, 3, 4, 4)},
+        {3, 2, wxRect(6, 5, 3, 2), wxRect(6, 5, 3, 2)},
+        {3, 2, wxRect(-5, -5, 40, 40), wxRect(4, 4, 6, 4)},
+    };
+    for (const Case& c : cases) {
+        wxImage image = Canvas(20, 20, kBlack);
+        AGGRenderer renderer(&image, wxRect(0, 0, 20, 20));
+        renderer.GetMatrix() *= agg::trans_affine_translation(1, 2);
+        if (!c.clip.IsEmpty())
+            renderer.SetClipBox(c.clip.x - 1, c.clip.y - 2, c.clip.GetRight(), c.clip.GetBottom() - 1);
+        renderer.DrawImage(picture, nullptr, nullptr, c.x, c.y);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const int px = x - int(c.x) - 1;
+                const int py = y - int(c.y) - 2;
+                const wxColour expected = c.expected.Contains(x, y) ? PixelAt(picture, px, py) : kBlack;
+                ASSERT_EQ(PixelAt(image, x, y), expected) << c.x << "," << c.y << " at " << x << "," << y;
+            }
+        }
+    }
+
+    // A clip edge between pixels still covers the edge pixel by half.
+    wxImage image = Canvas(20, 20, kBlack);
+    AGGRenderer renderer(&image, wxRect(0, 0, 20, 20));
+    renderer.SetClipBox(0, 0, 10.5, 20);
+    renderer.DrawImage(Canvas(6, 4), nullptr, nullptr, 6, 6);
+    EXPECT_EQ(image.GetRed(9, 7), 255);
+    EXPECT_EQ(image.GetRed(10, 7), 127);
+    EXPECT_EQ(image.GetRed(11, 7), 0);
+}
+
 TEST(AGGPictureTest, AlphaChannelIsSampledLikeTheColours)
 {
     wxImage picture(2, 2, false);

@@ -6,7 +6,10 @@
 #include "support/FontFixtures.h"
 
 #include "render/AGGContext.h"
+#include "render/AGGRenderer.h"
+#include "render/FontEngine.h"
 #include "render/FontFamily.h"
+#include "render/GlyphCoverageCache.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,44 @@ TEST_F(AGGTextTest, TextFollowsTheMatrixAndTheClip)
     const Ink ink = InkOf(clipped);
     EXPECT_GT(ink.sum, 0);
     EXPECT_LT(ink.box.GetRight(), 30);
+}
+
+// Text drawn again where it was is blended from the coverage stored the
+// first time: the same pixels in any colour, while another placement or
+// another clip box is rasterised anew.
+TEST_F(AGGTextTest, TextDrawnAgainAtOnePlacementReusesItsCoverage)
+{
+    const wxString text = "Wolkenkratzer";
+    const GlyphCoverageCache& cache = GetFontEngine()->GetCoverageCache();
+    auto draw = [&](const wxRealPoint& at, const wxColour& colour, const wxRect& clip) {
+        wxImage image = Canvas(160, 40);
+        AGGRenderer renderer(&image, wxRect(0, 0, 160, 40));
+        EXPECT_TRUE(renderer.SelectFont("Text Test Sans", 18, false, false));
+        renderer.SetFillColour(colour);
+        if (!clip.IsEmpty())
+            renderer.SetClipBox(clip.x, clip.y, clip.GetRight() + 1, clip.GetBottom() + 1);
+        renderer.DrawText(text, at.x, at.y);
+        return image;
+    };
+    const size_t before = cache.GetSize();
+    const wxImage first = draw({5, 5}, kBlack, wxRect());
+    const size_t stored = cache.GetSize();
+    EXPECT_EQ(stored, before + text.length()) << "one entry per glyph placement";
+
+    EXPECT_TRUE(SamePixels(draw({5, 5}, kBlack, wxRect()), first));
+    const wxImage red = draw({5, 5}, wxColour(255, 0, 0), wxRect());
+    EXPECT_EQ(cache.GetSize(), stored);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 160; ++x)
+            ASSERT_EQ(red.GetGreen(x, y), first.GetRed(x, y)) << x << "," << y;
+    }
+
+    const wxImage shifted = draw({5.25, 5}, kBlack, wxRect());
+    EXPECT_FALSE(SamePixels(shifted, first));
+    const Ink clipped = InkOf(draw({5, 5}, kBlack, wxRect(0, 0, 30, 40)));
+    EXPECT_GT(clipped.sum, 0);
+    EXPECT_LT(clipped.box.GetRight(), 30);
+    EXPECT_EQ(cache.GetSize(), stored + 2 * text.length());
 }
 
 TEST_F(AGGTextTest, TextWithoutFillColourDrawsNothing)

@@ -37,6 +37,32 @@ TEST(OffscreenBufferGuiTest, KeepsItsContextWhileTheRectangleStays)
     EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxWHITE), 0);
 }
 
+// One picture after another into the same buffer, as the overview draws its
+// cells: every one starts cleared, at its own place, in the kept pixels while
+// the size stays.
+TEST(OffscreenBufferGuiTest, PrepareClearsForEveryDrawing)
+{
+    OffscreenBuffer buffer;
+    AGGContext* first = buffer.Prepare(wxRect(0, 0, 20, 10), *wxRED);
+    first->SetFillColour(*wxBLUE);
+    first->DrawRectangle(wxRect(0, 0, 20, 10));
+    const unsigned char* pixels = buffer.GetImage()->GetData();
+
+    AGGContext* second = buffer.Prepare(wxRect(30, 0, 20, 10), *wxGREEN);
+    EXPECT_EQ(buffer.GetImage()->GetData(), pixels) << "same size: the pixels are kept";
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxGREEN), 0) << "and cleared";
+    second->SetFillColour(*wxBLUE);
+    second->DrawRectangle(wxRect(31, 1, 2, 2));
+    EXPECT_EQ(PixelAt(*buffer.GetImage(), 1, 1), *wxBLUE) << "window coordinates of the new place land in it";
+    EXPECT_EQ(PixelAt(*buffer.GetImage(), 4, 4), *wxGREEN);
+
+    buffer.Prepare(wxRect(30, 0, 20, 10), *wxWHITE);
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxWHITE), 0) << "the same rectangle again is cleared too";
+    buffer.Prepare(wxRect(0, 0, 8, 6), *wxRED);
+    EXPECT_EQ(buffer.GetImage()->GetSize(), wxSize(8, 6));
+    EXPECT_EQ(CountPixelsNot(*buffer.GetImage(), *wxRED), 0);
+}
+
 TEST(OffscreenBufferGuiTest, DrawsItsPictureAtItsPosition)
 {
     wxBitmap target(60, 60, 24);

@@ -2,6 +2,9 @@
 
 #include "book/ApplicationShell.h"
 #include "book/Book.h"
+#include "book/BookRoot.h"
+#include "book/PageCountChoice.h"
+#include "book/containers/Spine.h"
 #include "book/document/BookCommandProcessor.h"
 #include "book/document/CheckBookFiles.h"
 #include "book/persistence/BookFiles.h"
@@ -167,6 +170,87 @@ bool BookDocument::DeleteContents()
     if (ApplicationShell* shell = ApplicationShell::Get())
         shell->OnDocumentClosed(this);
     return true;
+}
+
+void BookDocument::ChangePageCount()
+{
+    ApplicationShell* shell = ApplicationShell::Get();
+    if (!m_book || !shell)
+        return;
+    const PriceModel* prices = shell->EnsureCurrentPrices();
+    if (!prices)
+        return;
+    PageCountChoice choice;
+    if (!shell->ChoosePageCount(*m_book, *prices, wxString::FromUTF8("Seitenzahl ändern"), choice))
+        return;
+    ApplyPageNumbers(choice.printPageNumbers);
+    if (!ApplyPageCount(choice.pageCount))
+        return;
+    Modify(true);
+    shell->ShowFirstPage(this);
+    UpdateAllViews();
+}
+
+void BookDocument::ApplyPageNumbers(bool printPageNumbers)
+{
+    BookRoot& root = m_book->GetRoot();
+    if (root.HasPageNumbers() == printPageNumbers)
+        return;
+    root.SetPageNumbers(printPageNumbers);
+    Modify(true);
+    UpdateAllViews();
+}
+
+namespace {
+const SpineVariant* SpineVariantOf(const BookRoot& root)
+{
+    const Spine* spine = root.GetSpine();
+    return spine ? spine->GetVariant() : nullptr;
+}
+}
+
+bool BookDocument::ApplyPageCount(unsigned pageCount)
+{
+    BookRoot& root = m_book->GetRoot();
+    const unsigned current = root.GetPageCount();
+    // 0 is the dialog's answer when the price list offers the book no page
+    // count at all: that is no wish to delete every page.
+    if (pageCount == 0 || pageCount == current)
+        return false;
+    if (pageCount < current) {
+        if (!ConfirmPageRemoval(pageCount + 1, current))
+            return false;
+        // The commands go while everything they point at is still there.
+        ForgetHistory();
+        root.RemovePages(current - pageCount);
+        return true;
+    }
+    // A new page count may call for another spine width, which lays the
+    // spine's boxes out anew and deletes those left without a frame.
+    const SpineVariant* spine = SpineVariantOf(root);
+    m_book->AppendPages(pageCount - current);
+    if (SpineVariantOf(root) != spine)
+        ForgetHistory();
+    return true;
+}
+
+bool BookDocument::ConfirmPageRemoval(unsigned first, unsigned last) const
+{
+    const wxString question =
+        wxString::Format(wxString::FromUTF8("Wenn Sie fortfahren, werden die Seiten %u bis %u gelöscht. Sind Sie sicher?"),
+                         first, last);
+    const ApplicationShell* shell = ApplicationShell::Get();
+    return wxMessageBox(question, shell ? shell->GetDisplayName() : wxString(), wxYES_NO | wxICON_QUESTION,
+                        wxTheApp->GetTopWindow()) == wxYES;
+}
+
+void BookDocument::ForgetHistory()
+{
+    wxCommandProcessor* history = GetCommandProcessor();
+    if (!history)
+        return;
+    history->ClearCommands();
+    history->SetMenuStrings();
 }
 
 wxCommandProcessor* BookDocument::OnCreateCommandProcessor()

@@ -40,6 +40,15 @@ public:
 
     const wxString& GetTemplatePath() const { return m_templatePath; }
 
+    // The main window's page-count command: with the current prices (which
+    // may be downloaded after asking), the page-count dialog lets the user
+    // choose a new page count and the page-number option. Pages go or come
+    // at the end; removing them asks first and empties the undo history,
+    // whose commands may point into the removed pages (as does adding pages
+    // that change the spine's width, which lays its boxes out anew). Nothing
+    // happens without current prices or when the dialog is cancelled.
+    void ChangePageCount();
+
     // The framework's requests. A new document is made from the template
     // path given with the create request, or by the new-product wizard; an
     // opened document is checked for moved and changed pictures, and a save
@@ -62,6 +71,14 @@ private:
     // Makes this the main window's document and redraws the views.
     void BecomeCurrent();
     void ShowBookError(const wxString& caption) const;
+    // Asks whether the pages first to last may be deleted.
+    bool ConfirmPageRemoval(unsigned first, unsigned last) const;
+    // The steps after the page-count dialog: the page-number option, then
+    // the pages; the second answers whether pages went or came.
+    void ApplyPageNumbers(bool printPageNumbers);
+    bool ApplyPageCount(unsigned pageCount);
+    // Forgets the recorded commands: they may hold boxes that are gone.
+    void ForgetHistory();
 
     Book* m_book = nullptr;
     ElementList m_copyList;

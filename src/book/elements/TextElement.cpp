@@ -8,6 +8,7 @@
 #include "book/nodes/RenderMode.h"
 #include "catalogue/PageLayout.h"
 #include "render/AGGContext.h"
+#include "render/FontFamily.h"
 #include "render/FontRegistry.h"
 #include "render/RenderContext.h"
 
@@ -114,9 +115,16 @@ bool TextElement::FitsText(const wxString& text, const wxFont& font, int borderW
                            std::max(0, GetSize().y - 2 * (py + borderWidth)));
     SharedMeasuringContext& shared = SharedMeasuringContext::Get();
     auto lock = shared.Lock();
+    FitCheck& last = m_lastFit;
+    const unsigned fonts = GetFontVariantGeneration();
+    if (last.done && last.available == available && last.lineHeight == m_block.GetLineHeight() &&
+        last.rotation == m_block.GetRotation() && last.fonts == fonts && last.text == text && last.font == font)
+        return last.fits;
     // The block's own wrapping (line height, rotation) with another text and font.
     const wxSize extent = m_block.GetExtent(text, shared.GetContext(), font, available);
-    return extent.y <= available.y && extent.x <= available.x;
+    last = {text, font, available, m_block.GetLineHeight(), m_block.GetRotation(), fonts,
+            extent.y <= available.y && extent.x <= available.x, true};
+    return last.fits;
 }
 
 wxImage TextElement::RenderToImage()

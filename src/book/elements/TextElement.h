@@ -84,6 +84,19 @@ private:
     int m_verticalPadding = 0;
     wxString m_missingFace;
     wxColour m_backgroundColour;
+    // The last fit check, asked again at every repaint: its inputs and answer.
+    struct FitCheck
+    {
+        wxString text;
+        wxFont font;
+        wxSize available;
+        int lineHeight = 0;
+        int rotation = 0;
+        unsigned fonts = 0; // the font registrations it saw
+        bool fits = false;
+        bool done = false;
+    };
+    mutable FitCheck m_lastFit;
 
     wxDECLARE_ABSTRACT_CLASS(TextElement);
 };

@@ -34,6 +34,10 @@ public:
     // A new, empty temporary file owned by the packager: its path goes to
     // path; answers AddFile (path, path, background).
     virtual wxString CreateTempFile(wxString& path, bool background);
+    // Called when the book file is written, before it replaces the old one,
+    // and also when the write failed: the pictures stored so far reach the
+    // disc. False, with a message, when they cannot.
+    virtual bool MakeDurable() { return true; }
     // Called after a successful save.
     virtual void Commit() {}
 

@@ -25,6 +25,8 @@
 #include <wx/datetime.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 namespace {
 
 enum State : int {
@@ -249,7 +251,9 @@ int BookParser::StartText(const wxArrayString& attributes)
         return Refuse(L"Ungültiges Textelement");
     auto& text = static_cast<TextElement&>(*target);
     text.SetAngle(IntOf(attributes, "angle"));
-    text.SetFontByName(font, IntOf(attributes, "size"), IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
+    // A size beyond the font engine's range is taken as its largest size.
+    const int size = std::min(IntOf(attributes, "size"), kMaxFontPointSize);
+    text.SetFontByName(font, size, IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
     ApplyFrame(text, attributes, true);
     text.SetBackgroundColour(ColourOf(attributes, "bgcolor"));
     TextBlock& block = text.GetTextBlock();

@@ -18,6 +18,7 @@
 #include "foundation/XMLExportable.h"
 #include "foundation/XMLWriter.h"
 #include "render/ColourFunctions.h"
+#include "render/FileImageProxy.h"
 #include "render/FontRegistry.h"
 #include "render/Gradient.h"
 #include "render/Graphic.h"
@@ -219,7 +220,7 @@ wxString BookSaver::StorePicture(ImageElement& element, bool loads, wxPoint& cro
     if (!HasArea(element.GetInnerSize()) || element.IsEmpty())
         return wxString();
     RotatedImageProxy* picture = holder.GetProxy();
-    if (!loads && !element.IsValid()) {
+    if (!loads && !Loads(*picture)) {
         m_packager.GetErrors().Add(wxString::Format(wxS("2002 Fehler beim Exportieren von %s."), picture->GetFileName()));
         return picture->GetFileName();
     }
@@ -276,6 +277,15 @@ bool BookSaver::ExportCrop(ImageElement& element, wxString& stored, int& cropWid
                                                           : wxS("2001 Fehler beim Exportieren von %s, freier Speicherplatz: %lu MB"),
                                                     picture->GetFileName(), static_cast<unsigned long>(GetTempFolderFreeSpace())));
     return true;
+}
+
+bool BookSaver::Loads(RotatedImageProxy& picture)
+{
+    // A file's proxy asks the save's cache, which looks at each file once
+    // and reads a folder that holds many of them at once.
+    if (auto* file = dynamic_cast<FileImageProxy*>(picture.GetInner()))
+        return file->IsOkAsking(m_files);
+    return picture.IsOk();
 }
 
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)

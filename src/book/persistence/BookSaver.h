@@ -5,6 +5,7 @@
 #pragma once
 
 #include "book/nodes/BookNodeVisitor.h"
+#include "foundation/FileExistenceCache.h"
 
 #include <wx/string.h>
 
@@ -12,6 +13,7 @@ class BookPackager;
 class ElementContainer;
 class Element;
 class ImageProxyFactory;
+class RotatedImageProxy;
 class XMLWriter;
 
 class BookSaver : public BookNodeVisitor
@@ -46,10 +48,14 @@ private:
     // The crop of the picture as a temporary picture file; empty when the
     // picture is stored whole.
     bool ExportCrop(ImageElement& element, wxString& stored, int& cropWidth);
+    // Whether the picture was read and its file is there: each file is
+    // looked at once per write, however many boxes show it.
+    bool Loads(RotatedImageProxy& picture);
     // After a save into a folder: the element shows the stored copy.
     void SwitchToStoredCopy(ImageElement& element, const wxString& stored);
 
     XMLWriter& m_writer;
     BookPackager& m_packager;
     ImageProxyFactory* m_imageProxyFactory;
+    FileExistenceCache m_files;
 };

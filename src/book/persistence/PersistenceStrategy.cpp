@@ -93,7 +93,11 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
         XMLWriter writer(file.GetStream());
         written = book.Write(writer, *m_packager);
     }
-    if (!written || GetErrors().HasErrors())
+    // The pictures copied so far reach the disc even when the save fails:
+    // the boxes show the copies from now on, and the next save names them
+    // without copying them again.
+    const bool durable = m_packager->MakeDurable();
+    if (!written || GetErrors().HasErrors() || !durable)
         return false;
     // The previous version stays at the document path until the new one
     // replaces it in one step, so that a save cut short at any moment

@@ -46,7 +46,9 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
         return fileName;
     }
     const wxString target = ChooseTarget(MakeStorableName(fullName));
-    if (CopyFileToNew(fileName, target)) {
+    // Made durable all at once before the book file refers to the copies.
+    if (CopyFileToNew(fileName, target, false)) {
+        m_unsynced = true;
         wxLogNull quiet;
         wxDateTime accessed, modified;
         if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
@@ -74,6 +76,18 @@ void SubdirBookPackager::Record(const wxString& key, const wxString& storedPath,
 {
     m_storedByKey[key] = storedPath;
     m_keyByName[fullName] = key;
+}
+
+bool SubdirBookPackager::MakeDurable()
+{
+    if (!m_unsynced)
+        return true;
+    if (!SyncFileSystemOf(m_imageFolder)) {
+        GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
+        return false;
+    }
+    m_unsynced = false;
+    return true;
 }
 
 void SubdirBookPackager::Commit()

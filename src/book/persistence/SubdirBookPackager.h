@@ -22,6 +22,9 @@ public:
     // The picture's path inside the image folder, copied there when it lies
     // elsewhere; "Bild kann nicht kopiert werden." when the copy fails.
     wxString AddFile(const wxString& fileName, const wxString& key, bool background) override;
+    // The copies are written without a flush each; one pass over the image
+    // folder's file system flushes them all.
+    bool MakeDurable() override;
     // Deletes every plain file of the image folder that the save did not
     // store, except names ending in ".lv" and the kept name.
     void Commit() override;
@@ -40,4 +43,6 @@ private:
     wxString m_keptName;
     std::unordered_map<wxString, wxString> m_storedByKey;
     std::unordered_map<wxString, wxString> m_keyByName;
+    // Copies were made that have not reached the disc yet.
+    bool m_unsynced = false;
 };

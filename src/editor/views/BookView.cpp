@@ -1,6 +1,9 @@
 #include "editor/views/BookView.h"
 
 #include "controls/ProgramEvents.h"
+#include "render/AGGContext.h"
+#include "render/OffscreenBuffer.h"
+#include "render/Renderable.h"
 
 #include <wx/dc.h>
 #include <wx/window.h>
@@ -45,6 +48,26 @@ void BookView::OnDraw(wxDC* dc)
 void BookView::OnUpdate(wxView*, wxObject*)
 {
     NotifyChanged();
+}
+
+void BookView::GoToPageNumber(size_t number)
+{
+    const size_t index = PageNumberToIndex(number);
+    if (index < GetPageCount())
+        SetCurrentPage(index);
+}
+
+wxColour BookView::BackgroundOf(const wxDC& dc)
+{
+    const wxBrush& brush = dc.GetBackground();
+    return brush.IsOk() ? brush.GetColour() : *wxWHITE;
+}
+
+void BookView::RenderBuffered(wxDC& dc, OffscreenBuffer& buffer, Renderable& renderable, int mode)
+{
+    AGGContext* context = buffer.Prepare(renderable.GetBounds(), BackgroundOf(dc));
+    renderable.Render(*context, mode);
+    buffer.DrawTo(dc);
 }
 
 void BookView::NotifyChanged()

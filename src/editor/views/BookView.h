@@ -13,6 +13,8 @@
 #include <wx/docview.h>
 
 class BookDataObject;
+class OffscreenBuffer;
+class Renderable;
 
 class BookView : public wxView, public Navigation
 {
@@ -39,10 +41,22 @@ public:
     // Any change of the document: the host is told.
     void OnUpdate(wxView* sender, wxObject* hint) override;
 
+    // Shows the page the user knows by number (the overview's double-click
+    // hands such a number to the page designer); nothing when the view has
+    // no page of that number.
+    void GoToPageNumber(size_t number);
+
     wxWindow* GetHost() const { return GetFrame(); }
     // Posts (queues) a ViewChangedEvent with the view as event object to the
     // host; nothing without a host.
     void NotifyChanged();
+
+protected:
+    // The colour of the context's background brush, white without one.
+    static wxColour BackgroundOf(const wxDC& dc);
+    // Clears buffer to the context's background at the renderable's bounds,
+    // lets it draw there in the render mode and copies the result into dc.
+    static void RenderBuffered(wxDC& dc, OffscreenBuffer& buffer, Renderable& renderable, int mode);
 
     wxDECLARE_ABSTRACT_CLASS(BookView);
 };

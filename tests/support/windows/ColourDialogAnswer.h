@@ -4,7 +4,9 @@
 #include <wx/modalhook.h>
 
 // Answers the colour dialog unshown with code, after noting what it showed
-// and, like a user, picking chosen into the colour and custom slot 7.
+// and, like a user, putting chosen into custom slot 7. The toolkit's dialog
+// reads its current colour back from its own widget on OK, so the colour it
+// answers stays the one it was opened with.
 class ColourDialogAnswer : public wxModalDialogHook
 {
 public:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 
-DialogAnswers::DialogAnswers()
+#include <utility>
+
+DialogAnswers::DialogAnswers(Filter which) : m_which(std::move(which))
 {
     Register();
 }
@@ -29,7 +31,7 @@ DialogAnswers& DialogAnswers::AnswerShown(const Action& action)
 
 int DialogAnswers::Enter(wxDialog* dialog)
 {
-    if (m_expected.empty())
+    if (m_expected.empty() || (m_which && !m_which(*dialog)))
         return wxID_NONE;
     const Expected expected = m_expected.front();
     m_expected.pop_front();

@@ -1,0 +1,42 @@
+// Answers, for the length of one task (a save), whether files exist, looking
+// at each file that is there once. A folder that many of the files lie in is
+// read once instead of looking at each file on its own: a book's pictures
+// mostly share one or two folders, and thousands of single look-ups cost
+// more than reading the folder.
+//
+// A file exists as wxFileName::FileExists sees it. Only files found are
+// remembered: a file that is not there (or not listed as a plain file) is
+// looked at again each time, so that one made meanwhile is found.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class FileExistenceCache
+{
+public:
+    // The number of files asked about in one folder that makes it read whole.
+    static constexpr int kListingThreshold = 8;
+
+    // path in the file system's encoding.
+    bool FileExists(const std::string& path);
+
+private:
+    struct Folder {
+        int asked = 0;
+        bool listed = false;
+        // The names the folder lists as plain files.
+        std::unordered_set<std::string> files;
+    };
+
+    // Whether the folder lists name as a plain file; reads the folder when
+    // it is asked about often enough.
+    bool Listed(const std::string& path);
+    // Reads the folder's plain files; false when it cannot be read.
+    static bool List(const std::string& folder, Folder& entries);
+    static bool LookAt(const std::string& path);
+
+    std::unordered_set<std::string> m_found;
+    std::unordered_map<std::string, Folder> m_folders;
+};

@@ -1,0 +1,48 @@
+#include "order/OrderListBox.h"
+
+#include <wx/dc.h>
+#include <wx/sizer.h>
+
+OrderListBox::OrderListBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                           const wxString& name)
+    : wxVListBox(parent, id, position, size, style | wxBORDER_NONE, name)
+{
+    SetFont(parent->GetFont());
+    SetForegroundColour(parent->GetForegroundColour());
+    SetBackgroundColour(parent->GetBackgroundColour());
+    for (auto& row : m_rows)
+        row = std::make_unique<wxBoxSizer>(wxVERTICAL);
+    m_footer = std::make_unique<wxBoxSizer>(wxVERTICAL);
+}
+
+// The sizers go before the child controls, which the window destroys later.
+OrderListBox::~OrderListBox() = default;
+
+void OrderListBox::HideRows()
+{
+    for (auto& row : m_rows)
+        row->ShowItems(false);
+}
+
+void OrderListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.DrawRectangle(rect);
+    if (m_topLines && n > 0) {
+        dc.SetPen(wxPen(GetForegroundColour()));
+        dc.DrawLine(rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetTop());
+    }
+}
+
+void OrderListBox::OnDrawItem(wxDC&, const wxRect& rect, size_t n) const
+{
+    wxSizer& sizer = ItemSizer(n);
+    sizer.SetDimension(rect.GetPosition() + wxPoint(4, 4), rect.GetSize() - wxSize(8, 8));
+    sizer.Layout();
+}
+
+wxCoord OrderListBox::OnMeasureItem(size_t n) const
+{
+    return ItemSizer(n).GetMinSize().y + 8;
+}

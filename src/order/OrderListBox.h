@@ -1,0 +1,44 @@
+// The common ground of the order page's lists: a virtual list box whose
+// items are sizers of child controls placed by hand into the item's
+// rectangle, ten row sizers and one footer sizer, owned by the list and not
+// attached to the window. The list takes its font and colours from its
+// parent.
+#pragma once
+
+#include <wx/vlbox.h>
+
+#include <array>
+#include <memory>
+
+class wxBoxSizer;
+class wxSizer;
+
+class OrderListBox : public wxVListBox
+{
+public:
+    static constexpr size_t kRows = 10;
+
+    OrderListBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
+                 const wxString& name);
+    ~OrderListBox() override;
+
+protected:
+    wxBoxSizer& Row(size_t index) const { return *m_rows[index]; }
+    wxBoxSizer& Footer() const { return *m_footer; }
+    // The sizer that item n shows.
+    virtual wxSizer& ItemSizer(size_t n) const = 0;
+    // A one-pixel line in the foreground colour along the top of every item
+    // but the first.
+    void SetTopLines(bool lines) { m_topLines = lines; }
+    // Hides every row's controls.
+    void HideRows();
+
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+    wxCoord OnMeasureItem(size_t n) const override;
+
+private:
+    std::array<std::unique_ptr<wxBoxSizer>, kRows> m_rows;
+    std::unique_ptr<wxBoxSizer> m_footer;
+    bool m_topLines = false;
+};
