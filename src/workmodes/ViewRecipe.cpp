@@ -1,5 +1,6 @@
 #include "workmodes/ViewRecipe.h"
 
+#include "book/ApplicationShell.h"
 #include "book/Book.h"
 #include "book/BookRoot.h"
 #include "book/calendar/CalendarDecorator.h"
@@ -14,6 +15,12 @@
 #include "editor/navigation/NavigationStrategy.h"
 #include "editor/views/EditLayoutView.h"
 #include "editor/views/EditSingleView.h"
+#include "editor/views/MetaEditorView.h"
+#include "editor/views/MetaFacingView.h"
+#include "editor/views/MultiFacingCalendarView.h"
+#include "editor/views/MultiFacingView.h"
+#include "editor/views/MultiSingleView.h"
+#include "editor/views/ReadonlyView.h"
 
 ViewRecipe::ViewRecipe(Kind kind) : m_kind(kind) {}
 
@@ -107,10 +114,14 @@ BookView* ViewRecipe::Make(BookDocument& document)
     return view;
 }
 
-// The read-only, composite and overview views join with their classes.
 BookView* ViewRecipe::MakeView(BookDocument& document)
 {
     switch (m_kind) {
+    case kReadonly: {
+        auto* view = new ReadonlyView(m_stack.release());
+        view->SetNavigationStrategy(m_navigation.release());
+        return view;
+    }
     case kEditLayout:
     case kEditSingle: {
         auto* stack = static_cast<EditorDecoratorStack*>(m_stack.release());
@@ -122,7 +133,43 @@ BookView* ViewRecipe::MakeView(BookDocument& document)
         view->SetNavigationStrategy(m_navigation.release());
         return view;
     }
-    default:
-        return nullptr;
+    case kMetaEditor:
+    case kMetaFacing:
+        return MakeComposite(document);
+    case kMultiFacing:
+    case kMultiFacingCalendar:
+    case kMultiSingle:
+        return MakeOverview();
     }
+    return nullptr;
+}
+
+// A part made here belongs to the document like any view, so a part left
+// over when the other cannot be made goes with the document.
+BookView* ViewRecipe::MakeComposite(BookDocument& document)
+{
+    BookView* first = m_first ? m_first->Make(document) : nullptr;
+    BookView* second = m_second ? m_second->Make(document) : nullptr;
+    if (!first || !second)
+        return nullptr;
+    if (m_kind == kMetaEditor)
+        return new MetaEditorView(first, second, m_owning);
+    return new MetaFacingView(first, second, m_vertical, m_owning);
+}
+
+BookView* ViewRecipe::MakeOverview() const
+{
+    const ApplicationShell* shell = ApplicationShell::Get();
+    const GuiStyle* style = shell ? shell->GetGuiStyle() : nullptr;
+    if (!style)
+        return nullptr;
+    MultiPageView* view;
+    if (m_kind == kMultiFacing)
+        view = new MultiFacingView(1, m_vertical, *style);
+    else if (m_kind == kMultiFacingCalendar)
+        view = new MultiFacingCalendarView(1, *style);
+    else
+        view = new MultiSingleView(1, *style);
+    view->SetPageOffset(1);
+    return view;
 }

@@ -97,6 +97,10 @@ private:
     explicit ViewRecipe(Kind kind);
     // The view of this recipe, not yet given the document.
     BookView* MakeView(BookDocument& document);
+    // A composite over its parts, made first; null when a part cannot be.
+    BookView* MakeComposite(BookDocument& document);
+    // An overview in the application's look; null before start-up made it.
+    BookView* MakeOverview() const;
 
     Kind m_kind;
     std::unique_ptr<NavigationStrategy> m_navigation;

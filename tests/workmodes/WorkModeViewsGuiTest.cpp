@@ -9,7 +9,6 @@
 #include "book/containers/BookPage.h"
 #include "editor/views/BookView.h"
 #include "editor/views/DummyView.h"
-#include "editor/views/EditSingleView.h"
 #include "support/windows/PaintedPicture.h"
 #include "support/windows/StyledFrameTest.h"
 
@@ -88,17 +87,53 @@ protected:
 
 } // namespace
 
-// The flipchart's editing view is a single editing part: made, bound to the
-// document and created, it draws the front page.
-TEST_F(WorkModeViewsGuiTest, FlipchartEditViewShowsThePage)
+TEST_F(WorkModeViewsGuiTest, EveryViewShowsThePage)
 {
-    BookDocument& document = OpenAlone("flipchart-a5", "weiss", 0);
-    std::unique_ptr<BookView> edit(ModeOf(document).CreateEditView(document));
-    ASSERT_TRUE(wxDynamicCast(edit.get(), EditSingleView));
-    EXPECT_EQ(edit->GetDocument(), &document);
-    EXPECT_EQ(edit->GetUnitCount(), 1u);
-    const wxImage picture = Drawn(*edit);
-    EXPECT_GT(Share(picture, kPaper), 0.15) << "the flipchart's page in its background colour";
-    edit.reset();
-    document.DeleteAllViews();
+    const struct {
+        const char* layout;
+        const char* cover;
+        unsigned pages;
+        const char* preview;
+        const char* edit;
+        const char* overview;
+    } cases[] = {
+        {"A4-hoch", "hard", 24, "MetaEditorView", "MetaEditorView", "MultiFacingView"},
+        {"A4-hoch", "layflat", 24, "MetaEditorView", "MetaEditorView", "MultiFacingView"},
+        {"A4-hoch", "heft", 24, "MetaEditorView", "MetaEditorView", "MultiFacingView"},
+        {"quadrat-30", "soft", 24, "MetaEditorView", "MetaEditorView", "MultiFacingView"},
+        {"wand-a3", "Spiralbindung", 12, "MetaEditorView", "MetaEditorView", "MultiSingleView"},
+        {"tisch-a5", "Spiralbindung", 12, "MetaEditorView", "MetaEditorView", "MultiFacingCalendarView"},
+        {"postkarte-a6", "keine", 0, "MetaFacingView", "MetaEditorView", nullptr},
+        {"grusskarte-a6", "keine", 0, "MetaFacingView", "MetaEditorView", nullptr},
+        {"klappkarte-a6", "keine", 0, "MetaFacingView", "MetaEditorView", nullptr},
+        {"klappkarte-hoch", "senkrecht", 0, "MetaFacingView", "MetaEditorView", nullptr},
+        {"flipchart-a5", "weiss", 0, "ReadonlyView", "EditSingleView", nullptr},
+        {"leinwand-30x20", "2cm", 0, "ReadonlyView", "MetaEditorView", nullptr},
+    };
+    for (const auto& c : cases) {
+        BookDocument& document = OpenAlone(c.layout, c.cover, c.pages);
+        const WorkMode& mode = ModeOf(document);
+        std::unique_ptr<BookView> preview(mode.CreatePreviewView(document));
+        std::unique_ptr<BookView> edit(mode.CreateEditView(document));
+        std::unique_ptr<BookView> overview(mode.CreateOverviewView(document));
+        const std::string product = std::string(c.layout) + " " + c.cover;
+        for (const auto& view : {std::make_pair(preview.get(), c.preview), std::make_pair(edit.get(), c.edit),
+                                 std::make_pair(overview.get(), c.overview)}) {
+            if (!view.second) {
+                EXPECT_FALSE(view.first) << product;
+                continue;
+            }
+            ASSERT_TRUE(view.first) << product << " " << view.second;
+            EXPECT_EQ(wxString(view.first->GetClassInfo()->GetClassName()), view.second) << product;
+            EXPECT_EQ(view.first->GetDocument(), &document) << product << " " << view.second;
+            const wxImage picture = Drawn(*view.first);
+            const double page = Share(picture, kPaper) + Share(picture, *wxWHITE);
+            EXPECT_GT(page, 0.15) << product << " " << view.second << ": " << page;
+        }
+        // The editing composite leaves its parts to the document.
+        edit.reset();
+        preview.reset();
+        overview.reset();
+        document.DeleteAllViews();
+    }
 }
