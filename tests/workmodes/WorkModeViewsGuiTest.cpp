@@ -9,6 +9,7 @@
 #include "book/containers/BookPage.h"
 #include "editor/views/BookView.h"
 #include "editor/views/DummyView.h"
+#include "editor/views/EditSingleView.h"
 #include "support/windows/PaintedPicture.h"
 #include "support/windows/StyledFrameTest.h"
 
@@ -87,6 +88,23 @@ protected:
 
 } // namespace
 
+// The flipchart's editing view is a single editing part: made, bound to the
+// document and created, it draws the front page.
+TEST_F(WorkModeViewsGuiTest, FlipchartEditViewShowsThePage)
+{
+    BookDocument& document = OpenAlone("flipchart-a5", "weiss", 0);
+    std::unique_ptr<BookView> edit(ModeOf(document).CreateEditView(document));
+    ASSERT_TRUE(wxDynamicCast(edit.get(), EditSingleView));
+    EXPECT_EQ(edit->GetDocument(), &document);
+    EXPECT_EQ(edit->GetUnitCount(), 1u);
+    const wxImage picture = Drawn(*edit);
+    EXPECT_GT(Share(picture, kPaper), 0.15) << "the flipchart's page in its background colour";
+    edit.reset();
+    document.DeleteAllViews();
+}
+
+// Every demo product's preview, designer and overview: the view class its
+// work mode composes, bound to the document, showing the page.
 TEST_F(WorkModeViewsGuiTest, EveryViewShowsThePage)
 {
     const struct {
