@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "app/panels/LimitedNavigator.h"
+#include "app/panels/UnlimitedNavigator.h"
+
 #include "app/OnlineStartup.h"
 #include "book/BookFactory.h"
 #include "book/PageCountChoice.h"
@@ -22,6 +25,8 @@
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
 #include "render/PreshrinkImageProxyFactory.h"
+#include "workmodes/WorkMode.h"
+#include "workmodes/WorkModes.h"
 
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
@@ -132,9 +137,35 @@ bool Application::InitResources()
     m_imageProxyFactory = std::make_unique<PreshrinkImageProxyFactory>(wxSize(side, side));
     m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
                                                   layouts, m_imageProxyFactory.get());
+    m_guiStyle = std::make_unique<GuiStyle>();
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
     m_guiStyle = std::make_unique<GuiStyle>();
     return true;
+}
+
+void Application::InitWorkModes()
+{
+    m_currentWorkMode = RegisterWorkModes();
+}
+
+WorkMode* Application::GetWorkMode(int kind) const
+{
+    return FindWorkMode(kind);
+}
+
+void Application::SetCurrentWorkMode(WorkMode* workMode)
+{
+    if (workMode)
+        m_currentWorkMode = workMode;
+}
+
+PageNavigator* Application::CreatePageNavigator(bool limited, wxWindow* parent)
+{
+    if (!m_guiStyle)
+        return nullptr;
+    if (limited)
+        return new LimitedNavigator(m_guiStyle.get(), parent);
+    return new UnlimitedNavigator(m_guiStyle.get(), parent);
 }
 
 // Every list shares the one preshrinking factory: its proxies already decode
@@ -166,8 +197,7 @@ void Application::ShowFirstPage(BookDocument*)
 
 Book* Application::CreateNewProductDocument()
 {
-    // No work mode has a new-product wizard yet.
-    return nullptr;
+    return m_currentWorkMode ? m_currentWorkMode->RunNewProductWizard(GetTopWindow()) : nullptr;
 }
 
 bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase)

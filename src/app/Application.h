@@ -1,7 +1,8 @@
 // The application object. It holds the user preferences, which start-up
 // loads before the online checks, the cached price list, the template
-// manager, and the picture and book factories and the GUI style made once
-// the resources are loaded; all stay until the program ends. It is the
+// manager, the picture and book factories and the GUI style made once the
+// resources are loaded, and the current work mode; all stay until the
+// program ends. It is the
 // document model's application shell, and installs the program's colour
 // chooser for the editor while it lives; the shell grows it into the whole
 // start-up and shut-down.
@@ -19,6 +20,7 @@ class PriceListFile;
 class TemplateManager;
 class UserPrefs;
 class UserPrefsFile;
+class WorkMode;
 
 class Application : public wxApp, public ApplicationShell
 {
@@ -60,12 +62,16 @@ public:
     static void ConnectWebServices();
     // Start-up step after the resources are loaded: the picture factory
     // (preshrinking to a quarter of the display width), the book factory over
-    // the archive's layouts, and the resource bitmap "dummy" as the picture
-    // of empty picture boxes, and the GUI style. False when the archive
-    // holds no valid layout.
+    // the archive's layouts, the GUI style, and the resource bitmap "dummy"
+    // as the picture of empty picture boxes. False when the archive holds no
+    // valid layout.
     bool InitResources();
-    // Null until InitResources made it.
-    const GuiStyle* GetGuiStyle() const { return m_guiStyle.get(); }
+    // Start-up step: registers the seven work modes and makes the photo
+    // book's current.
+    void InitWorkModes();
+
+    // Makes the work mode current; null keeps the current one.
+    void SetCurrentWorkMode(WorkMode* workMode);
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const override;
@@ -85,9 +91,12 @@ public:
     void ShowFirstPage(BookDocument* document) override;
     void UpdateTitle() override;
     void OnDocumentClosed(BookDocument* document) override;
+    const GuiStyle* GetGuiStyle() const override { return m_guiStyle.get(); }
+    WorkMode* GetCurrentWorkMode() const override { return m_currentWorkMode; }
+    PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override;
     void EditPage(size_t pageNumber) override;
-    // Null until start-up registers the work modes.
-    WorkMode* GetWorkMode(int) const override { return nullptr; }
+    // The work mode of product kind 0 to 6; null for any other kind.
+    WorkMode* GetWorkMode(int kind) const override;
 
 private:
     // The error box of a failed price check, over the main window.
@@ -99,5 +108,6 @@ private:
     std::unique_ptr<PreshrinkImageProxyFactory> m_imageProxyFactory;
     std::unique_ptr<BookFactory> m_bookFactory;
     std::unique_ptr<GuiStyle> m_guiStyle;
+    WorkMode* m_currentWorkMode = nullptr;
     bool m_simpleSave = false;
 };

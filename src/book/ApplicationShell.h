@@ -1,10 +1,11 @@
-// What the document model and the editor ask of the application and its
-// main window: the book factory made at start-up, the display name, the
-// simple-save flag, the user preferences, the current prices, the picture
-// proxies and the design-template packages the pickers show, the actions
-// that need the ordering side or the dialogs (the new-product wizard,
-// template packages, the page-count dialog), the main window's notices
-// about the current document, and the work mode of each product kind. The
+// What the document model, the editor and the work modes ask of the
+// application and its main window: the book factory made at start-up, the
+// display name, the simple-save flag, the user preferences, the current
+// prices, the picture proxies and the design-template packages the pickers
+// show, the actions that need the ordering side or the dialogs (the
+// new-product wizard, template packages, the page-count dialog), the main
+// window's notices about the current document, the look of the windows, the
+// work modes and the page navigators of the main window's panels. The
 // application implements it and installs itself at start-up; tests install
 // a stub.
 #pragma once
@@ -16,7 +17,9 @@
 class Book;
 class BookDocument;
 class BookFactory;
+class GuiStyle;
 class ImageProxy;
+class PageNavigator;
 class PriceModel;
 class TemplateManager;
 class TemplateObjectList;
@@ -85,6 +88,17 @@ public:
     virtual void UpdateTitle() = 0;
     // The main window forgets a closed document.
     virtual void OnDocumentClosed(BookDocument* document) = 0;
+
+    // The look of every skinned window; null until start-up made it.
+    virtual const GuiStyle* GetGuiStyle() const = 0;
+    // The work mode of the product being designed; null until start-up
+    // registered the work modes.
+    virtual WorkMode* GetCurrentWorkMode() const = 0;
+    // A new page navigator, child of parent, in the application's look with
+    // any id and the name "PageNavigator": the limited kind (buttons to named
+    // units) or the unlimited one (first, previous, next, last and a page
+    // field). Null until start-up made the look.
+    virtual PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) = 0;
     // The overview's double-click: the page designer goes to the page the
     // user knows by this number (BookView::GoToPageNumber of the designer's
     // view) and its tab is selected.

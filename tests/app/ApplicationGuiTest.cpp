@@ -1,10 +1,14 @@
 #include "app/Application.h"
+#include "app/panels/LimitedNavigator.h"
+#include "app/panels/UnlimitedNavigator.h"
 
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "catalogue/BICCheck.h"
 #include "catalogue/UserPrefs.h"
 #include "editor/ColourChooser.h"
+#include "workmodes/BookWorkMode.h"
+#include "workmodes/GreetingcardWorkMode.h"
 
 #include "support/FreshProcess.h"
 #include "support/NoSystemProxy.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
 
 #include <string>
 
@@ -55,6 +60,39 @@ bool TheApplicationMakesTheBookFactoryFromTheResources()
     return made;
 }
 
+// After start-up the photo book's work mode is current; the accessors look
+// the others up by kind, keep the current one against null, and make the
+// navigators in the application's style.
+bool TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators()
+{
+    if (!wxSetWorkingDirectory(BinaryPath("program")))
+        return false;
+    Application application;
+    if (application.GetCurrentWorkMode() || application.GetGuiStyle() ||
+        application.CreatePageNavigator(true, nullptr))
+        return false;
+    if (!application.InitResources() || !application.GetGuiStyle())
+        return false;
+    application.InitWorkModes();
+    WorkMode* book = application.GetCurrentWorkMode();
+    WorkMode* greetingCard = application.GetWorkMode(3);
+    if (!wxDynamicCast(book, BookWorkMode) || !wxDynamicCast(greetingCard, GreetingcardWorkMode) ||
+        application.GetWorkMode(7) || application.GetWorkMode(-1))
+        return false;
+    application.SetCurrentWorkMode(greetingCard);
+    application.SetCurrentWorkMode(nullptr);
+    if (application.GetCurrentWorkMode() != greetingCard)
+        return false;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Lorvanta");
+    PageNavigator* limited = greetingCard->CreateEditNavigator(frame);
+    PageNavigator* unlimited = book->CreatePreviewNavigator(frame);
+    const bool made = wxDynamicCast(limited, LimitedNavigator) && wxDynamicCast(unlimited, UnlimitedNavigator) &&
+                      limited->GetParent() == frame && limited->GetName() == "PageNavigator" &&
+                      unlimited->GetName() == "PageNavigator" && limited->GetStyle() == application.GetGuiStyle();
+    frame->Destroy();
+    return made;
+}
+
 // While the application lives, the editor's colour requests reach the
 // program's chooser, which keeps the custom colours in the preferences.
 bool TheEditorsColourChooserKeepsTheCustomColours()
@@ -66,6 +104,11 @@ bool TheEditorsColourChooserKeepsTheCustomColours()
     return ChooseColour(nullptr, *wxRED) == *wxRED && answer.shown == 1 &&
            application.GetUserPrefs()->GetCustomColour(7) == *wxGREEN;
 }
+}
+
+TEST(ApplicationGuiTest, WorkModesAndNavigators)
+{
+    EXPECT_IN_FRESH_PROCESS(TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators());
 }
 
 TEST(ApplicationGuiTest, TheEditorsColourChooserIsTheProgramsOwn)

@@ -215,8 +215,8 @@ TEST_F(ElementContainerTest, ValidityNeedsElementsOrAPrintableBackground)
 TEST_F(ElementContainerTest, VisitorsMeetElementsBottomFirstThenTheBackground)
 {
     AddImage();
-    int deleted = 0;
-    page.AddElement(new CountedGraphics(*root, &deleted));
+    // (Not a counted box: its counter would be gone before the page deletes it.)
+    page.AddElement(new GraphicsElement(*root, 0, 0, 10, 10));
     RecordingVisitor visitor;
     page.Accept(visitor);
     EXPECT_EQ(visitor.log, (std::vector<std::string>{"page", "image", "graphics", "background", "/page"}));

@@ -3,8 +3,9 @@
 // preferences and current prices to set, a picture factory and template
 // manager to hand out, the preview downloads recorded (run by a downloader
 // when one is set), a new product to hand over, a page-count dialog that
-// answers as told, the main window's notices counted or recorded, and work
-// modes by product kind to set. Installed for its lifetime.
+// answers as told, the main window's notices counted or recorded, work modes
+// by product kind, a style, a current work mode and a navigator maker to set.
+// Installed for its lifetime.
 #pragma once
 
 #include "book/ApplicationShell.h"
@@ -67,6 +68,14 @@ public:
             current = nullptr;
         ++closedNotices;
     }
+    const GuiStyle* GetGuiStyle() const override { return style; }
+    WorkMode* GetCurrentWorkMode() const override { return workMode; }
+    // Records the kind asked for; makes the navigator with makeNavigator when set.
+    PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override
+    {
+        navigatorKinds.push_back(limited);
+        return makeNavigator ? makeNavigator(limited, parent) : nullptr;
+    }
     // Records the number and runs onEditPage, when set, as the main window
     // would send its page designer there.
     void EditPage(size_t pageNumber) override
@@ -107,6 +116,11 @@ public:
     int firstPageNotices = 0;
     int titleUpdates = 0;
     int closedNotices = 0;
+    const GuiStyle* style = nullptr;
+    WorkMode* workMode = nullptr;
+    std::function<PageNavigator*(bool limited, wxWindow* parent)> makeNavigator;
+    // One entry per navigator asked for: true for the limited kind.
+    std::vector<bool> navigatorKinds;
     std::vector<size_t> editedPages;
     std::function<void(size_t)> onEditPage;
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "catalogue/LayoutKeywords.h"
-#include "workmodes/WorkMode.h"
+#include "workmodes/BookWorkMode.h"
 
 #include <wx/string.h>
 
@@ -18,9 +18,9 @@ class Book;
 class Cover;
 class PageLayout;
 
-// A work mode of the test's choosing: the copy-count choice and a
+// A photo book's work mode with the test's choice of copy count and
 // description naming the kind.
-class TestWorkMode : public WorkMode
+class TestWorkMode : public BookWorkMode
 {
 public:
     TestWorkMode(bool copyCountChoice, const wxString& noun) : m_copyCountChoice(copyCountChoice), m_noun(noun) {}

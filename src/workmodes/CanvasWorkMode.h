@@ -1,0 +1,25 @@
+// The canvas: one picture page, shown alone in the preview and edited page by
+// page.
+#pragma once
+
+#include "workmodes/WorkMode.h"
+
+class CanvasWorkMode : public WorkMode
+{
+public:
+    bool CanChangePageCount() const override;
+    bool HasCopyCountChoice() const override;
+    wxString GetSaveLabel() const override;
+    wxString GetOrderLabel() const override;
+    wxString GetNewLabel() const override;
+    wxString GetCountText(unsigned count) const override;
+    wxString GetInfoText(const Book& book) const override;
+    wxString GetDescription(const Book& book) const override;
+    ViewRecipe::Ptr PlanPreviewView(BookDocument& document) const override;
+    ViewRecipe::Ptr PlanEditView(BookDocument& document) const override;
+    ViewRecipe::Ptr PlanOverviewView(BookDocument& document) const override;
+    int GetNavigatorLayout(const Book& book) const override;
+    bool CheckBeforeOrder(Book& book, wxWindow* page) const override;
+
+    wxDECLARE_CLASS(CanvasWorkMode);
+};
