@@ -15,6 +15,7 @@ find_package(ZLIB REQUIRED)
 # Optional at configure time so that each library can be brought in by the
 # folder that needs it; a missing package fails the configure of that folder.
 pkg_check_modules(AGG IMPORTED_TARGET libagg)
+pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
 pkg_check_modules(FREETYPE IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG IMPORTED_TARGET fontconfig)
 pkg_check_modules(CURL IMPORTED_TARGET libcurl)

@@ -7,6 +7,43 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Rows of box in the picture as Cairo's 32-bit pixels without alpha.
+void CopyRows(const wxImage& picture, const wxRect& box, unsigned char* data, int stride)
+{
+    const int width = picture.GetWidth();
+    const unsigned char* rgb = picture.GetData();
+    for (int y = box.y; y < box.GetBottom() + 1; ++y) {
+        const unsigned char* from = rgb + 3 * (static_cast<size_t>(y) * width + box.x);
+        auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride) + box.x;
+        for (int x = 0; x < box.width; ++x, from += 3)
+            to[x] = 0xFF000000u | std::uint32_t(from[0]) << 16 | std::uint32_t(from[1]) << 8 | from[2];
+    }
+}
+
+// The part of a picture placed at rect that the clip of cairo lets through,
+// in picture coordinates.
+wxRect ClippedPart(cairo_t* cairo, const wxRect& rect)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
+    const int left = static_cast<int>(std::floor(x1));
+    const int top = static_cast<int>(std::floor(y1));
+    const wxRect clip(left, top, static_cast<int>(std::ceil(x2)) - left, static_cast<int>(std::ceil(y2)) - top);
+    wxRect part = clip.Intersect(rect);
+    part.Offset(-rect.x, -rect.y);
+    return part;
+}
+
+} // namespace
+
 OffscreenBuffer::OffscreenBuffer() = default;
 
 OffscreenBuffer::~OffscreenBuffer()
@@ -21,9 +58,10 @@ AGGContext* OffscreenBuffer::GetContext(const wxRect& rect, const wxColour& back
     Release();
     // A rectangle without area gets an empty picture that nothing draws into.
     const bool hasArea = rect.width > 0 && rect.height > 0;
-    m_image = hasArea ? std::make_unique<wxImage>(rect.width, rect.height, true) : std::make_unique<wxImage>();
-    Fill(rect, background);
-    return MakeContext(rect);
+    // Cleared to black only when no background fills it.
+    m_image = hasArea ? std::make_unique<wxImage>(rect.width, rect.height, !background.IsOk())
+                      : std::make_unique<wxImage>();
+    return Fill(MakeContext(rect), background);
 }
 
 AGGContext* OffscreenBuffer::Prepare(const wxRect& rect, const wxColour& background)
@@ -31,8 +69,7 @@ AGGContext* OffscreenBuffer::Prepare(const wxRect& rect, const wxColour& backgro
     if (!m_image || rect.GetSize() != m_rect.GetSize())
         return GetContext(rect, background);
     m_context.reset();
-    Fill(rect, background);
-    return MakeContext(rect);
+    return Fill(MakeContext(rect), background);
 }
 
 AGGContext* OffscreenBuffer::MakeContext(const wxRect& rect)
@@ -43,17 +80,24 @@ AGGContext* OffscreenBuffer::MakeContext(const wxRect& rect)
     return m_context.get();
 }
 
-void OffscreenBuffer::Fill(const wxRect& rect, const wxColour& background)
+AGGContext* OffscreenBuffer::Fill(AGGContext* context, const wxColour& background)
 {
-    if (background.IsOk() && rect.width > 0 && rect.height > 0)
-        m_image->SetRGB(wxRect(0, 0, rect.width, rect.height), background.Red(), background.Green(),
-                        background.Blue());
+    // Row by row: the toolkit's own fill of a rectangle sets each pixel
+    // through a bounds check, several times slower over a whole window.
+    context->Clear(background);
+    return context;
 }
 
 void OffscreenBuffer::Release()
 {
     m_context.reset();
     m_image.reset();
+    m_surface.reset();
+}
+
+void OffscreenBuffer::SurfaceDeleter::operator()(cairo_surface_t* surface) const
+{
+    cairo_surface_destroy(surface);
 }
 
 void OffscreenBuffer::DrawTo(wxDC& dc)
@@ -62,10 +106,40 @@ void OffscreenBuffer::DrawTo(wxDC& dc)
         return;
     // Through the DC's graphics context the picture becomes a drawable
     // surface in one pass; a DC without one takes the toolkit bitmap.
-    if (wxGraphicsContext* context = dc.GetGraphicsContext()) {
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context && context->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()) {
+        DrawThroughCairo(static_cast<cairo_t*>(context->GetNativeContext()));
+        return;
+    }
+    if (context) {
         context->DrawBitmap(context->CreateBitmapFromImage(*m_image), m_rect.x, m_rect.y, m_rect.width,
                             m_rect.height);
         return;
     }
     dc.DrawBitmap(wxBitmap(*m_image, -1, 1.0), m_rect.x, m_rect.y, false);
+}
+
+void OffscreenBuffer::DrawThroughCairo(cairo_t* cairo)
+{
+    const wxRect part = ClippedPart(cairo, m_rect);
+    if (part.IsEmpty())
+        return;
+    const int width = m_image->GetWidth();
+    const int height = m_image->GetHeight();
+    if (!m_surface || cairo_image_surface_get_width(m_surface.get()) != width ||
+        cairo_image_surface_get_height(m_surface.get()) != height)
+        m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
+        m_surface.reset();
+        return;
+    }
+    cairo_surface_flush(m_surface.get());
+    CopyRows(*m_image, part, cairo_image_surface_get_data(m_surface.get()),
+             cairo_image_surface_get_stride(m_surface.get()));
+    cairo_surface_mark_dirty_rectangle(m_surface.get(), part.x, part.y, part.width, part.height);
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, m_surface.get(), m_rect.x, m_rect.y);
+    cairo_rectangle(cairo, m_rect.x + part.x, m_rect.y + part.y, part.width, part.height);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
 }

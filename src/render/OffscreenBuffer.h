@@ -12,6 +12,8 @@
 class AGGContext;
 class wxDC;
 class wxImage;
+struct _cairo;
+struct _cairo_surface;
 
 class OffscreenBuffer
 {
@@ -36,14 +38,24 @@ public:
     // The picture, null when none; the buffer keeps ownership.
     wxImage* GetImage() const { return m_image.get(); }
     // Draws the picture at the rectangle's position; nothing without one.
+    // Through a Cairo DC only the part inside the DC's clip is copied.
     void DrawTo(wxDC& dc);
 
 private:
     // A context over the picture, translated so that rect's corner lands at 0, 0.
     AGGContext* MakeContext(const wxRect& rect);
-    void Fill(const wxRect& rect, const wxColour& background);
+    // Copies the picture's pixels inside the clip of cairo into the kept
+    // surface and paints them there.
+    void DrawThroughCairo(_cairo* cairo);
+    // Fills the whole picture with background, when it is set; gives context back.
+    AGGContext* Fill(AGGContext* context, const wxColour& background);
 
     wxRect m_rect;
     std::unique_ptr<wxImage> m_image;
     std::unique_ptr<AGGContext> m_context;
+    struct SurfaceDeleter {
+        void operator()(_cairo_surface* surface) const;
+    };
+    // The picture's pixels as Cairo draws them, made again when the size changes.
+    std::unique_ptr<_cairo_surface, SurfaceDeleter> m_surface;
 };

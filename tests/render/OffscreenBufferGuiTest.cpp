@@ -82,6 +82,38 @@ TEST(OffscreenBufferGuiTest, DrawsItsPictureAtItsPosition)
     EXPECT_EQ(PixelAt(drawn, 10, 35), *wxWHITE);
 }
 
+// The window's DC clips a repaint to what needs it: only that part is
+// copied, and it shows what the buffer holds now, not what an earlier
+// repaint copied. A moved origin moves the picture with it.
+TEST(OffscreenBufferGuiTest, DrawsWhatItHoldsNowInsideTheClip)
+{
+    wxBitmap target(60, 60, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    OffscreenBuffer buffer;
+    AGGContext* context = buffer.GetContext(wxRect(10, 20, 30, 15), *wxRED);
+    buffer.DrawTo(dc);
+    context->Clear(*wxBLUE);
+    dc.SetClippingRegion(wxRect(20, 25, 5, 5));
+    buffer.DrawTo(dc);
+    dc.DestroyClippingRegion();
+    context->Clear(*wxGREEN);
+    dc.SetDeviceOrigin(0, 20);
+    dc.SetClippingRegion(wxRect(10, 20, 1, 1));
+    buffer.DrawTo(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage drawn = target.ConvertToImage();
+    EXPECT_EQ(PixelAt(drawn, 20, 25), *wxBLUE);
+    EXPECT_EQ(PixelAt(drawn, 24, 29), *wxBLUE);
+    EXPECT_EQ(PixelAt(drawn, 19, 25), *wxRED);
+    EXPECT_EQ(PixelAt(drawn, 25, 29), *wxRED);
+    EXPECT_EQ(PixelAt(drawn, 20, 30), *wxRED);
+    EXPECT_EQ(PixelAt(drawn, 10, 40), *wxGREEN);
+    EXPECT_EQ(PixelAt(drawn, 11, 40), *wxWHITE);
+    EXPECT_EQ(PixelAt(drawn, 10, 41), *wxWHITE);
+}
+
 TEST(OffscreenBufferGuiTest, RectangleWithoutAreaDrawsNothing)
 {
     OffscreenBuffer buffer;
