@@ -154,8 +154,15 @@ TEST_F(DemoLayoutsTest, PhotoBookOffersBindingsSpinesAndOptions)
     EXPECT_EQ(hard->FindSpineVariant(24)->GetSize().GetWidth(), 59);
     EXPECT_EQ(hard->FindSpineVariant(48)->GetSize().GetWidth(), 94);
     EXPECT_EQ(hard->FindSpineVariant(96)->GetSize().GetWidth(), 142);
-    for (const std::unique_ptr<SpineVariant>& spine : hard->GetSpineVariants())
-        EXPECT_EQ(spine->GetFrames().GetFrames().size(), 1u) << "every spine carries its title";
+    // The spine turns its text to read upwards itself: its title box stands
+    // upright along the spine, not turned across the cover.
+    for (const std::unique_ptr<SpineVariant>& spine : hard->GetSpineVariants()) {
+        ASSERT_EQ(spine->GetFrames().GetFrames().size(), 1u) << "every spine carries its title";
+        const Frame& title = *spine->GetFrames().GetFrames()[0];
+        EXPECT_EQ(title.angle, 0);
+        EXPECT_GT(title.size.y, title.size.x);
+        EXPECT_LE(title.position.x + title.size.x, spine->GetSize().GetWidth());
+    }
     ASSERT_EQ(hard->GetUserOptions().size(), 2u);
     EXPECT_EQ(hard->GetUserOptions()[0]->GetSelection(), OptionSelection::Custom);
     EXPECT_EQ(hard->GetUserOptions()[1]->GetSelection(), OptionSelection::Multiple);
