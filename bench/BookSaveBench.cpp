@@ -8,6 +8,12 @@
 //   printed and must be 0) and takes about as long as writing the book file
 //   alone through the same writer (target: within 1.5 times).
 //
+// A save puts the copied pictures and the new book file on the disc before
+// the new file replaces the old one, so that a crash of the machine never
+// leaves a book naming pictures that were not written. Both references do
+// the same: `cp` is followed by `sync -f` of the copies' file system, and
+// the book file written alone is flushed to the disc.
+//
 // Usage: BookSaveBench [photos=300] [pairs=3]
 #include "book/StubApplicationShell.h"
 #include "book/Book.h"
@@ -35,6 +41,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/file.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -93,14 +100,15 @@ bool SaveWithStrategy(Book& book, const wxString& path)
 // The book file alone: the same writer and a packager that keeps the names.
 bool WriteFileAlone(Book& book, const wxString& path)
 {
-    wxFileOutputStream stream(path);
+    wxFile file(path, wxFile::write);
     SimpleBookPackager packager(false, "Lorvanta-Designer", "bench");
     bool written = false;
     {
+        wxFileOutputStream stream(file);
         XMLWriter writer(&stream);
-        written = book.Write(writer, packager);
+        written = book.Write(writer, packager) && stream.GetLastError() == wxSTREAM_NO_ERROR;
     }
-    return written && stream.Close();
+    return written && file.Flush() && file.Close();
 }
 
 }
@@ -145,14 +153,16 @@ int main(int argc, char** argv)
             std::vector<wxString> cp = {"cp"};
             cp.insert(cp.end(), photos.begin(), photos.end());
             cp.push_back(copies);
+            const std::vector<wxString> sync = {"sync", "-f", copies};
             bool copied = false;
-            const double seconds =
-                bench::Seconds([&] { copied = wxFileName::Mkdir(copies) && PictureFixtures::Run(cp) == 0; });
+            const double seconds = bench::Seconds([&] {
+                copied = wxFileName::Mkdir(copies) && PictureFixtures::Run(cp) == 0 && PictureFixtures::Run(sync) == 0;
+            });
             DeleteFolder(copies);
             return copied ? seconds : -1.0;
         });
     std::printf("pictures decoded by the first saves: %d\n", decodes.GetCount() - decodesBefore);
-    const bool firstMet = bench::Report("first save, 300 photos", "cp", first, 1.1);
+    const bool firstMet = bench::Report("first save, 300 photos", "cp and sync", first, 1.1);
 
     Book* book = MakeBook(*factory, photos);
     const wxString path = dir.Path("Zweimal.lv");

@@ -6,6 +6,7 @@
 #include "platform/FontDirectories.h"
 #include "platform/MountTable.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -13,6 +14,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +28,32 @@
 #include <unistd.h>
 
 namespace {
+
+// Copies length bytes from the start of in to the start of out: inside the
+// kernel where the file systems allow it (no pass through the program's
+// memory, and a clone where the file system shares blocks), else through a
+// stream. False when fewer or more bytes came than expected.
+bool CopyContents(wxFile& in, wxFile& out, std::uint64_t length)
+{
+    std::uint64_t left = length;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(in.fd(), nullptr, out.fd(), nullptr, left, 0);
+        if (n > 0) {
+            left -= static_cast<std::uint64_t>(n);
+            continue;
+        }
+        const bool unsupported =
+            n < 0 && left == length && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP);
+        if (!unsupported)
+            return false;
+        wxFileInputStream from(in);
+        wxFileOutputStream to(out);
+        return CopyStream(from, to) == length && to.GetLastError() == wxSTREAM_NO_ERROR;
+    }
+    // A file that grew meanwhile is not copied whole.
+    char more = 0;
+    return in.Read(&more, 1) == 0;
+}
 constexpr int kWriteProtectedVolume = 2;
 constexpr int kWritableVolume = 3;
 
@@ -203,16 +231,14 @@ bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
 bool CopyFileToNew(const wxString& from, const wxString& to, bool sync)
 {
     wxLogNull quiet;
-    wxFileInputStream in(from);
-    const wxFileOffset length = in.IsOk() ? in.GetLength() : wxInvalidOffset;
+    wxFile in;
+    if (!wxFileExists(from) || !in.Open(from))
+        return false;
+    const wxFileOffset length = in.Length();
     wxFile file;
     if (length == wxInvalidOffset || !file.Create(to, false))
         return false;
-    bool copied = false;
-    {
-        wxFileOutputStream out(file);
-        copied = CopyStream(in, out) == static_cast<std::uint64_t>(length);
-    }
+    bool copied = CopyContents(in, file, static_cast<std::uint64_t>(length));
     // Flush syncs the file to the disc: the folder may be on a stick that
     // the customer pulls out next.
     copied = copied && (!sync || file.Flush());

@@ -308,6 +308,25 @@ TEST(FileUtilsTest, UnflushedCopiesAreMadeDurableThroughTheirFolder)
     EXPECT_FALSE(SyncFileSystemOf(temp.Path("fehlt")));
 }
 
+// Between two file systems the kernel may refuse to copy by itself: the
+// copy then passes through the program and still comes out whole.
+TEST(FileUtilsTest, CopyFileToNewCopiesFromAnotherFileSystem)
+{
+    char shared[] = "/dev/shm/lorvanta-copy-XXXXXX";
+    const int descriptor = ::mkstemp(shared);
+    if (descriptor < 0)
+        GTEST_SKIP() << "no shared-memory file system";
+    ::close(descriptor);
+    const std::string content(300000, 's');
+    WriteFile(shared, content);
+    TempDir temp;
+    const bool copied = CopyFileToNew(shared, temp.Path("kopie"), false);
+    ::unlink(shared);
+    ASSERT_TRUE(copied);
+    std::ifstream in(fs::u8path(temp.Path("kopie").utf8_string()), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == content);
+}
+
 // A file of that name stays as it was; a copy that fails half-way (the disc
 // full) leaves nothing behind.
 TEST(FileUtilsTest, CopyFileToNewNeverTouchesAnExistingFileAndLeavesNoPart)
