@@ -6,7 +6,8 @@
 // Measured: one full paint, and a ten-step scroll (ten paints, 80 pixels
 // further down each), each against drawing the same visible cells by the
 // toolkit's Cairo graphics context from copies of the pictures already
-// scaled to their places: white pages, the pictures and the page numbers.
+// scaled to their places: white pages, the pictures, the pages' outlines,
+// the cross of a missing page and the page numbers.
 // Target: within 1.5 times for each; prints the milliseconds of both sides.
 //
 // Usage: OverviewPaintBench [pairs=9]
@@ -61,6 +62,8 @@ const wxRect kBoxes[] = {wxRect(200, 200, 2080, 1400), wxRect(200, 1750, 990, 15
 // What one cell shows, at the places the overview laid it out.
 struct Cell {
     std::vector<wxRect> pages;
+    // The slot of a missing page, crossed out.
+    std::vector<wxRect> missing;
     std::vector<std::pair<wxRect, wxBitmap>> pictures;
     std::vector<std::pair<wxPoint, wxString>> labels;
 };
@@ -97,8 +100,11 @@ std::vector<Cell> CopyCells(const MultiFacingView& view, BookRoot& root, const w
         FacingPages& spread = *root.GetSpread(k);
         spread.SetBounds(rect);
         for (BookPage* page : {spread.GetLeftPage(), spread.GetRightPage()}) {
-            if (!page)
+            if (!page) {
+                cell.missing.push_back(spread.GetLeftPage() ? wxRect(rect.x + rect.width / 2, rect.y, rect.width / 2, rect.height)
+                                                            : wxRect(rect.x, rect.y, rect.width / 2, rect.height));
                 continue;
+            }
             cell.pages.push_back(page->GetBounds());
             for (size_t i = 0; i < page->GetElementCount(); ++i) {
                 const wxRect at = page->GetElement(i)->GetBounds();
@@ -153,6 +159,16 @@ void PaintReference(const MultiFacingView& view, const std::vector<Cell>& cells,
             gc->DrawRectangle(page.x, page.y, page.width, page.height);
         for (const auto& [at, copy] : cells[k].pictures)
             gc->DrawBitmap(copy, at.x, at.y, at.width, at.height);
+        gc->SetPen(*wxBLACK_PEN);
+        gc->SetBrush(*wxTRANSPARENT_BRUSH);
+        for (const wxRect& page : cells[k].pages)
+            gc->DrawRectangle(page.x, page.y, page.width, page.height);
+        for (const wxRect& slot : cells[k].missing) {
+            gc->StrokeLine(slot.x, slot.y, slot.x + slot.width, slot.y + slot.height);
+            gc->StrokeLine(slot.x + slot.width, slot.y, slot.x, slot.y + slot.height);
+        }
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(*wxWHITE_BRUSH);
         for (const auto& [at, text] : cells[k].labels)
             gc->DrawText(text, at.x, at.y);
     }
