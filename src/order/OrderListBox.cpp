@@ -3,6 +3,8 @@
 #include <wx/dc.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 OrderListBox::OrderListBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                            const wxString& name)
     : wxVListBox(parent, id, position, size, style | wxBORDER_NONE, name)
@@ -24,6 +26,16 @@ void OrderListBox::HideRows()
         row->ShowItems(false);
 }
 
+size_t OrderListBox::ShowProductRows(size_t products)
+{
+    HideRows();
+    const size_t count = std::min(products, kRows);
+    SetItemCount(count + 1);
+    for (size_t i = 0; i < count; ++i)
+        m_rows[i]->ShowItems(true);
+    return count;
+}
+
 void OrderListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -38,7 +50,11 @@ void OrderListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) cons
 void OrderListBox::OnDrawItem(wxDC&, const wxRect& rect, size_t n) const
 {
     wxSizer& sizer = ItemSizer(n);
-    sizer.SetDimension(rect.GetPosition() + wxPoint(4, 4), rect.GetSize() - wxSize(8, 8));
+    // A list not yet laid out may be narrower than a row: the controls then
+    // keep their minimum sizes rather than shrink below what they can draw.
+    wxSize size = rect.GetSize() - wxSize(8, 8);
+    size.IncTo(sizer.GetMinSize());
+    sizer.SetDimension(rect.GetPosition() + wxPoint(4, 4), size);
     sizer.Layout();
 }
 

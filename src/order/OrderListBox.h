@@ -32,6 +32,9 @@ protected:
     void SetTopLines(bool lines) { m_topLines = lines; }
     // Hides every row's controls.
     void HideRows();
+    // Hides every row, then shows the rows of the first products (at most
+    // kRows) and the footer after them; answers how many rows show.
+    size_t ShowProductRows(size_t products);
 
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;

@@ -129,13 +129,9 @@ wxString ProductListBox::Amount(int amount) const
 void ProductListBox::UpdateList()
 {
     Freeze();
-    HideRows();
-    const size_t count = std::min(m_basket.GetProductCount(), kRows);
-    SetItemCount(count + 1);
-    for (size_t i = 0; i < count; ++i) {
-        Row(i).ShowItems(true);
+    const size_t count = ShowProductRows(m_basket.GetProductCount());
+    for (size_t i = 0; i < count; ++i)
         FillRow(i, m_basket.GetProduct(i));
-    }
     const bool valid = m_basket.ArePricesValid() && m_basket.AreFeesValid();
     m_subtotal->SetLabel(valid ? Amount(m_basket.GetGoodsTotal()) : kNoAmount);
     const bool percent = m_basket.GetPercentDiscount() != 0;

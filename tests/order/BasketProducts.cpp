@@ -28,11 +28,18 @@ BasketProducts::BasketProducts()
 
 BasketProducts::~BasketProducts() = default;
 
-Book* BasketProducts::MakeBook(const wxString& layout, const wxString& path, ProductType kind, unsigned copyCount)
+PageLayout& BasketProducts::LayoutNamed(const wxString& layout, ProductType kind)
 {
     std::unique_ptr<Layout>& made = m_layouts[layout];
     if (!made)
         made = std::make_unique<Layout>(layout, kind);
+    return made->layout;
+}
+
+Book* BasketProducts::MakeBook(const wxString& layout, const wxString& path, ProductType kind, unsigned copyCount)
+{
+    LayoutNamed(layout, kind);
+    const std::unique_ptr<Layout>& made = m_layouts[layout];
     auto* root = new HardcoverRoot(made->layout, nullptr, *made->cover);
     if (copyCount)
         root->SetCopyCount(copyCount);

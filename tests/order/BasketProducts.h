@@ -26,6 +26,15 @@ public:
     TestWorkMode(bool copyCountChoice, const wxString& noun) : m_copyCountChoice(copyCountChoice), m_noun(noun) {}
     bool HasCopyCountChoice() const override { return m_copyCountChoice; }
     wxString GetDescription(const Book&) const override { return m_noun; }
+    // Counts the checks and answers allowOrder.
+    bool CheckBeforeOrder(Book&, wxWindow*) const override
+    {
+        ++orderChecks;
+        return allowOrder;
+    }
+
+    bool allowOrder = true;
+    mutable int orderChecks = 0;
 
 private:
     bool m_copyCountChoice;
@@ -42,6 +51,10 @@ public:
     // use with the kind; path names its file.
     Book* MakeBook(const wxString& layout, const wxString& path, ProductType kind = ProductType::Book,
                    unsigned copyCount = 0);
+    // The layout of that name, made on first use with the kind (a test adds
+    // user options to it).
+    PageLayout& LayoutNamed(const wxString& layout, ProductType kind = ProductType::Book);
+    TestWorkMode& WorkModeOf(ProductType kind) { return *m_workModes[static_cast<size_t>(kind)]; }
     // Index = product kind: the photo book "Fotobuch" without, the folding
     // card "Klappkarte" with the copy-count choice, the others "Produkt".
     std::vector<WorkMode*> WorkModes();

@@ -28,6 +28,7 @@ public:
         wxString message;
         wxString wildcard;
         wxString fileName;
+        wxString directory;
     };
 
     BoxAnswers() { Register(); }
@@ -61,7 +62,8 @@ protected:
         if (box)
             boxes.push_back({box->GetCaption(), box->GetMessage(), box->GetMessageDialogStyle()});
         if (files) {
-            fileQuestions.push_back({files->GetMessage(), files->GetWildcard(), files->GetFilename()});
+            fileQuestions.push_back(
+                {files->GetMessage(), files->GetWildcard(), files->GetFilename(), files->GetDirectory()});
             if (!path.empty())
                 Select(*files, path);
         }

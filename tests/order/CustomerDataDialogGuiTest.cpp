@@ -1,0 +1,274 @@
+#include "order/CustomerDataDialog.h"
+
+#include "catalogue/Country.h"
+#include "catalogue/CustomerData.h"
+#include "catalogue/UserPrefs.h"
+#include "controls/CustomComboBox.h"
+#include "controls/CustomRadioGroup.h"
+#include "dialogs/MainDialog.h"
+
+#include "../book/StubApplicationShell.h"
+#include "OrderPageDriving.h"
+#include "support/windows/BoxAnswers.h"
+#include "support/windows/StyledFrameTest.h"
+#include "support/windows/WindowEvents.h"
+
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+const char kIncomplete[] = "Bitte füllen Sie die mit einem Stern (*) markierten Felder mit gültigen Werten aus.";
+const char kNoCountry[] = "Bitte geben Sie ein Land an.";
+const char kDigits[] = "Die Packstation-Nummer muss aus Ziffern bestehen.";
+const char kZip5[] = "Die PLZ muss 5-stellig sein.";
+const char kZip4[] = "Die PLZ muss 4-stellig sein.";
+
+constexpr int kZip = 6214;
+constexpr int kToBilling = 6200;
+constexpr int kToOther = 6201;
+constexpr int kToPackstation = 6202;
+constexpr int kDeliveryCountry = 6234;
+
+struct Field
+{
+    int id;
+    const char* text;
+};
+
+// The customer-data page in a host dialog over a working copy, with the
+// countries Deutschland (postcodes of 5 digits), Österreich and Schweiz
+// (4 digits) in the preferences.
+class CustomerDataDialogGuiTest : public StyledFrameTest
+{
+protected:
+    CustomerDataDialogGuiTest() : m_shell(nullptr)
+    {
+        m_shell.prefs = &m_prefs;
+        AddCountry("DE", "Deutschland", 5);
+        AddCountry("AT", wxString::FromUTF8("Österreich"), 4);
+        AddCountry("CH", "Schweiz", 4);
+    }
+
+    void AddCountry(const wxString& name, const wxString& display, int postcodeLength)
+    {
+        Country country(name, postcodeLength);
+        country.SetDisplayName(display);
+        m_prefs.MergeCountry(country);
+    }
+
+    CustomerDataDialog& Page()
+    {
+        if (!m_page)
+            m_page = ShowOrderPage<CustomerDataDialog>(m_style.get(), m_frame, m_record);
+        return *m_page;
+    }
+
+    wxTextCtrl& TextField(int id) { return *wxDynamicCast(Page().FindWindow(id), wxTextCtrl); }
+    void Type(const std::vector<Field>& fields)
+    {
+        for (const Field& field : fields)
+            TextField(field.id).ChangeValue(wxString::FromUTF8(field.text));
+    }
+    wxComboBox& Countries(int id) { return *wxDynamicCast(Page().FindWindow(id), wxComboBox); }
+
+    void Choose(int id) { ClickRadio(Page(), id); }
+
+    void ExpectLeave(const char* message) { ::ExpectLeave(Page(), message); }
+
+    // A complete billing address in Germany with telephone and e-mail.
+    void TypeBilling()
+    {
+        Type({{6209, "Erika"}, {6210, "Mustermann"}, {6212, "Heidestraße"}, {6213, "17"}, {kZip, "51147"},
+              {6215, "Köln"}, {6217, "0221 123456"}, {6219, "erika@example.com"}});
+    }
+
+    // A delivery name and place; the street row or the Packstation row as the choice wants it.
+    void TypeDelivery()
+    {
+        Type({{6226, "Max"}, {6227, "Mustermann"}, {6232, "1010"}, {6233, "Wien"}});
+    }
+
+    UserPrefs m_prefs;
+    StubApplicationShell m_shell;
+    CustomerData m_record;
+    CustomerDataDialog* m_page = nullptr;
+};
+}
+
+TEST_F(CustomerDataDialogGuiTest, RefusesWithTheMessageOfTheFirstFailingStep)
+{
+    struct Step
+    {
+        std::vector<Field> typed;
+        const char* message;
+    } steps[] = {
+        {{}, kZip5},
+        // Non-digits go before the length is counted.
+        {{{kZip, "D-123"}}, kZip5},
+        {{{kZip, "51147"}}, kIncomplete},
+        {{{6209, "Erika"}, {6210, "Mustermann"}, {6212, "Heidestraße"}, {6213, "17"}, {6215, "Köln"}}, kIncomplete},
+        {{{6217, "+49 (221) 12345"}, {6219, "erika@"}}, kIncomplete},
+        {{{6218, "0171-12 34 56"}, {6219, "erika@example.com"}}, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.message);
+        Type(step.typed);
+        ExpectLeave(step.message);
+    }
+    const CustomerAddress& billing = m_record.GetBillingAddress();
+    EXPECT_EQ(billing.GetZip(), "51147");
+    EXPECT_EQ(billing.GetStreet(), wxString::FromUTF8("Heidestraße"));
+    EXPECT_EQ(billing.GetCountry(), "DE");
+    EXPECT_EQ(billing.GetGender(), 0);
+    EXPECT_EQ(m_record.GetCommunication().GetTelephone(), "4922112345");
+    EXPECT_EQ(m_record.GetCommunication().GetMobile(), "0171123456");
+    EXPECT_TRUE(m_record.GetShippingAddress().IsEmpty());
+}
+
+TEST_F(CustomerDataDialogGuiTest, PostcodeLengthIsThatOfTheChosenCountry)
+{
+    TypeBilling();
+    struct Case
+    {
+        int country;
+        const char* zip;
+        const char* message;
+        const char* stored;
+    } cases[] = {
+        {0, "51147", "", "51147"},
+        {0, "5114", kZip5, "5114"},
+        {1, "1010", "", "1010"},
+        {1, "A1010", "", "1010"},
+        {1, "10101", kZip4, "10101"},
+        {2, " 8001", "", "8001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zip);
+        Countries(6216).SetSelection(c.country);
+        Type({{kZip, c.zip}});
+        ExpectLeave(c.message);
+        EXPECT_EQ(m_record.GetBillingAddress().GetZip(), c.stored);
+        EXPECT_EQ(m_record.GetBillingAddress().GetCountry(), m_prefs.GetCountries().GetKeys()[c.country]);
+    }
+}
+
+TEST_F(CustomerDataDialogGuiTest, AnEmptyCountryTableAlwaysStopsAtTheCountry)
+{
+    m_prefs.ClearCountries();
+    TypeBilling();
+    EXPECT_EQ(Countries(6216).GetCount(), 0u);
+    EXPECT_EQ(Countries(kDeliveryCountry).GetCount(), 0u);
+    ExpectLeave(kNoCountry);
+}
+
+TEST_F(CustomerDataDialogGuiTest, StartsFromTheRecordButAlwaysOnTheBillingAddress)
+{
+    m_record.GetBillingAddress().SetGender(1);
+    m_record.GetBillingAddress().SetCountry("CH");
+    m_record.GetBillingAddress().SetCity("Zürich");
+    m_record.GetShippingAddress().SetGender(7);
+    m_record.GetShippingAddress().SetStreet("Ring");
+    m_record.GetShippingAddress().SetHouseNumber("12");
+    m_record.GetShippingAddress().SetCountry("AT");
+
+    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6204), CustomRadioGroup)->GetSelection(), 6206);
+    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6221), CustomRadioGroup)->GetSelection(), 6222);
+    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6199), CustomRadioGroup)->GetSelection(), kToBilling);
+    EXPECT_EQ(Countries(6216).GetStringSelection(), "Schweiz");
+    EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 0);
+    EXPECT_EQ(TextField(6215).GetValue(), wxString::FromUTF8("Zürich"));
+    EXPECT_EQ(TextField(6230).GetValue(), "12");
+    EXPECT_EQ(TextField(6231).GetValue(), "12");
+    for (const int id : {6220, 6221, 6226, 6229, 6231, 6232, kDeliveryCountry})
+        EXPECT_FALSE(Page().FindWindow(id)->IsEnabled()) << id;
+
+    Type({{6209, "Erika"}, {6210, "Mustermann"}, {6212, "Heidestraße"}, {6213, "17"}, {kZip, "8001"},
+          {6217, "0221 123456"}, {6219, "erika@example.com"}});
+    ExpectLeave("");
+    EXPECT_TRUE(m_record.GetShippingAddress().IsEmpty());
+    EXPECT_EQ(m_record.GetBillingAddress().GetGender(), 1);
+}
+
+TEST_F(CustomerDataDialogGuiTest, AnotherAddressStoresItsStreetAndCountry)
+{
+    TypeBilling();
+    Choose(kToOther);
+    for (const int id : {6220, 6226, 6229, 6230, 6232, kDeliveryCountry})
+        EXPECT_TRUE(Page().FindWindow(id)->IsEnabled()) << id;
+    EXPECT_FALSE(Page().FindWindow(6231)->IsEnabled());
+    EXPECT_TRUE(Page().FindWindow(6229)->IsShown());
+    EXPECT_FALSE(Page().FindWindow(6231)->IsShown());
+
+    TypeDelivery();
+    Type({{6229, "Ring"}, {6230, "12a"}, {6228, "bei Huber"}});
+    ExpectLeave(kZip5);
+    Countries(kDeliveryCountry).SetSelection(1);
+    Choose(6223);
+    // Changing a gender puts the delivery country back on its first entry.
+    EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 0);
+    Countries(kDeliveryCountry).SetSelection(1);
+    ExpectLeave("");
+    const CustomerAddress& delivery = m_record.GetShippingAddress();
+    EXPECT_EQ(delivery.GetGender(), 1);
+    EXPECT_EQ(delivery.GetStreet(), "Ring");
+    EXPECT_EQ(delivery.GetHouseNumber(), "12a");
+    EXPECT_EQ(delivery.GetNameAddition(), "bei Huber");
+    EXPECT_EQ(delivery.GetZip(), "1010");
+    EXPECT_EQ(delivery.GetCountry(), "AT");
+
+    // Back to the billing address: the delivery address goes.
+    Choose(kToBilling);
+    EXPECT_FALSE(Page().FindWindow(6229)->IsEnabled());
+    ExpectLeave("");
+    EXPECT_TRUE(m_record.GetShippingAddress().IsEmpty());
+}
+
+TEST_F(CustomerDataDialogGuiTest, APackstationNeedsAPostNumberAndADigitNumber)
+{
+    TypeBilling();
+    Choose(kToOther);
+    Countries(kDeliveryCountry).SetSelection(1);
+    Choose(kToPackstation);
+    EXPECT_EQ(Page().FindWindow(6235)->GetLabel(), "PostNummer *");
+    EXPECT_TRUE(Page().FindWindow(6231)->IsShown());
+    EXPECT_TRUE(Page().FindWindow(6231)->IsEnabled());
+    EXPECT_FALSE(Page().FindWindow(6229)->IsShown());
+    // Disabled, the country list keeps what it shows, as does a gender change.
+    EXPECT_FALSE(Page().FindWindow(kDeliveryCountry)->IsEnabled());
+    EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 1);
+    Choose(6206);
+    EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 1);
+
+    TypeDelivery();
+    struct Case
+    {
+        const char* postNumber;
+        const char* packstation;
+        const char* message;
+    } cases[] = {
+        {"", "123", kIncomplete},
+        {"  ", "123", kIncomplete},
+        {"12345678", "12 3", kDigits},
+        {"12345678", "", kDigits},
+        {"12345678", "Nr. 123", kDigits},
+        {"12345678", " 123 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.postNumber) + "/" + c.packstation);
+        Type({{6228, c.postNumber}, {6231, c.packstation}});
+        ExpectLeave(c.message);
+    }
+    const CustomerAddress& delivery = m_record.GetShippingAddress();
+    EXPECT_EQ(delivery.GetStreet(), "Packstation");
+    EXPECT_EQ(delivery.GetHouseNumber(), "123");
+    EXPECT_EQ(delivery.GetNameAddition(), "12345678");
+    EXPECT_EQ(delivery.GetCountry(), "AT");
+
+    Choose(kToOther);
+    EXPECT_EQ(Page().FindWindow(6235)->GetLabel(), "Etage, c/o etc.");
+    EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 0);
+}
