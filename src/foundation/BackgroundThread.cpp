@@ -81,7 +81,9 @@ void BackgroundThread::RemoveItems(const std::function<bool(const WorkItem&)>& m
         }
         node = next;
     }
-    while (m_running && match(*m_running))
+    // An item the worker is deleting cannot be asked; it is waited for,
+    // since it may match.
+    while (m_running && (m_deletingRunning || match(*m_running)))
         m_itemDone.Wait();
 }
 
@@ -105,9 +107,15 @@ WorkItem* BackgroundThread::TakeItem()
 
 void BackgroundThread::FinishItem(WorkItem* item)
 {
+    {
+        wxMutexLocker lock(m_queueLock);
+        m_deletingRunning = true;
+    }
+    // Deleted outside the lock: an item's destructor may queue work.
     delete item;
     wxMutexLocker lock(m_queueLock);
     m_running = nullptr;
+    m_deletingRunning = false;
     m_itemDone.Broadcast();
 }
 

@@ -42,7 +42,8 @@ public:
     void ClearItems();
     // Deletes the queued items that match, without running them, and waits
     // while the item being run matches, until the worker has deleted it.
-    // match must not block; it is asked under the queue lock.
+    // match must not block; it is asked under the queue lock, and of the
+    // running item it may read only what the item's run leaves unchanged.
     void RemoveItems(const std::function<bool(const WorkItem&)>& match);
 
 protected:
@@ -61,6 +62,8 @@ private:
     WorkItemList m_queue;
     wxMutex m_queueLock;
     WorkItem* m_running = nullptr;
+    // Set while the worker deletes the item that ran: nobody may look at it then.
+    bool m_deletingRunning = false;
     wxCondition m_itemDone{m_queueLock};
     wxSemaphore m_pending{0, 0};
 };
