@@ -20,6 +20,7 @@
 #include "controls/GuiStyle.h"
 #include "dialogs/ChangePriceDialog.h"
 #include "dialogs/DownloadDialog.h"
+#include "dialogs/ModalEditorDialogs.h"
 #include "dialogs/PreviewDownloadDialog.h"
 #include "editor/ColourChooser.h"
 #include "order/CustomColourChooser.h"
@@ -60,6 +61,7 @@ Application::~Application()
     if (ApplicationShell::Get() == this)
         ApplicationShell::Set(nullptr);
     SetColourChooser(ColourChooser());
+    m_editorDialogs.reset();
     m_bookFactory.reset();
     m_imageProxyFactory.reset();
 }
@@ -137,9 +139,10 @@ bool Application::InitResources()
     m_imageProxyFactory = std::make_unique<PreshrinkImageProxyFactory>(wxSize(side, side));
     m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
                                                   layouts, m_imageProxyFactory.get());
-    m_guiStyle = std::make_unique<GuiStyle>();
     ImageElement::SetPlaceholderImage(ResourceRegistry::GetBitmap("dummy"));
     m_guiStyle = std::make_unique<GuiStyle>();
+    m_editorDialogs = std::make_unique<ModalEditorDialogs>(m_guiStyle.get());
+    EditorDialogs::Set(m_editorDialogs.get());
     return true;
 }
 

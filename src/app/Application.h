@@ -15,6 +15,7 @@
 #include <memory>
 
 class GuiStyle;
+class ModalEditorDialogs;
 class PreshrinkImageProxyFactory;
 class PriceListFile;
 class TemplateManager;
@@ -62,9 +63,9 @@ public:
     static void ConnectWebServices();
     // Start-up step after the resources are loaded: the picture factory
     // (preshrinking to a quarter of the display width), the book factory over
-    // the archive's layouts, the GUI style, and the resource bitmap "dummy"
-    // as the picture of empty picture boxes. False when the archive holds no
-    // valid layout.
+    // the archive's layouts, the GUI style with the editor's dialogs in it
+    // (installed), and the resource bitmap "dummy" as the picture of empty
+    // picture boxes. False when the archive holds no valid layout.
     bool InitResources();
     // Start-up step: registers the seven work modes and makes the photo
     // book's current.
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<PreshrinkImageProxyFactory> m_imageProxyFactory;
     std::unique_ptr<BookFactory> m_bookFactory;
     std::unique_ptr<GuiStyle> m_guiStyle;
+    // The editor's dialogs in that style, installed with it.
+    std::unique_ptr<ModalEditorDialogs> m_editorDialogs;
     WorkMode* m_currentWorkMode = nullptr;
     bool m_simpleSave = false;
 };

@@ -1,5 +1,7 @@
 #include "book/ApplicationShell.h"
 
+#include <wx/app.h>
+
 namespace {
 ApplicationShell* g_shell = nullptr;
 }
@@ -18,4 +20,9 @@ ApplicationShell* ApplicationShell::Get()
 void ApplicationShell::Set(ApplicationShell* shell)
 {
     g_shell = shell;
+}
+
+wxWindow* ApplicationShell::GetMainWindow() const
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }

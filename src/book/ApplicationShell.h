@@ -5,7 +5,8 @@
 // show, the actions that need the ordering side or the dialogs (the
 // new-product wizard, template packages, the page-count dialog), the main
 // window's notices about the current document, the look of the windows, the
-// work modes and the page navigators of the main window's panels. The
+// work modes, the page navigators of the main window's panels and the main
+// window itself. The
 // application implements it and installs itself at start-up; tests install
 // a stub.
 #pragma once
@@ -107,4 +108,9 @@ public:
     // The work mode of product kind 0 to 6 (ProductType); null for any
     // other kind or before start-up registered the work modes.
     virtual WorkMode* GetWorkMode(int kind) const = 0;
+
+    // The main window: parent of the editor's context menus, message boxes
+    // and dialogs. The application's top window unless a shell says
+    // otherwise; null without one.
+    virtual wxWindow* GetMainWindow() const;
 };

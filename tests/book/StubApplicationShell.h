@@ -2,9 +2,10 @@
 // of the test's choosing, the program's display name, a simple-save flag,
 // preferences and current prices to set, a picture factory and template
 // manager to hand out, the preview downloads recorded (run by a downloader
-// when one is set), a new product to hand over, a page-count dialog that
-// answers as told, the main window's notices counted or recorded, work modes
-// by product kind, a style, a current work mode and a navigator maker to set.
+// when one is set), the template packages asked for, a new product to hand
+// over, a page-count dialog that answers as told, the main window's notices
+// counted or recorded, work modes by product kind, a style, a current work
+// mode, a navigator maker and a main window to set.
 // Installed for its lifetime.
 #pragma once
 
@@ -48,8 +49,12 @@ public:
         ++wizardRuns;
         return std::exchange(newProduct, nullptr);
     }
-    // No template package is ever available.
-    bool EnsureTemplatePackageByName(wxWindow*, const wxString&, const wxString&) override { return false; }
+    // Records the request; answers templatePackageAvailable (false unless set).
+    bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) override
+    {
+        templateRequests.push_back({parent, path, phrase});
+        return templatePackageAvailable;
+    }
     // Answers pageCountAnswer, as OK unless pageCountCancelled.
     bool ChoosePageCount(const Book& book, const PriceModel& offered, const wxString& title,
                          PageCountChoice& choice) override
@@ -89,6 +94,8 @@ public:
     {
         return kind >= 0 && static_cast<size_t>(kind) < workModes.size() ? workModes[kind] : nullptr;
     }
+    // mainWindow when set, else the application's top window.
+    wxWindow* GetMainWindow() const override { return mainWindow ? mainWindow : ApplicationShell::GetMainWindow(); }
 
     bool simpleSave = false;
     // The work modes by product kind; none unless a test sets them.
@@ -123,6 +130,15 @@ public:
     std::vector<bool> navigatorKinds;
     std::vector<size_t> editedPages;
     std::function<void(size_t)> onEditPage;
+    wxWindow* mainWindow = nullptr;
+    struct TemplateRequest
+    {
+        wxWindow* parent;
+        wxString path;
+        wxString phrase;
+    };
+    std::vector<TemplateRequest> templateRequests;
+    bool templatePackageAvailable = false;
 
 private:
     const BookFactory* m_factory;

@@ -2,7 +2,8 @@
 // fixture (300 dpi, inner pages 2000 × 1500) with its two cover pages and
 // a number of inner pages, held by a document with its ten-step history,
 // and an editor over it. Optionally the spine (its text box needs fonts:
-// GUI tests only). The book file is the oracle of what changed.
+// GUI tests only). The book reads picture files through a picture factory
+// as the program's does. The book file is the oracle of what changed.
 #pragma once
 
 #include "book/BookBytes.h"
@@ -16,6 +17,7 @@
 #include "book/persistence/SimpleBookPackager.h"
 #include "book/spreads/FacingPages.h"
 #include "editor/BookEditor.h"
+#include "render/PreshrinkImageProxyFactory.h"
 
 #include <wx/cmdproc.h>
 
@@ -35,7 +37,7 @@ struct EditorFixture {
             root->SetSpine(new Spine(*root, product.cover->FindSpineVariant(0)));
         WithPages(root, pages);
         document.SetCommandProcessor(document.OnCreateCommandProcessor());
-        document.SetBook(new Book(root, nullptr, "hash"));
+        document.SetBook(new Book(root, &pictures, "hash"));
     }
 
     BookRoot& Root() { return document.GetBook()->GetRoot(); }
@@ -68,7 +70,14 @@ struct EditorFixture {
         return steps;
     }
 
+    // Gives its proxies back after the document let go of them.
+    struct PictureFactory : PreshrinkImageProxyFactory {
+        PictureFactory() : PreshrinkImageProxyFactory(wxSize(320, 320)) {}
+        ~PictureFactory() override { Purge(); }
+    };
+
     ProductFixture product;
+    PictureFactory pictures;
     BookDocument document;
     BookEditor editor{&document};
 };

@@ -1,9 +1,12 @@
 #include "editor/views/EditLayoutView.h"
 
 #include "book/containers/BookPage.h"
+#include "book/containers/Spine.h"
 #include "book/elements/Element.h"
-#include "book/spreads/FacingPages.h"
+#include "book/spreads/FacingCoverPages.h"
 #include "editor/BookEditor.h"
+#include "editor/EditorDialogs.h"
+#include "editor/EditorMessages.h"
 #include "editor/decorators/GuidelineDecorator.h"
 
 #include <wx/string.h>
@@ -160,7 +163,28 @@ void EditLayoutView::ChangeBackgroundColour()
         ChooseBackgroundColour(page);
 }
 
-ElementContainer* EditLayoutView::ChoosePage(const wxString&, bool)
+ElementContainer* EditLayoutView::ChoosePage(const wxString& title, bool offerSpine)
 {
-    return nullptr;
+    FacingPages* spread = GetSpread();
+    if (!spread)
+        return nullptr;
+    BookPage* left = spread->GetLeftPage();
+    BookPage* right = spread->GetRightPage();
+    if (!left || !right)
+        return left ? left : right;
+    if (IsEditable(left) != IsEditable(right))
+        return IsEditable(left) ? left : right;
+    EditorDialogs* dialogs = EditorDialogs::Get();
+    auto* cover = offerSpine ? wxDynamicCast(spread, FacingCoverPages) : nullptr;
+    const auto choice = dialogs ? dialogs->ChoosePage(cover != nullptr, GetEditorMainWindow(), title) : std::nullopt;
+    if (!choice)
+        return nullptr;
+    switch (*choice) {
+    case 0:
+        return left;
+    case 1:
+        return right;
+    default:
+        return cover ? cover->GetSpine() : nullptr;
+    }
 }

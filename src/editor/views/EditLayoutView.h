@@ -29,8 +29,9 @@ public:
     void RemoveBackgroundImage() override;
     void ChangeBackgroundColour() override;
 
-    // The page of the spread the user picks for an edit; null when the
-    // choice is cancelled. The choice comes with the dialog edits.
+    // The page of the spread an edit acts on: the only page, else the only
+    // editable page, else the one the user picks (the spine too, on the
+    // cover spread when offered); null when the choice is cancelled.
     virtual ElementContainer* ChoosePage(const wxString& title, bool offerSpine);
 
     int GetMoveMode() const { return m_moveMode; }

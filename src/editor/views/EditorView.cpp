@@ -18,6 +18,7 @@
 #include "render/OffscreenBuffer.h"
 
 #include <wx/dc.h>
+#include <wx/menu.h>
 #include <wx/window.h>
 
 #include <cmath>
@@ -38,11 +39,14 @@ EditorView::EditorView(EditorDecoratorStack* stack) : m_stack(stack), m_buffer(s
     BookDocument* document = stack->GetEditor().GetDocument();
     m_guides = new GuidelineDecorator(document->GetBook()->GetRoot());
     m_stack->InsertAtMark(m_guides);
+    CreateContextMenus();
     Bind(EditorCommandEvent, &EditorView::DispatchCommand, this);
     Bind(wxEVT_LEFT_DOWN, &EditorView::OnLeftDown, this);
     Bind(wxEVT_MOTION, &EditorView::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &EditorView::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &EditorView::OnCaptureLost, this);
+    Bind(wxEVT_RIGHT_DOWN, &EditorView::OnRightDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &EditorView::OnLeftDClick, this);
 }
 
 // The navigation goes first: it may point into the book the stack's
@@ -137,6 +141,7 @@ void EditorView::Draw(wxDC& dc, const wxRect& rect)
 
 void EditorView::OnUpdate(wxView* sender, wxObject* hint)
 {
+    m_contextNode = nullptr;
     if (BookEditor* editor = GetEditor())
         editor->DropStaleSelection();
     BookView::OnUpdate(sender, hint);

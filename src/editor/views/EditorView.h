@@ -10,10 +10,12 @@
 
 #include <wx/gdicmn.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 class BookEditor;
+class BookNode;
 class Command;
 class EditorDecoratorStack;
 class Element;
@@ -24,6 +26,9 @@ class ImageElement;
 class NavigationStrategy;
 class OffscreenBuffer;
 class PrintableArea;
+class RotatedImageProxy;
+class wxColour;
+class wxMenu;
 
 // The codes an EditorCommandEvent carries as its integer.
 enum EditorOperation {
@@ -86,7 +91,16 @@ public:
     int GetRangeMask() const override;
 
     bool AcceptsDrops() const override { return true; }
+    // The hint for the node under the point (a selected box's handles
+    // count as the box); empty for none.
+    wxString GetHintText(const wxPoint& point) override;
     void Draw(wxDC& dc, const wxRect& rect) override;
+    // wxDragCopy over any node of the unit.
+    wxDragResult OnDragOver(BookDataObject* data, const wxPoint& point, wxDragResult suggested) override;
+    // Applies the payload by its kind; wxDragCopy when something changed,
+    // wxDragNone for a refusal (told to the user where it has a message)
+    // and for kinds a page takes nothing of.
+    wxDragResult OnDropData(BookDataObject* data, const wxPoint& point, wxDragResult suggested) override;
     // The facade drops the boxes that left the document before anything
     // is drawn or edited again.
     void OnUpdate(wxView* sender, wxObject* hint) override;
@@ -127,9 +141,50 @@ public:
     // Sets the box's angle live: the document is flagged modified, no step.
     void SetAngleLive(Element& box, int angle);
 
-    // The edits through dialogs; they come with the dialogs.
-    virtual bool EditElement(Element*) { return false; }
-    virtual void ChooseBackgroundColour(ElementContainer*) {}
+    // The ids of the context menus' entries.
+    enum MenuId {
+        ID_PROPERTIES = 6099,
+        ID_NEW_TEXT_BOX = 6100,
+        ID_NEW_IMAGE_BOX = 6101,
+        ID_COPY = 6102,
+        ID_CUT = 6103,
+        ID_PASTE = 6104,
+        ID_DELETE = 6105,
+        ID_COPY_PAGE_LAYOUT = 6106,
+        ID_PASTE_PAGE_LAYOUT = 6107,
+        ID_UNDO = 6108,
+        ID_REDO = 6109,
+        ID_TO_FRONT = 6110,
+        ID_TO_BACK = 6111,
+        ID_REMOVE_IMAGE = 6112,
+        ID_BACKGROUND_COLOUR = 6113,
+        ID_TRANSFER_FRAME = 6114,
+        ID_TRANSFER_COLOUR = 6115,
+        ID_ALIGN_TOP = 6116,
+        ID_ALIGN_BOTTOM = 6117,
+        ID_ALIGN_LEFT = 6118,
+        ID_ALIGN_RIGHT = 6119,
+        ID_CENTRE_HORIZONTALLY = 6120,
+        ID_CENTRE_VERTICALLY = 6121,
+        ID_CENTRE_LAYOUT = 6122,
+    };
+    // The menu for a node with its entries brought up to date, or null for
+    // a node that has none (clip art, a page or spine that is not editable).
+    wxMenu* GetContextMenu(BookNode* node);
+
+    // The edits through dialogs. Opens the dialog for the node (a box, a
+    // page or the spine); answers whether it was handled.
+    bool EditElement(BookNode* node);
+    // The colour chooser, then the range, then the background commands.
+    void ChooseBackgroundColour(ElementContainer* container);
+
+    // The drops by kind, at a device point.
+    wxDragResult DropImage(const wxPoint& point, const wxString& path);
+    wxDragResult DropLayout(const wxPoint& point, const wxString& name);
+    wxDragResult DropBackground(const wxPoint& point, const wxString& name);
+    wxDragResult DropTemplateBackground(const wxPoint& point, const wxString& path);
+    // A text onto a text box; no drag kind leads here.
+    wxDragResult DropText(const wxPoint& point, const wxString& text);
     // Moves the selection by one millimetre step as one undo step.
     void NudgeSelection(const wxPoint& step);
     // Moves every selected box live by offset (layout units), keeping the
@@ -165,6 +220,10 @@ protected:
     // An interrupted drag ends as if the button had been released, so what
     // it changed is one undo step.
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    // Adjusts the selection and pops up the menu of the node under the pointer.
+    void OnRightDown(wxMouseEvent& event);
+    // Edits the selected box, or the node under the pointer, in its dialog.
+    void OnLeftDClick(wxMouseEvent& event);
 
     // The centre and golden-section guides of one page of the given size,
     // positions moved by shift and lines by lineShift.
@@ -177,12 +236,49 @@ protected:
     void Refresh();
 
 private:
+    enum ContextMenu { kPageMenu, kSpineMenu, kImageBoxMenu, kBoxMenu, kMultipleMenu, kMenuCount };
+
+    void CreateContextMenus();
+    // Enables and labels the entries the menu has.
+    void UpdateContextMenu(wxMenu& menu);
+    // The handler of every entry of the context menus.
+    void OnContextMenuEntry(wxCommandEvent& event);
+    // Runs a context menu entry on the context node; entries whose node is
+    // of another kind do nothing.
+    void RunContextEntry(int id);
+    void RunPageEntry(int id, ElementContainer& page);
+    void RunBoxEntry(int id, Element& box);
+    // The page's boxes and the position a page layout is copied from.
+    wxPoint PageLayoutPosition(ElementContainer& page, std::vector<Element*>& boxes);
+    void PastePageLayout(ElementContainer& page);
+    // The colour goes to the range the user picks.
+    void ApplyBackgroundColour(ElementContainer& container, const wxColour& colour);
+    void TransferFrame(Element& box);
+    // The node a hint or a double-click means: the only selected box when
+    // the point hits its frame or a handle, else the node under the point.
+    BookNode* NodeForPointer(const wxPoint& mapped);
+    wxString GetHintFor(BookNode* node) const;
+    bool EditBox(Element& box);
+    bool EditPage(ElementContainer& page);
+    // A checked node under the mapped point for the background drops: a page
+    // that allows backgrounds; null after the warning.
+    ElementContainer* BackgroundDropTarget(const wxPoint& mapped, const char* refusal);
+    // A picture of the book's factory for the file, upright or turned with
+    // the unit; one reference for the caller, null when it cannot be read.
+    RotatedImageProxy* CreatePicture(const wxString& path, bool turnWithUnit);
+    // A picture onto the page as its background when it is large enough,
+    // else the warning naming the smallest size.
+    wxDragResult DropBackgroundPicture(ElementContainer& page, const wxString& path);
+    // The picture of the file as the page's background, without a check.
+    wxDragResult SetBackgroundPicture(ElementContainer& page, const wxString& path);
+
     template <class Insert>
     void InsertBoxAt(const wxPoint& point, Insert insert);
     // Runs one operation; codes it does not know are ignored.
     void RunOperation(int code);
     void ToggleGrid();
-    // The only selected box, null unless exactly one is selected.
+    // The only selected box, null unless exactly one is selected; boxes
+    // that left the document are dropped from the selection first.
     Element* GetSingleSelected() const;
     void AfterNavigation();
     // Empties the selection and repaints.
@@ -222,6 +318,10 @@ private:
     std::unique_ptr<NavigationStrategy> m_navigation;
     std::unique_ptr<OffscreenBuffer> m_buffer;
     wxWindow* m_detailBox = nullptr;
+    std::array<std::unique_ptr<wxMenu>, kMenuCount> m_menus;
+    // The node under the last right-click; forgotten whenever the document
+    // changes, so a menu entry never reaches a node that left it.
+    BookNode* m_contextNode = nullptr;
     // Where the last right-click was (device).
     wxPoint m_contextPoint;
     int m_toolMode = kEditBoxes;

@@ -29,7 +29,9 @@ void EditorView::DispatchCommand(wxCommandEvent& event)
 
 Element* EditorView::GetSingleSelected() const
 {
-    const std::vector<Element*>& selection = GetEditor()->GetSelection();
+    BookEditor& editor = *GetEditor();
+    editor.DropStaleSelection();
+    const std::vector<Element*>& selection = editor.GetSelection();
     return selection.size() == 1 ? selection.front() : nullptr;
 }
 
