@@ -184,6 +184,9 @@ TEST_F(CustomButtonGuiTest, RealPointerDragOutAndBack)
     const wxPoint outside = button->ClientToScreen(wxPoint(-40, 25));
     CommandRecorder recorder(m_frame);
     const PointerLock pointer;
+    // Above any window a test that held the pointer before has not closed yet.
+    m_frame->Raise();
+    wxYield();
     wxUIActionSimulator simulator;
     const auto settle = [] {
         wxMilliSleep(30);

@@ -126,6 +126,9 @@ TEST_F(CustomCheckBoxGuiTest, RealPointerClickOnALabelTogglesTheBox)
     wxYield();
     CommandRecorder recorder(m_frame, {wxEVT_CHECKBOX});
     const PointerLock pointer;
+    // Above any window a test that held the pointer before has not closed yet.
+    m_frame->Raise();
+    wxYield();
     wxUIActionSimulator simulator;
     simulator.MouseMove(label->ClientToScreen(wxPoint(10, label->GetSize().y / 2)));
     wxYield();

@@ -73,7 +73,7 @@ TEST(WindowTestKitGuiTest, UnexpectedDialogsAndAssertionsFailTheTest)
 }
 
 // A shown panel as it stands on the screen, then a real click on it.
-TEST(WindowTestKitGuiTest, ScreenshotAndSimulatedClick)
+TEST(WindowTestKitGuiTest, ScreenshotAndRealPointerClick)
 {
     ASSERT_TRUE(UseFixtureResources());
     const GuiStyle style;
@@ -103,6 +103,9 @@ TEST(WindowTestKitGuiTest, ScreenshotAndSimulatedClick)
 
     CommandRecorder recorder(frame);
     const PointerLock pointer;
+    // Above any window a test that held the pointer before has not closed yet.
+    frame->Raise();
+    wxYield();
     wxUIActionSimulator simulator;
     simulator.MouseMove(panel->ClientToScreen(middle));
     simulator.MouseClick();

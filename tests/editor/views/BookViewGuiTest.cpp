@@ -270,7 +270,7 @@ TEST_F(BookViewGuiTest, TheHostSizesItsAreaFromTheView)
 // Mouse events reach the view moved by the scroll position; the left button
 // captures the mouse until it is released, and motion goes to the view only
 // while it is held.
-TEST_F(BookViewGuiTest, TheHostForwardsTheMouseWithTheScrollOffset)
+TEST_F(BookViewGuiTest, RealPointerReachesTheViewWithTheHostsScrollOffset)
 {
     // The capture grabs the display's one pointer from the other window tests.
     const PointerLock pointer;

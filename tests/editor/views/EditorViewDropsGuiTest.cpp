@@ -259,7 +259,7 @@ TEST_F(EditorViewDropsGuiTest, OtherKindsAreRefused)
 
 // A picture dragged with the real pointer from a picture list travels by
 // XDND into the host's drop target and onto the box under the pointer.
-TEST_F(EditorViewDropsGuiTest, RealDragFromAPictureListOntoABox)
+TEST_F(EditorViewDropsGuiTest, RealPointerDragsFromAPictureListOntoABox)
 {
     const PointerLock pointer;
     m_shell.pictures = &m_fixture.pictures;

@@ -395,7 +395,7 @@ TEST_F(EditorViewGuiTest, ClicksFollowTheToolModeAndShift)
 // Through the host canvas, which captures the mouse while the button is
 // down: a drag whose capture is taken (a menu, a modal window) still ends
 // as one undo step, and the view is idle again.
-TEST_F(EditorViewGuiTest, HostedDragEndsWithOneStepWhenTheCaptureIsTaken)
+TEST_F(EditorViewGuiTest, RealPointerDragEndsWithOneStepWhenTheCaptureIsTaken)
 {
     const PointerLock pointer;
     ViewTestHost* host = ShowInHost(wxPoint(40, 40));

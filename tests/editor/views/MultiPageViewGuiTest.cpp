@@ -450,7 +450,7 @@ TEST_F(MultiPageViewGuiTest, LabelsThePagesOfEachCell)
 // Dragging a cell in front of another through the host moves that spread or
 // page in the saved book, as one undo step; the first and last spreads of a
 // hardcover book stay, and a release where the drag began changes nothing.
-TEST_F(MultiPageViewGuiTest, DraggingACellReordersTheBook)
+TEST_F(MultiPageViewGuiTest, RealPointerDragOfACellReordersTheBook)
 {
     // The left button captures the display's one pointer.
     const PointerLock pointer;
