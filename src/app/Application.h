@@ -15,6 +15,7 @@
 #include <memory>
 
 class GuiStyle;
+class MainWindow;
 class PreshrinkImageProxyFactory;
 class PriceListFile;
 class TemplateManager;
@@ -71,7 +72,12 @@ public:
     void InitWorkModes();
 
     // Makes the work mode current; null keeps the current one.
-    void SetCurrentWorkMode(WorkMode* workMode);
+    void SetCurrentWorkMode(WorkMode* workMode) override;
+
+    // The main window, which gets the document's notices; null before
+    // start-up made it and after it closed (not owned).
+    void SetMainWindow(MainWindow* window) { m_mainWindow = window; }
+    MainWindow* GetMainWindow() const { return m_mainWindow; }
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const override;
@@ -109,5 +115,6 @@ private:
     std::unique_ptr<BookFactory> m_bookFactory;
     std::unique_ptr<GuiStyle> m_guiStyle;
     WorkMode* m_currentWorkMode = nullptr;
+    MainWindow* m_mainWindow = nullptr;
     bool m_simpleSave = false;
 };
