@@ -452,3 +452,28 @@ TEST_F(MainWindowTest, ImprintAndPackageHelpOpenTheTextDialog)
     EXPECT_TRUE(shown[1].text.StartsWith("So gestalten Sie Ihr Produkt:"));
     EXPECT_EQ(shown[1].text.Find("System-Info"), wxNOT_FOUND);
 }
+
+// "Andere Datei öffnen..." closes the changed document only when the user
+// lets it; refused, the document stays and no start page follows.
+TEST_F(MainWindowTest, OpenOtherKeepsAChangedDocumentWhenClosingIsRefused)
+{
+    BookDocument* document = OpenDemo("A4-hoch", "hard", 24);
+    ASSERT_TRUE(document);
+    document->Modify(true);
+    {
+        BoxAnswers dialogs;
+        dialogs.Answer(wxID_CANCEL);
+        ChooseItem(m_window->GetFileMenu(), wxID_OPEN);
+        EXPECT_EQ(dialogs.boxes.size(), 1u) << "the question whether to save";
+    }
+    HandlePendingEvents();
+    EXPECT_EQ(m_window->GetCurrentDocument(), document);
+    EXPECT_EQ(startPagesShown, 0);
+
+    // Let go, the start page comes back.
+    document->Modify(false);
+    startCodes.push_back({6011, [this]() { PostStartRequest(m_written[0]); }});
+    ChooseItem(m_window->GetFileMenu(), wxID_OPEN);
+    ASSERT_TRUE(WaitForEvents([this]() { return startPagesShown == 1 && m_window->GetCurrentDocument(); }));
+    EXPECT_EQ(m_window->GetCurrentDocument()->GetFilename(), m_written[0]);
+}
