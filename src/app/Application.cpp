@@ -3,6 +3,7 @@
 #include "app/panels/LimitedNavigator.h"
 #include "app/panels/UnlimitedNavigator.h"
 
+#include "app/MainWindow.h"
 #include "app/OnlineStartup.h"
 #include "book/BookFactory.h"
 #include "book/PageCountChoice.h"
@@ -156,6 +157,11 @@ WorkMode* Application::GetWorkMode(int kind) const
     return FindWorkMode(kind);
 }
 
+wxWindow* Application::GetMainWindow() const
+{
+    return m_mainWindow ? m_mainWindow : ApplicationShell::GetMainWindow();
+}
+
 void Application::SetCurrentWorkMode(WorkMode* workMode)
 {
     if (workMode)
@@ -185,17 +191,22 @@ void Application::DownloadPreviews(TemplateManager& manager, const TemplateObjec
     dialog.ShowModal();
 }
 
-// The main window's side of the notices comes with the main window.
-void Application::SetDocument(BookDocument*)
+void Application::SetDocument(BookDocument* document)
 {
+    if (m_mainWindow)
+        m_mainWindow->SetDocument(document);
 }
 
-void Application::SetUsedImages(BookDocument*)
+void Application::SetUsedImages(BookDocument* document)
 {
+    if (m_mainWindow)
+        m_mainWindow->SetUsedImages(document);
 }
 
-void Application::ShowFirstPage(BookDocument*)
+void Application::ShowFirstPage(BookDocument* document)
 {
+    if (m_mainWindow)
+        m_mainWindow->ShowFirstPage(document);
 }
 
 Book* Application::CreateNewProductDocument()
@@ -223,12 +234,18 @@ bool Application::ChoosePageCount(const Book& book, const PriceModel& prices, co
 
 void Application::UpdateTitle()
 {
+    if (m_mainWindow)
+        m_mainWindow->UpdateTitle();
 }
 
-void Application::OnDocumentClosed(BookDocument*)
+void Application::OnDocumentClosed(BookDocument* document)
 {
+    if (m_mainWindow)
+        m_mainWindow->OnDocumentClosed(document);
 }
 
-void Application::EditPage(size_t)
+void Application::EditPage(size_t pageNumber)
 {
+    if (m_mainWindow)
+        m_mainWindow->EditPage(pageNumber);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class GuiStyle;
+class MainWindow;
 class ModalEditorDialogs;
 class PreshrinkImageProxyFactory;
 class PriceListFile;
@@ -72,7 +73,13 @@ public:
     void InitWorkModes();
 
     // Makes the work mode current; null keeps the current one.
-    void SetCurrentWorkMode(WorkMode* workMode);
+    void SetCurrentWorkMode(WorkMode* workMode) override;
+
+    // The main window, which gets the document's notices and parents menus
+    // and messages; before start-up made it and after it closed (not
+    // owned), the application's top window.
+    void SetMainWindow(MainWindow* window) { m_mainWindow = window; }
+    wxWindow* GetMainWindow() const override;
 
     const BookFactory* GetBookFactory() const override { return m_bookFactory.get(); }
     ImageProxy* GetImageProxy(const wxString& path, int thumbnailSize) const override;
@@ -112,5 +119,6 @@ private:
     // The editor's dialogs in that style, installed with it.
     std::unique_ptr<ModalEditorDialogs> m_editorDialogs;
     WorkMode* m_currentWorkMode = nullptr;
+    MainWindow* m_mainWindow = nullptr;
     bool m_simpleSave = false;
 };

@@ -95,6 +95,8 @@ public:
     // The work mode of the product being designed; null until start-up
     // registered the work modes.
     virtual WorkMode* GetCurrentWorkMode() const = 0;
+    // Makes the work mode current; null keeps the current one.
+    virtual void SetCurrentWorkMode(WorkMode* workMode) = 0;
     // A new page navigator, child of parent, in the application's look with
     // any id and the name "PageNavigator": the limited kind (buttons to named
     // units) or the unlimited one (first, previous, next, last and a page

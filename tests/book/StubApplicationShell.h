@@ -75,6 +75,11 @@ public:
     }
     const GuiStyle* GetGuiStyle() const override { return style; }
     WorkMode* GetCurrentWorkMode() const override { return workMode; }
+    void SetCurrentWorkMode(WorkMode* mode) override
+    {
+        if (mode)
+            workMode = mode;
+    }
     // Records the kind asked for; makes the navigator with makeNavigator when set.
     PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override
     {

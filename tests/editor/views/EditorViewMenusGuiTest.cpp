@@ -243,8 +243,9 @@ TEST_F(EditorViewMenusGuiTest, RightClickAdjustsTheSelection)
         wxMenu* menu = RightClick(c.point);
         EXPECT_EQ(Selection(), c.after);
         ASSERT_EQ(menu != nullptr, c.firstEntryAfterLine != 0);
-        if (menu)
+        if (menu) {
             EXPECT_EQ(menu->FindItemByPosition(3)->GetId(), c.firstEntryAfterLine);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ void SendCaptureLost(wxWindow* window)
     HandlePendingEvents();
 }
 
-bool PressRealKey(wxWindow* window, int keyCode)
+bool PressRealKey(wxWindow* window, int keyCode, int modifiers)
 {
     if (!WaitForEvents([window] { return window->IsShownOnScreen(); }, 5000))
         return false;
@@ -75,7 +75,7 @@ bool PressRealKey(wxWindow* window, int keyCode)
     if (wxWindow::FindFocus() != window)
         window->SetFocus();
     wxYield();
-    return simulator.Char(keyCode);
+    return simulator.Char(keyCode, modifiers);
 }
 
 void HandlePendingEvents()

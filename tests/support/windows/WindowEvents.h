@@ -28,8 +28,8 @@ void SendCaptureLost(wxWindow* window);
 // with a key: waits until the window is on screen, holds the PointerLock,
 // puts the pointer over the window (the display has no window manager to
 // give the focus), raises its top-level window, focuses the window unless
-// it already has the focus, and types keyCode. False when the window never
+// it already has the focus, and types keyCode with the modifiers (wxMOD_*). False when the window never
 // came on screen.
-bool PressRealKey(wxWindow* window, int keyCode);
+bool PressRealKey(wxWindow* window, int keyCode, int modifiers = wxMOD_NONE);
 // Handles every event queued so far.
 void HandlePendingEvents();
