@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, PicturePickersFollowTheBooksFoldersAndMarkItsPictures)
 
 // On GTK a frame's keys would take these from a focused text field; the
 // field keeps them for its text, and elsewhere they page the designer.
-TEST_F(MainWindowTest, EditingKeysActOnAFocusedTextFieldAndOnTheDesignerElsewhere)
+TEST_F(MainWindowTest, RealPointerAndKeysActOnAFocusedTextFieldAndOnTheDesignerElsewhere)
 {
     BookDocument* document = OpenDemo("A4-hoch", "hard", 24);
     ASSERT_TRUE(document);
