@@ -328,6 +328,7 @@ private:
     int m_dragHandle = 0;
     bool m_showDoubleClickHints = true;
     bool m_dragging = false;
+    wxPoint m_lastMotion; // where the last motion of a drag was, in device units
     bool m_snapToGrid = false;
     bool m_snapToPageEdges = true;
     bool m_snapToGuides = true;

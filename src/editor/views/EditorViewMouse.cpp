@@ -148,6 +148,7 @@ void EditorView::OnMotion(wxMouseEvent& event)
     if (selection.empty())
         return;
     Element& first = *selection.front();
+    m_lastMotion = event.GetPosition();
     const wxPoint point = m_stack->MapPoint(event.GetPosition());
     if (m_dragHandle == kRotate) {
         first.SetAngle(m_startAngle + m_startPointerAngle - PointerAngle(point));
@@ -198,10 +199,14 @@ void EditorView::ResetDrag()
     m_dragging = false;
 }
 
-void EditorView::OnLeftUp(wxMouseEvent&)
+void EditorView::OnLeftUp(wxMouseEvent& event)
 {
     if (!m_stack)
         return;
+    // The display may merge away the last motion before the release: the
+    // drag ends where the button came up.
+    if (m_dragging && event.GetPosition() != m_lastMotion)
+        OnMotion(event);
     std::vector<Element*>& selection = GetEditor()->GetSelection();
     if (selection.size() > 1 && m_pendingReselect) {
         // A click without drag on one box of several selects it alone.

@@ -122,9 +122,10 @@ TEST_F(EditSingleViewGuiTest, EditsTheBoxesOfOnePage)
     EXPECT_EQ(view->GetEditor()->GetSelection(), (std::vector<Element*>{first, second}));
     EXPECT_EQ(view->GetMoveArea(first), wxRect(wxPoint(0, 0), page.GetSize()));
     view->GetEditor()->GetSelection() = {second};
+    const wxPoint beyond = Centre(second->GetBounds()) + wxPoint(400, 400);
     Send(*view, wxEVT_LEFT_DOWN, Centre(second->GetBounds()));
-    Send(*view, wxEVT_MOTION, Centre(second->GetBounds()) + wxPoint(400, 400));
-    Send(*view, wxEVT_LEFT_UP, Centre(second->GetBounds()));
+    Send(*view, wxEVT_MOTION, beyond);
+    Send(*view, wxEVT_LEFT_UP, beyond);
     EXPECT_EQ(Centre(second->GetRect()), wxPoint(page.GetSize().x, page.GetSize().y))
         << "the centre stops on the page's corner";
 }

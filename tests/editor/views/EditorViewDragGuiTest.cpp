@@ -81,6 +81,25 @@ TEST_F(EditorViewDragGuiTest, DrawsEachBoxInItsColourWhereItLies)
     EXPECT_EQ(ColourAt(image, wxPoint(60, 80)), page) << "the old place";
 }
 
+// The display may merge or drop the last motion before the release: a
+// drag ends where the button comes up, while a click without motion
+// changes nothing.
+TEST_F(EditorViewDragGuiTest, ADragEndsWhereTheButtonIsReleased)
+{
+    Drawn();
+    Selection() = {m_left};
+    Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(wxEVT_MOTION, wxPoint(60, 120), true);
+    Send(wxEVT_LEFT_UP, wxPoint(60, 140));
+    EXPECT_EQ(m_left->GetRect(), wxRect(100, 300, 400, 300));
+    EXPECT_EQ(m_fixture.UndoAll(), 1);
+
+    Send(wxEVT_LEFT_DOWN, wxPoint(60, 100));
+    Send(wxEVT_LEFT_UP, wxPoint(60, 140));
+    EXPECT_EQ(m_left->GetRect(), wxRect(100, 100, 400, 300));
+    EXPECT_FALSE(m_fixture.History().CanUndo());
+}
+
 // Moving the first box 200 units right snaps it 1 mm into the second box:
 // the guide on that box's left edge (device column 140) shows as a black
 // line between white ones while the button is held, and is gone with the
