@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -267,7 +268,7 @@ void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
         AddClipped(area);
         RenderSolid(m_fillColour.rgba, true);
     }
-    if (!m_penColour.ok)
+    if (!m_penColour.ok || StrokeWholePixelFrame(path))
         return;
     // AGG's stroke defaults: miter joins (limit 4), inner miter joins (limit
     // 1.01), butt caps. Built in user space, so the width scales with the matrix.
@@ -340,16 +341,17 @@ bool AGGRenderer::WholePixelClip(wxRect& box) const
     return true;
 }
 
-bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+bool AGGRenderer::UprightWholePixelBox(agg::vcgen_vertex_sequence& path, wxRect& device, bool& closed) const
 {
-    if (m_alpha != 255)
-        return false;
     agg::point_d corners[4];
     unsigned count = 0;
     double x = 0.0;
     double y = 0.0;
+    closed = false;
     path.rewind(0);
     for (unsigned command = path.vertex(&x, &y); !agg::is_stop(command); command = path.vertex(&x, &y)) {
+        if (agg::is_close(command))
+            closed = true;
         if (!agg::is_vertex(command))
             continue;
         if (count == 4)
@@ -370,15 +372,122 @@ bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
         if ((a.x != b.x) == (a.y != b.y) || a.x == opposite.x || a.y == opposite.y)
             return false;
     }
-    wxRect box;
-    if (!WholePixelClip(box))
-        return false;
     const int left = static_cast<int>(std::min(corners[0].x, corners[2].x));
     const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
     const int right = static_cast<int>(std::max(corners[0].x, corners[2].x));
     const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
-    const wxRect filled = wxRect(left, top, right - left, bottom - top).Intersect(box);
-    FillRows(filled, m_fillColour.rgba);
+    device = wxRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+{
+    wxRect device;
+    bool closed = false;
+    wxRect box;
+    if (m_alpha != 255 || !UprightWholePixelBox(path, device, closed) || !WholePixelClip(box))
+        return false;
+    FillRows(device.Intersect(box), m_fillColour.rgba);
+    return true;
+}
+
+namespace {
+
+// The coverage a one-pixel stroke of an upright box with corners on whole
+// pixels gives, by the place of a pixel: per axis 0 the pixel before the
+// edge, 1 the one after it, 2 the pixels between, 3 the one before the far
+// edge and 4 the one after it. Read once from the rasteriser itself, on a
+// 6 × 6 box: its coverage only depends on those places, since shifts and
+// lengths by whole pixels leave every pixel's share the same.
+struct FrameCoverage
+{
+    agg::int8u cover[5][5] = {};
+
+    FrameCoverage()
+    {
+        constexpr int kAt = 2;
+        constexpr int kSide = 6;
+        agg::vcgen_vertex_sequence frame;
+        frame.add_vertex(kAt, kAt, agg::path_cmd_move_to);
+        frame.add_vertex(kAt + kSide, kAt, agg::path_cmd_line_to);
+        frame.add_vertex(kAt + kSide, kAt + kSide, agg::path_cmd_line_to);
+        frame.add_vertex(kAt, kAt + kSide, agg::path_cmd_line_to);
+        frame.add_vertex(0.0, 0.0, agg::path_cmd_end_poly | agg::path_flags_close);
+        agg::conv_stroke<agg::vcgen_vertex_sequence> stroke(frame);
+        stroke.width(1.0);
+        agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> rasteriser;
+        rasteriser.add_path(stroke);
+        agg::scanline_u8 line;
+        if (!rasteriser.rewind_scanlines())
+            return;
+        line.reset(rasteriser.min_x(), rasteriser.max_x());
+        while (rasteriser.sweep_scanline(line)) {
+            auto span = line.begin();
+            for (unsigned n = line.num_spans(); n; --n, ++span) {
+                for (int i = 0; i < span->len; ++i)
+                    Record(span->x + i, line.y(), span->covers[i], kAt, kSide);
+            }
+        }
+    }
+
+    void Record(int x, int y, agg::int8u value, int at, int side)
+    {
+        const int column = Place(x - at, side);
+        const int row = Place(y - at, side);
+        if (column >= 0 && row >= 0)
+            cover[row][column] = value;
+    }
+
+    // The place of a pixel offset from the box's first column (or row).
+    static int Place(int offset, int side)
+    {
+        if (offset < -1 || offset > side)
+            return -1;
+        if (offset == -1)
+            return 0;
+        if (offset == 0)
+            return 1;
+        if (offset == side - 1)
+            return 3;
+        if (offset == side)
+            return 4;
+        return 2;
+    }
+};
+
+} // namespace
+
+bool AGGRenderer::StrokeWholePixelFrame(agg::vcgen_vertex_sequence& path)
+{
+    const agg::trans_affine& m = m_matrix;
+    if (m_alpha != 255 || m_penWidth != 1.0 || m.sx != 1.0 || m.sy != 1.0 || m.shx != 0.0 || m.shy != 0.0)
+        return false;
+    wxRect device;
+    bool closed = false;
+    wxRect box;
+    if (!UprightWholePixelBox(path, device, closed) || !closed || device.width < 2 || device.height < 2 ||
+        !WholePixelClip(box))
+        return false;
+    if (box.IsEmpty())
+        return true;
+    // The stroke reaches into the pixels on both sides of each edge. A clip
+    // on pixel edges leaves the share of every pixel inside it as it was.
+    const wxRect outer(device.x - 1, device.y - 1, device.width + 2, device.height + 2);
+    static const FrameCoverage coverage;
+    RGBPixelFormat pixels(m_buffer);
+    agg::renderer_base<RGBPixelFormat> base(pixels);
+    base.clip_box(box.x, box.y, box.GetRight(), box.GetBottom());
+    const agg::rgba8& colour = m_penColour.rgba;
+    std::vector<agg::int8u> run(static_cast<size_t>(device.width - 2));
+    for (int y = outer.y; y < outer.y + outer.height; ++y) {
+        const agg::int8u* covers = coverage.cover[FrameCoverage::Place(y - device.y, device.height)];
+        base.blend_solid_hspan(outer.x, y, 2, colour, covers);
+        if (covers[2] && !run.empty()) {
+            std::fill(run.begin(), run.end(), covers[2]);
+            base.blend_solid_hspan(device.x + 1, y, static_cast<int>(run.size()), colour, run.data());
+        }
+        base.blend_solid_hspan(device.x + device.width - 1, y, 2, colour, covers + 3);
+    }
     return true;
 }
 

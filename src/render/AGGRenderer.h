@@ -113,6 +113,14 @@ private:
     // (every pixel inside fully, none outside). False, and nothing drawn,
     // for any other path.
     bool FillWholePixelBox(agg::vcgen_vertex_sequence& path);
+    // Strokes a closed path that is such a box one device pixel wide at full
+    // opacity, when the matrix only moves and the clip box has whole-pixel
+    // edges, row by row with the coverage the rasteriser gives
+    // such a frame. False, and nothing drawn, for any other case.
+    bool StrokeWholePixelFrame(agg::vcgen_vertex_sequence& path);
+    // The device box of a path of four corners on whole device pixels that
+    // form an upright rectangle; closed tells whether the path is closed.
+    bool UprightWholePixelBox(agg::vcgen_vertex_sequence& path, wxRect& device, bool& closed) const;
     // What the coverage of a glyph drawn through placement depends on.
     GlyphCoverageCache::Key CoverageKey(std::uint32_t font, unsigned code, const agg::trans_affine& placement) const;
     // Sets every pixel of a box inside the picture to a colour.

@@ -12,10 +12,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Rows of box in the picture as Cairo's 32-bit pixels without alpha.
+// One picture pixel (red, green, blue) as Cairo's 32-bit pixel without alpha.
+std::uint32_t CairoPixel(const unsigned char* rgb)
+{
+    return 0xFF000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
+}
+
+// Rows of box in the picture as Cairo's 32-bit pixels without alpha. All
+// but a row's last pixel are read four bytes at a time (the fourth belongs
+// to the next pixel), which is several times faster than byte by byte; the
+// last is read alone, so nothing beyond the picture's end is touched.
 void CopyRows(const wxImage& picture, const wxRect& box, unsigned char* data, int stride)
 {
     const int width = picture.GetWidth();
@@ -23,8 +33,18 @@ void CopyRows(const wxImage& picture, const wxRect& box, unsigned char* data, in
     for (int y = box.y; y < box.GetBottom() + 1; ++y) {
         const unsigned char* from = rgb + 3 * (static_cast<size_t>(y) * width + box.x);
         auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride) + box.x;
-        for (int x = 0; x < box.width; ++x, from += 3)
-            to[x] = 0xFF000000u | std::uint32_t(from[0]) << 16 | std::uint32_t(from[1]) << 8 | from[2];
+        int x = 0;
+        for (; x + 1 < box.width; ++x, from += 3) {
+            std::uint32_t word;
+            std::memcpy(&word, from, sizeof word);
+            // Bytes r, g, b, next in memory: after the swap r g b sit in the top three.
+            if constexpr (wxBYTE_ORDER == wxLITTLE_ENDIAN)
+                to[x] = 0xFF000000u | __builtin_bswap32(word) >> 8;
+            else
+                to[x] = 0xFF000000u | word >> 8;
+        }
+        if (x < box.width)
+            to[x] = CairoPixel(from);
     }
 }
 
