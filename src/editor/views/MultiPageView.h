@@ -120,7 +120,7 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     int m_layoutMode;
-    OffscreenBuffer m_buffer;
+    OffscreenBuffer m_buffer{OffscreenBuffer::Pixels::kDisplay};
     size_t m_pageOffset = 0;
     wxSize m_lastSize;
     wxFont m_labelFont;
