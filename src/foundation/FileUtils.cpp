@@ -23,6 +23,7 @@
 #include <string>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -275,4 +276,35 @@ bool CopyFileAtomically(const wxString& from, const wxString& to)
     if (!out || length == wxInvalidOffset)
         return false;
     return CopyStream(in, *out) == static_cast<std::uint64_t>(length) && writer.Commit();
+}
+
+bool ListPlainFiles(const wxString& folder, wxArrayString& names)
+{
+    const wxCharBuffer path = folder.fn_str();
+    if (!path.data())
+        return false;
+    DIR* dir = ::opendir(path.data());
+    if (!dir)
+        return false;
+    std::string base(path.data());
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    for (;;) {
+        // Only readdir's own failure counts, not that of a look at a link.
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        bool plain = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status;
+            plain = ::stat((base + entry->d_name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        }
+        const wxString name(entry->d_name, *wxConvFileName);
+        if (plain && !name.empty())
+            names.Add(name);
+    }
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    return whole;
 }

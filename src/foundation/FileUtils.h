@@ -63,6 +63,11 @@ bool CopyFileToNew(const wxString& from, const wxString& to, bool sync = true);
 // folder to the disc, in one pass. False when the folder cannot be opened or
 // a write failed.
 bool SyncFileSystemOf(const wxString& folder);
+
+// The names of the folder's plain files (links to them too, hidden ones
+// included), read from the listing itself where it tells the kind, without
+// looking at each file; false when the folder cannot be read.
+bool ListPlainFiles(const wxString& folder, wxArrayString& names);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

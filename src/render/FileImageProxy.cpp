@@ -10,6 +10,8 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::unique_ptr<wxDateTime> CopyTime(const std::unique_ptr<wxDateTime>& time)
@@ -92,7 +94,7 @@ const wxDateTime* FileImageProxy::GetModificationTime()
 {
     auto lock = Lock();
     wxDateTime time;
-    if (!m_rememberedTime && FileExists() && ReadFileTime(time))
+    if (!m_rememberedTime && ReadFileTime(time))
         m_rememberedTime = std::make_unique<wxDateTime>(time);
     return m_rememberedTime.get();
 }
@@ -101,11 +103,11 @@ bool FileImageProxy::HasFileChanged()
 {
     auto lock = Lock();
     wxDateTime time;
-    if (!m_rememberedTime || !FileExists() || !ReadFileTime(time))
+    if (!m_rememberedTime || !ReadFileTime(time))
         return false;
     // A change seen here drops what was read of the old file, so that the
     // size asked next (to fit the crop again) is the new file's.
-    RefreshFileTimes();
+    NoteFileTime(time);
     return time.GetTicks() != m_rememberedTime->GetTicks();
 }
 
@@ -122,9 +124,10 @@ void FileImageProxy::SetModificationTime(const wxDateTime& time)
 void FileImageProxy::CheckFile()
 {
     auto lock = Lock();
-    if (!FileExists())
+    wxDateTime now;
+    if (!ReadFileTime(now))
         return;
-    RefreshFileTimes();
+    NoteFileTime(now);
     if (m_lastSeenTime)
         SetModificationTime(*m_lastSeenTime);
 }
@@ -166,8 +169,7 @@ wxImage* FileImageProxy::LoadFullImage()
     auto lock = Lock();
     if (m_fullImage)
         return m_fullImage;
-    if (FileExists())
-        RefreshFileTimes();
+    RefreshFileTimes();
     TouchCachedImage(this);
     wxImage* picture = ReadPicture(wxDefaultSize);
     if (picture->IsOk()) {
@@ -186,8 +188,7 @@ wxImage* FileImageProxy::LoadReducedImage(const wxSize& minimum)
     auto lock = Lock();
     if (m_fullImage)
         return new wxImage(*m_fullImage);
-    if (FileExists())
-        RefreshFileTimes();
+    RefreshFileTimes();
     wxImage* picture = ReadPicture(minimum);
     if (!picture->IsOk()) {
         *picture = wxImage(32, 32, true);
@@ -228,14 +229,25 @@ bool FileImageProxy::FileExists() const
 
 bool FileImageProxy::ReadFileTime(wxDateTime& time) const
 {
-    return m_file.GetTimes(nullptr, &time, nullptr);
+    if (m_nativePath.empty())
+        return FileExists() && m_file.GetTimes(nullptr, &time, nullptr);
+    // One look at the file tells both; to the second, as the toolkit tells it.
+    struct stat status;
+    if (::stat(m_nativePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    time.Set(static_cast<time_t>(status.st_mtime));
+    return true;
 }
 
 void FileImageProxy::RefreshFileTimes()
 {
     wxDateTime now;
-    if (!ReadFileTime(now))
-        return;
+    if (ReadFileTime(now))
+        NoteFileTime(now);
+}
+
+void FileImageProxy::NoteFileTime(const wxDateTime& now)
+{
     if (!m_lastSeenTime) {
         m_lastSeenTime = std::make_unique<wxDateTime>(now);
     } else if (m_lastSeenTime->GetTicks() != now.GetTicks()) {

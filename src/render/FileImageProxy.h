@@ -61,10 +61,12 @@ protected:
 
 private:
     bool FileExists() const;
+    // The file's modification time, when it is there as a plain file.
     bool ReadFileTime(wxDateTime& time) const;
     // Notes the file's current time; a change drops every cached picture and
     // the size, which the next question reads from the new file.
     void RefreshFileTimes();
+    void NoteFileTime(const wxDateTime& now);
     // A new picture read from the file; invalid when the read failed.
     wxImage* ReadPicture(const wxSize& minimum) const;
     // The orientation from the file's headers, without decoding it.

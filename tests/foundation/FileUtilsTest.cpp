@@ -174,6 +174,35 @@ TEST(FileUtilsTest, DeleteFolderRemovesTheWholeTree)
     EXPECT_TRUE(fs::exists(root));
 }
 
+// Plain files and links to them, hidden ones too; no folders, links to
+// folders or dangling links; names as the toolkit spells them.
+TEST(FileUtilsTest, ListPlainFilesNamesTheFolderFilesAndLinksToThem)
+{
+    TempDir temp;
+    const fs::path root = fs::u8path(temp.Path("list").utf8_string());
+    fs::create_directories(root / "sub");
+    WriteFile(root / "Bild.jpg", "1");
+    WriteFile(root / ".versteckt", "2");
+    WriteFile(root / "Größe.png", "3");
+    fs::create_symlink(root / "Bild.jpg", root / "link.jpg");
+    fs::create_symlink(root / "fehlt", root / "dangling");
+    fs::create_directory_symlink(root / "sub", root / "folder-link");
+    wxArrayString names;
+    ASSERT_TRUE(ListPlainFiles(temp.Path("list"), names));
+    names.Sort();
+    const wxArrayString expected = [] {
+        wxArrayString list;
+        for (const char* name : {".versteckt", "Bild.jpg", "Größe.png", "link.jpg"})
+            list.Add(wxString::FromUTF8(name));
+        list.Sort();
+        return list;
+    }();
+    EXPECT_EQ(names, expected);
+    wxArrayString none;
+    EXPECT_FALSE(ListPlainFiles(temp.Path("missing"), none));
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(FileUtilsTest, DeleteFolderRemovesLinksWithoutEnteringTheirTargets)
 {
     TempDir temp;

@@ -2,7 +2,6 @@
 
 #include "foundation/FileUtils.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -93,13 +92,11 @@ bool SubdirBookPackager::MakeDurable()
 void SubdirBookPackager::Commit()
 {
     wxLogNull quiet;
-    wxDir folder(m_imageFolder);
-    if (!folder.IsOpened())
+    wxArrayString names;
+    if (!ListPlainFiles(m_imageFolder, names))
         return;
     wxArrayString doomed;
-    wxString name;
-    for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = folder.GetNext(&name)) {
+    for (const wxString& name : names) {
         if (name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
         const auto key = m_keyByName.find(name);
