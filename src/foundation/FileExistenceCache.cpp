@@ -9,9 +9,11 @@
 
 bool FileExistenceCache::FileExists(const std::string& path)
 {
+    if (Listed(path))
+        return true;
     if (m_found.count(path))
         return true;
-    if (!Listed(path) && !LookAt(path))
+    if (!LookAt(path))
         return false;
     m_found.insert(path);
     return true;
@@ -22,11 +24,20 @@ bool FileExistenceCache::Listed(const std::string& path)
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash + 1 == path.size())
         return false;
-    const std::string folderPath = slash == 0 ? std::string("/") : path.substr(0, slash);
-    Folder& folder = m_folders[folderPath];
+    // A book's pictures come folder by folder: the folder asked about last
+    // is found again without a look-up.
+    const size_t folderLength = slash == 0 ? 1 : slash;
+    if (!m_lastFolder || m_lastFolderPath.compare(0, std::string::npos, path, 0, folderLength) != 0) {
+        m_lastFolderPath.assign(path, 0, folderLength);
+        m_lastFolder = &m_folders[m_lastFolderPath];
+    }
+    Folder& folder = *m_lastFolder;
     if (!folder.listed && ++folder.asked == kListingThreshold)
-        folder.listed = List(folderPath, folder);
-    return folder.listed && folder.files.count(path.substr(slash + 1));
+        folder.listed = List(m_lastFolderPath, folder);
+    if (!folder.listed)
+        return false;
+    m_name.assign(path, slash + 1, std::string::npos);
+    return folder.files.count(m_name) != 0;
 }
 
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)

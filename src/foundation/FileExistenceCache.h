@@ -39,4 +39,9 @@ private:
 
     std::unordered_set<std::string> m_found;
     std::unordered_map<std::string, Folder> m_folders;
+    // The folder asked about last (elements of the map stay where they are).
+    std::string m_lastFolderPath;
+    Folder* m_lastFolder = nullptr;
+    // Kept between questions, so that a name needs no new memory.
+    std::string m_name;
 };

@@ -61,5 +61,8 @@ TEST(FileExistenceCacheTest, AnswersAsTheFileSystemWhetherTheFolderIsReadWholeOr
         EXPECT_TRUE(files.FileExists(folder + "/IMG_1.jpg"));
         EXPECT_FALSE(files.FileExists(folder + "/Ordner/"));
         EXPECT_FALSE(files.FileExists(folder + "/fehlt/IMG_1.jpg"));
+        // Back in the first folder after another one.
+        EXPECT_TRUE(files.FileExists(folder + "/Strand äöü.jpg"));
+        EXPECT_FALSE(files.FileExists(folder + "/fehlt.jpg"));
     }
 }
