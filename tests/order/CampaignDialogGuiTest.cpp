@@ -62,7 +62,8 @@ protected:
     {
         m_shell.workModes = m_products.WorkModes();
         m_shell.workMode = &m_products.WorkModeOf(ProductType::Book);
-        for (const char* layout : {"kamp", "rabatt", "sonder", "karte"}) {
+        for (const char* layout : {"kamp", "kamp-einmal", "kamp-falsch", "kamp-order", "kamp-frage", "kamp-start",
+                                   "rabatt", "sonder", "karte"}) {
             TablePriceModel::Product& product = m_prices.products[layout];
             product.pricePerCopy = 2000;
             product.shippingFee = 490;
@@ -292,7 +293,7 @@ TEST_F(CampaignDialogGuiTest, StartsWithTheRecordsCampaignCode)
 TEST_F(CampaignDialogGuiTest, DocumentWithoutPriceHasNoWayForward)
 {
     Open("ohne");
-    for (const int id : {kQuantity, kCode, kRedeem + kVisibleButtonOffset, wxID_FORWARD + kVisibleButtonOffset})
+    for (const int id : {int(kQuantity), int(kCode), kRedeem + kVisibleButtonOffset, wxID_FORWARD + kVisibleButtonOffset})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id = kPrice; id <= kTotal; ++id)
         EXPECT_EQ(Label(id), "--,--") << id;
