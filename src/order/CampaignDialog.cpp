@@ -114,6 +114,8 @@ CampaignDialog::CampaignDialog(const GuiStyle* style, MainDialog* host, const Pr
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowOrderImprint(this); }, kContact);
     Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { UpdatePrice(); }, kQuantity);
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdatePrice(); }, kQuantity);
+    SetNoteColour(kCouponNote, false);
+    SetNoteColour(kSpecialPriceNote, false);
     UpdatePrice();
 }
 

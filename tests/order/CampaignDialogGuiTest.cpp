@@ -298,6 +298,8 @@ TEST_F(CampaignDialogGuiTest, DocumentWithoutPriceHasNoWayForward)
     for (int id = kPrice; id <= kTotal; ++id)
         EXPECT_EQ(Label(id), "--,--") << id;
     EXPECT_EQ(Label(kCountText), "Kein Produkt");
+    for (const int note : {kCouponNote, kSpecialPriceNote})
+        EXPECT_EQ(m_page->FindWindow(note)->GetForegroundColour(), *wxWHITE) << note;
 }
 
 // A work mode with a copy-count choice offers the price list's counts, the
