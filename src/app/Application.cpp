@@ -3,6 +3,7 @@
 #include "app/panels/LimitedNavigator.h"
 #include "app/panels/UnlimitedNavigator.h"
 
+#include "app/ImprintDialog.h"
 #include "app/MainWindow.h"
 #include "app/OnlineStartup.h"
 #include "book/BookFactory.h"
@@ -248,4 +249,10 @@ void Application::EditPage(size_t pageNumber)
 {
     if (m_mainWindow)
         m_mainWindow->EditPage(pageNumber);
+}
+
+void Application::ShowImprint(wxWindow* parent)
+{
+    ImprintDialog dialog("imprint", true, m_guiStyle.get(), parent, "Impressum");
+    dialog.ShowModal();
 }

@@ -103,6 +103,7 @@ public:
     WorkMode* GetCurrentWorkMode() const override { return m_currentWorkMode; }
     PageNavigator* CreatePageNavigator(bool limited, wxWindow* parent) override;
     void EditPage(size_t pageNumber) override;
+    void ShowImprint(wxWindow* parent) override;
     // The work mode of product kind 0 to 6; null for any other kind.
     WorkMode* GetWorkMode(int kind) const override;
 

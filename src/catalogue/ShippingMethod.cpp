@@ -10,3 +10,12 @@ bool ParseShippingMethod(const wxString& text, int& method)
         return false;
     return true;
 }
+
+wxString ShippingMethodName(int method)
+{
+    switch (method) {
+    case kShippingPost: return "Post";
+    case kShippingDHL: return "DHL";
+    default: return wxString();
+    }
+}

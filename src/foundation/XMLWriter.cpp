@@ -19,9 +19,9 @@ constexpr size_t kFlushSize = 1 << 16;
 // Characters encoded between two checks of the buffer's room.
 constexpr size_t kBlock = 1 << 14;
 // The most bytes one character can become in each mode (plain, attribute,
-// CDATA): four of UTF-8, the entity "&quot;", the CDATA split
-// "]]><![CDATA[>".
-constexpr size_t kMaxBytesPerChar[] = {4, 6, 13};
+// CDATA, escaped text): four of UTF-8, the entity "&quot;", the CDATA split
+// "]]><![CDATA[>", the entity "&amp;".
+constexpr size_t kMaxBytesPerChar[] = {4, 6, 13, 5};
 // "<", "/>" and a line feed; per attribute a blank, "=" and two quotes.
 constexpr size_t kTagBytes = 4;
 constexpr size_t kAttributeBytes = 4;
@@ -53,6 +53,7 @@ struct AsciiTable {
 const AsciiTable kPlainTable("");
 const AsciiTable kAttributeTable("&\"'<>");
 const AsciiTable kCDataTable("]>");
+const AsciiTable kEscapedTable("&<>");
 
 template <size_t N>
 char* Put(char* out, const char (&text)[N])
@@ -104,7 +105,7 @@ char* EncodeWide(char* out, uint32_t c)
 
 const AsciiTable& TableFor(int mode)
 {
-    static const AsciiTable* const tables[] = {&kPlainTable, &kAttributeTable, &kCDataTable};
+    static const AsciiTable* const tables[] = {&kPlainTable, &kAttributeTable, &kCDataTable, &kEscapedTable};
     return *tables[mode];
 }
 
@@ -232,6 +233,13 @@ void XMLWriter::WriteRawElement(const wchar_t* name, const wxString& text, const
     WriteTextElement(name, attributes, text);
 }
 
+void XMLWriter::WritePlainElement(const wchar_t* name, const wxString& text, const wchar_t** attributes)
+{
+    StartElement(name, attributes, false);
+    Append(text.wc_str(), text.length(), Mode::Escaped);
+    EndElement(name);
+}
+
 void XMLWriter::WriteLongElement(const wchar_t* name, long value, const wchar_t** attributes)
 {
     StartElement(name, attributes, false);
@@ -356,7 +364,7 @@ char* XMLWriter::Encode(char* out, const wchar_t* text, size_t length, Mode mode
         }
         if (classes[c] == kDrop)
             continue;
-        if (mode == Mode::Attribute) {
+        if (mode == Mode::Attribute || mode == Mode::Escaped) {
             out = Escape(out, char(c));
             continue;
         }

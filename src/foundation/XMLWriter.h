@@ -49,6 +49,9 @@ public:
     void WriteOptionalElement(const wchar_t* name, const wchar_t** attributes, const wchar_t* text);
     // An element whose text is written neither escaped nor in CDATA.
     void WriteRawElement(const wchar_t* name, const wxString& text, const wchar_t** attributes = nullptr);
+    // An element whose text is character data with &, < and > escaped; an
+    // empty text gives a start and an end tag.
+    void WritePlainElement(const wchar_t* name, const wxString& text, const wchar_t** attributes = nullptr);
     void WriteLongElement(const wchar_t* name, long value, const wchar_t** attributes = nullptr);
     // Text "%Y-%m-%d" in local time.
     void WriteDateElement(const wchar_t* name, const wxDateTime& value, const wchar_t** attributes = nullptr);
@@ -62,7 +65,7 @@ public:
     void Flush();
 
 private:
-    enum class Mode { Plain, Attribute, CData };
+    enum class Mode { Plain, Attribute, CData, Escaped };
 
     void CloseCData();
     void WriteDeclaration();

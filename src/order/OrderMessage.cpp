@@ -17,6 +17,11 @@ void ShowOrderWarning(wxWindow* parent, const wxString& text)
     wxMessageBox(text, Caption(), wxOK | wxICON_EXCLAMATION, parent);
 }
 
+void ShowOrderInformation(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, Caption(), wxOK | wxICON_INFORMATION, parent);
+}
+
 bool AskOrderQuestion(wxWindow* parent, const wxString& text)
 {
     return wxMessageBox(text, Caption(), wxYES_NO | wxICON_QUESTION, parent) == wxYES;

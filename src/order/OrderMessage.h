@@ -9,5 +9,7 @@ class wxWindow;
 
 // A refusal or failure: OK with the warning icon.
 void ShowOrderWarning(wxWindow* parent, const wxString& text);
+// An outcome that is no failure: OK with the information icon.
+void ShowOrderInformation(wxWindow* parent, const wxString& text);
 // A question with Yes and No; true for Yes.
 bool AskOrderQuestion(wxWindow* parent, const wxString& text);

@@ -100,6 +100,7 @@ public:
         return kind >= 0 && static_cast<size_t>(kind) < workModes.size() ? workModes[kind] : nullptr;
     }
     // mainWindow when set, else the application's top window.
+    void ShowImprint(wxWindow*) override { ++imprints; }
     wxWindow* GetMainWindow() const override { return mainWindow ? mainWindow : ApplicationShell::GetMainWindow(); }
 
     bool simpleSave = false;
@@ -127,6 +128,7 @@ public:
     int usedImageNotices = 0;
     int firstPageNotices = 0;
     int titleUpdates = 0;
+    int imprints = 0;
     int closedNotices = 0;
     const GuiStyle* style = nullptr;
     WorkMode* workMode = nullptr;

@@ -364,3 +364,21 @@ TEST(XMLWriterTest, AShortWriteIsFollowedByTheRestOrEndsWithTheStreamFailed)
     EXPECT_EQ(full.GetData(), kDeclaration.substr(0, 20));
     EXPECT_FALSE(full.IsOk());
 }
+
+// The plain element escapes exactly &, < and > (quotes stay as they are), so
+// that any text reads back unchanged; controls XML cannot hold are dropped.
+TEST(XMLWriterTest, PlainElementEscapesItsText)
+{
+    const wchar_t* text = L"A&B <c> \"d\" 'e' ]]> f\x01g \U0001F600";
+    const std::string bytes = Written([&](XMLWriter& writer) {
+        writer.StartElement(L"r", nullptr, false);
+        writer.WritePlainElement(L"p", text);
+        writer.WritePlainElement(L"empty", wxString());
+        writer.EndElement(L"r");
+    });
+    EXPECT_EQ(bytes, kDeclaration + "<r><p>A&amp;B &lt;c&gt; \"d\" 'e' ]]&gt; fg \xF0\x9F\x98\x80</p>\n"
+                                    "<empty></empty>\n</r>\n");
+    const XmlLintResult lint = EvaluateXPath(bytes, "string(/r/p)");
+    EXPECT_EQ(lint.status, 0);
+    EXPECT_EQ(lint.output, "A&B <c> \"d\" 'e' ]]> fg \xF0\x9F\x98\x80");
+}

@@ -81,6 +81,6 @@ ShippingFees* TablePriceModel::ItemFees(const PageLayout& layout, const Cover&, 
     const Product* product = Find(layout);
     if (!product)
         return new ShippingFees(0, 0, Money(-1, m_currency), Money(-1, m_currency), Money(-1, m_currency));
-    return new ShippingFees(0, product->vatRate, Money(product->shippingFee, m_currency),
+    return new ShippingFees(product->shippingMethod, product->vatRate, Money(product->shippingFee, m_currency),
                             Money(product->paymentFee, m_currency), Money(product->extraFee, m_currency));
 }

@@ -31,6 +31,7 @@ public:
         int shippingFee = 0;
         int paymentFee = 0;
         int extraFee = 0;
+        int shippingMethod = 0; // 0 Post, 1 DHL
     };
     struct Band {
         int maxWeight;
@@ -46,7 +47,9 @@ public:
     std::map<wxString, std::vector<Band>> bands;
 
     const wxString& Currency() const override { return m_currency; }
-    long long Expires() const override { return 0; }
+    // Local-time seconds; 0, long past, makes the model expired.
+    long long expires = 0;
+    long long Expires() const override { return expires; }
     wxString Message() const override { return wxString(); }
     wxString Address() const override { return wxString(); }
     const wxArrayString& CountryNames() const override { return m_empty; }
