@@ -26,3 +26,7 @@ wxWindow* ApplicationShell::GetMainWindow() const
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
+
+void ApplicationShell::ShowImprint(wxWindow*)
+{
+}

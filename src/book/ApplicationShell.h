@@ -115,4 +115,7 @@ public:
     // and dialogs. The application's top window unless a shell says
     // otherwise; null without one.
     virtual wxWindow* GetMainWindow() const;
+    // The imprint over parent, modal, in the application's look (the start
+    // page's link); nothing unless the application shows one.
+    virtual void ShowImprint(wxWindow* parent);
 };
