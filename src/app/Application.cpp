@@ -38,6 +38,7 @@
 #include "foundation/Version.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
+#include "platform/FreeMemory.h"
 #include "platform/PlatformFactories.h"
 #include "platform/UserFolder.h"
 #include "render/BuiltinObjects.h"
@@ -334,6 +335,7 @@ bool Application::OnInit()
         return false;
     // TODO(single instance): hand m_commandLineFile to a designer already
     // running for this user and end here.
+    StartupStepDone("command line");
     if (!CheckMemory())
         return false;
     InstallImageHandlers();
@@ -418,7 +420,7 @@ bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
 
 bool Application::CheckMemory()
 {
-    if (MemoryRule::Check(wxGetFreeMemory(), m_memoryFigure))
+    if (MemoryRule::Check(GetFreeMemory(), m_memoryFigure))
         return true;
     ShowStartupBox(wxString::Format(wxString::FromUTF8(kNoMemory), static_cast<unsigned long>(MemoryRule::kRequiredMB)),
                    wxOK | wxICON_ERROR);
