@@ -162,14 +162,9 @@ bool Application::DownloadTemplateIndex()
     return RenewTemplateIndex(*m_templates) == Renewal::kRenewed;
 }
 
-void Application::LoadTemplates(const wxString& dataFolder)
+void Application::LoadTemplates()
 {
-    const auto inFolder = [&dataFolder](DataFile file) {
-        return wxFileName(dataFolder, ResourceRegistry::DataFileName(file)).GetFullPath();
-    };
-    m_templates = std::make_unique<TemplateManager>(inFolder(DataFile::LocalTemplateIndex),
-                                                    inFolder(DataFile::RemoteTemplateIndex),
-                                                    inFolder(DataFile::TemplatesFolder));
+    m_templates = std::make_unique<TemplateManager>(m_localIndexPath, m_remoteIndexPath, m_templatesFolder);
     m_templates->Reload();
 }
 
@@ -185,7 +180,7 @@ bool Application::InitResources()
         return false;
     LoadUserPrefs(m_prefsPath);
     LoadPriceList(m_priceListPath);
-    LoadTemplates(m_dataFolder);
+    LoadTemplates();
     return true;
 }
 
@@ -375,7 +370,6 @@ void Application::SetDataFolder(const wxString& folder)
     const auto inFolder = [&folder](DataFile file) {
         return wxFileName(folder, ResourceRegistry::DataFileName(file)).GetFullPath();
     };
-    m_dataFolder = folder;
     m_prefsPath = inFolder(DataFile::PreferencesFile);
     m_priceListPath = inFolder(DataFile::PriceListCache);
     m_remoteIndexPath = inFolder(DataFile::RemoteTemplateIndex);

@@ -78,9 +78,9 @@ public:
     bool DownloadPriceList();
 
     // Start-up step: the template manager over the local and the remote
-    // template index and the templates folder in the user's data folder,
-    // both indexes read.
-    void LoadTemplates(const wxString& dataFolder);
+    // template index and the templates folder of the data paths, both
+    // indexes read.
+    void LoadTemplates();
     // Null until LoadTemplates ran.
     TemplateManager* GetTemplateManager() const override { return m_templates.get(); }
 
@@ -170,7 +170,6 @@ private:
 
     std::unique_ptr<wxLocale> m_locale;
     wxString m_commandLineFile;
-    wxString m_dataFolder;
     wxString m_prefsPath;
     wxString m_priceListPath;
     wxString m_remoteIndexPath;

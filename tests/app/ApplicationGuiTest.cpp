@@ -128,3 +128,14 @@ TEST(ApplicationGuiTest, WebServicesRunInTheDownloadDialog)
     ASSERT_TRUE(server.IsRunning());
     EXPECT_IN_FRESH_PROCESS(BICChecksGoToTheTenantsAddressThroughTheDialog(server));
 }
+
+// A document handed over before the main window exists is kept as the
+// command-line file, made absolute against the current folder.
+TEST(ApplicationGuiTest, FileHandedOverBeforeTheWindowBecomesTheCommandLineFile)
+{
+    TempDir folder;
+    ASSERT_TRUE(wxSetWorkingDirectory(folder.GetPath()));
+    Application application;
+    application.MacOpenFile("fotos/../urlaub.lv");
+    EXPECT_EQ(application.GetCommandLineFile(), folder.Path("urlaub.lv"));
+}

@@ -16,6 +16,7 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -145,6 +146,41 @@ bool BadCommandLineFileLeadsToTheStartPage()
     return !testing::Test::HasFailure();
 }
 
+// An unreadable file in the per-user folder gives the defaults: the program
+// still reaches its start page. Unreadable preferences make the checks due
+// and are kept aside when the new ones are written; an unreadable cached
+// price list leads to the price question (declined here).
+enum class Unreadable { kPreferences, kPriceList, kTemplateIndex };
+
+bool UnreadableUserFileGivesDefaults(Unreadable which)
+{
+    ProgramHarness harness;
+    const char* const garbage = "<UserPrefs><History><File>";
+    const wxString names[] = {"lorvanta.xml", "lorvanta-cache7.xml", "lorvanta-tcache.xml"};
+    const wxString file = harness.UserFile(names[static_cast<int>(which)]);
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    std::ofstream(file.fn_str()) << garbage;
+    BoxAnswers boxes;
+    if (which == Unreadable::kPriceList)
+        boxes.Answer(wxID_NO);
+    bool quit = false;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
+    if (which == Unreadable::kPreferences) {
+        EXPECT_EQ(ReadFileBytes(file + ".defekt"), garbage);
+        EXPECT_NE(RequestAt(harness, "/update/update.xml"), std::string::npos);
+    }
+    if (which == Unreadable::kPriceList && !boxes.boxes.empty())
+        EXPECT_TRUE(boxes.boxes[0].message.StartsWith("Keine aktuellen Preise gefunden."));
+    return !testing::Test::HasFailure();
+}
+
 // Without a complete resource archive start-up shows the one error box and
 // ends before any window or file is made.
 bool BrokenArchiveEndsStartUpWithTheBox(bool missing)
@@ -186,6 +222,13 @@ TEST(ProgramGuiTest, CommandLineFileIsOpenedFromTheProgramFolder)
 {
     EXPECT_IN_FRESH_PROCESS(CommandLineFileIsOpenedFromTheProgramFolder());
     EXPECT_IN_FRESH_PROCESS(BadCommandLineFileLeadsToTheStartPage());
+}
+
+TEST(ProgramGuiTest, UnreadableUserFilesGiveDefaults)
+{
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kPreferences));
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kPriceList));
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kTemplateIndex));
 }
 
 TEST(ProgramGuiTest, BrokenArchiveEndsStartUpWithTheBox)
