@@ -11,7 +11,8 @@
 // toolkit's Cairo graphics context from copies of the pictures already
 // scaled to their screen sizes, the texts wrapped once beforehand and the
 // clip art as a picture at its screen size, the moved picture at the same
-// place as in the view. Target: within 1.5 times.
+// place as in the view, and the view's warning band on the text boxes that
+// are too small for their text. Target: within 1.5 times.
 //
 // Text boxes take their size from the screen, so the benchmark needs a
 // display; without one it runs itself again under xvfb-run.
@@ -206,10 +207,40 @@ public:
             gc->SetFont(text.font, *wxBLACK);
             for (size_t i = 0; i < text.lines.size(); ++i)
                 gc->DrawText(text.lines[i], text.rect.x, text.rect.y + i * text.lineHeight);
+            if (text.tooSmall)
+                DrawWarning(*gc, text.rect);
         }
     }
 
 private:
+    // The view marks a box whose text does not fit: a red band along the
+    // diagonal with the warning in white bold letters along it.
+    void DrawWarning(wxGraphicsContext& gc, const wxRect& r)
+    {
+        const int band = 12; // device pixels, as the view draws it
+        wxGraphicsPath path = gc.CreatePath();
+        path.MoveToPoint(r.x, r.y);
+        path.AddLineToPoint(r.x + band, r.y);
+        path.AddLineToPoint(r.x + r.width, r.y + r.height - band);
+        path.AddLineToPoint(r.x + r.width, r.y + r.height);
+        path.AddLineToPoint(r.x + r.width - band, r.y + r.height);
+        path.AddLineToPoint(r.x, r.y + band);
+        path.CloseSubpath();
+        gc.SetBrush(wxBrush(wxColour(255, 0, 0)));
+        gc.FillPath(path);
+        gc.PushState();
+        gc.Translate(r.x + r.width / 2.0, r.y + r.height / 2.0);
+        gc.Rotate(std::atan2(-r.height, r.width));
+        gc.SetFont(m_warningFont, *wxWHITE);
+        double width, height;
+        gc.GetTextExtent(kWarning, &width, &height);
+        gc.DrawText(kWarning, -width / 2, -height / 2);
+        gc.PopState();
+    }
+
+    const wxString kWarning = "Textbox zu klein";
+    const wxFont m_warningFont = wxFont(wxFontInfo(9).FaceName("DejaVu Sans").Bold());
+
     struct Picture {
         wxRect rect;
         wxGraphicsBitmap bitmap;
@@ -220,6 +251,7 @@ private:
         wxFont font;
         std::vector<wxString> lines;
         double lineHeight;
+        bool tooSmall;
     };
 
     void Add(Element& element, wxGraphicsContext& measure, bool moved)
@@ -251,7 +283,7 @@ private:
         font.SetPixelSize(
             wxSize(0, int(std::lround(font.GetFractionalPointSize() / 72 * GetEngineDPI() * element.GetScale()))));
         measure.SetFont(font, *wxBLACK);
-        Text text{rect, font, {}, 0};
+        Text text{rect, font, {}, 0, !element.IsQualityOk()};
         double width, height;
         measure.GetTextExtent("Ag", &width, &height);
         text.lineHeight = height;

@@ -112,18 +112,24 @@ private:
 
     void Make()
     {
-        std::string pattern = GetTempFolder().utf8_string() + "lorvanta-XXXXXX";
-        m_path.clear();
-        if (::mkdtemp(pattern.data())) {
-            m_path = pattern;
+        const wxString made = CreateUniqueFolder(GetTempFolder() + "lorvanta-");
+        m_path = made.empty() ? std::string() : made.BeforeLast('/').utf8_string();
+        if (!m_path.empty())
             m_owner = ::getpid();
-        }
     }
 
     std::mutex m_lock;
     std::string m_path;
     pid_t m_owner = 0;
 };
+}
+
+wxString CreateUniqueFolder(const wxString& prefix)
+{
+    std::string pattern = prefix.utf8_string() + "XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return wxString();
+    return wxString::FromUTF8(pattern) + "/";
 }
 
 wxString GetPrivateTempFolder()

@@ -17,6 +17,10 @@ wxString GetTempFolder();
 // when it went away meanwhile) and removed with everything in it when the
 // process ends; empty when it cannot be made. Safe to call from any thread.
 wxString GetPrivateTempFolder();
+// A new folder made exclusively (mkdtemp) with mode 0700 under the prefix
+// and six random characters, e.g. GetTempFolder() + "lorvanta-update-";
+// its path ending in "/", or empty when it cannot be made.
+wxString CreateUniqueFolder(const wxString& prefix);
 // Free space on the temporary folder's volume in whole MB (bytes >> 20); 0 when unknown.
 unsigned GetTempFolderFreeSpace();
 // The folders that hold the system's installed fonts. Computed once per

@@ -1,6 +1,9 @@
 #include "foundation/URL.h"
 
+#include <curl/curl.h>
+
 #include <cstring>
+#include <memory>
 
 namespace {
 const char* const kAlphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -93,5 +96,18 @@ wxString URL::ToString() const
     const wxString query = GetQuery();
     if (!query.empty())
         text << '?' << query;
+    return text;
+}
+
+wxString ResolveURL(const wxString& base, const wxString& reference)
+{
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    char* resolved = nullptr;
+    // Setting a relative reference on a handle that holds the base resolves it.
+    const bool ok = url && curl_url_set(url.get(), CURLUPART_URL, base.utf8_str(), 0) == CURLUE_OK &&
+                    curl_url_set(url.get(), CURLUPART_URL, reference.utf8_str(), 0) == CURLUE_OK &&
+                    curl_url_get(url.get(), CURLUPART_URL, &resolved, 0) == CURLUE_OK;
+    const wxString text = ok ? wxString::FromUTF8(resolved) : wxString();
+    curl_free(resolved);
     return text;
 }

@@ -46,3 +46,7 @@ private:
     wxString m_query;
     StringMap m_parameters;
 };
+
+// The reference (an address or a path such as "files/x.dat") resolved against
+// the base address as RFC 3986 says; empty when either cannot be read.
+wxString ResolveURL(const wxString& base, const wxString& reference);

@@ -68,6 +68,12 @@ AGGContext::AGGContext(wxImage* image, const wxRect& area)
     m_matrices->DeleteContents(true);
 }
 
+AGGContext::AGGContext(const DisplayPixels& pixels, const wxRect& area)
+    : m_renderer(std::make_unique<AGGRenderer>(pixels, area)), m_matrices(std::make_unique<TransAffineList>())
+{
+    m_matrices->DeleteContents(true);
+}
+
 AGGContext::~AGGContext() = default;
 
 wxSize AGGContext::GetSize()

@@ -1,5 +1,5 @@
 // The drawing context that rasterises anti-aliased into an area of a 24-bit
-// RGB picture through the engine AGGRenderer. The context keeps the stack of
+// RGB picture, or of the display's pixels, through the engine AGGRenderer. The context keeps the stack of
 // saved matrices; the engine keeps matrix, pen, fill, opacity and clip box.
 // The font is the drawing thread's current engine font, shared by all
 // anti-aliased contexts on that thread. The picture is not owned and must
@@ -11,6 +11,7 @@
 #include <memory>
 
 class AGGRenderer;
+struct DisplayPixels;
 class Gradient;
 class TransAffineList;
 
@@ -21,6 +22,8 @@ public:
     // is area's top-left. Identity matrix, no clip, full opacity, no pen and
     // no fill colour.
     AGGContext(wxImage* image, const wxRect& area);
+    // The same on the display's pixels, which must outlive the context.
+    AGGContext(const DisplayPixels& pixels, const wxRect& area);
     ~AGGContext() override;
     AGGContext(const AGGContext&) = delete;
     AGGContext& operator=(const AGGContext&) = delete;

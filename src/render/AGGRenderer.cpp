@@ -2,6 +2,7 @@
 
 #include "render/AGGSink.h"
 #include "render/ClampedSource.h"
+#include "render/DisplayPixels.h"
 #include "render/EdgeGradientSpan.h"
 #include "render/FontEngine.h"
 #include "render/FontFamily.h"
@@ -25,30 +26,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
-
-typedef agg::pixfmt_amask_adaptor<RGBPixelFormat, OpacityMask> MaskedPixelFormat;
 
 agg::rgba8 ToRGBA(const wxColour& colour)
 {
     return agg::rgba8(colour.Red(), colour.Green(), colour.Blue(), 255);
 }
 
+// Calls draw with an AGG base renderer straight on the pixels.
+template <class PixelFormat, class Draw>
+void Opaque(agg::rendering_buffer& buffer, Draw draw)
+{
+    PixelFormat pixels(buffer);
+    agg::renderer_base<PixelFormat> base(pixels);
+    draw(base);
+}
+
 // Calls draw with an AGG base renderer over the pixels: behind the opacity
 // mask when alpha is below 255, straight on the pixels otherwise (the mask
 // changes nothing at full opacity).
-template <class Draw>
+template <class PixelFormat, class Draw>
 void WithPixels(agg::rendering_buffer& buffer, unsigned char alpha, Draw draw)
 {
-    RGBPixelFormat pixels(buffer);
     if (alpha == 255) {
-        agg::renderer_base<RGBPixelFormat> base(pixels);
-        draw(base);
+        Opaque<PixelFormat>(buffer, draw);
         return;
     }
+    typedef agg::pixfmt_amask_adaptor<PixelFormat, OpacityMask> MaskedPixelFormat;
+    PixelFormat pixels(buffer);
     OpacityMask mask(alpha);
     MaskedPixelFormat masked(pixels, mask);
     agg::renderer_base<MaskedPixelFormat> base(masked);
@@ -64,16 +75,35 @@ bool OnPixelEdge(double value)
 
 }
 
-AGGRenderer::AGGRenderer(wxImage* image, const wxRect& area) : m_image(image), m_width(0), m_height(0)
+AGGRenderer::AGGRenderer(wxImage* image, const wxRect& area) : m_image(image)
 {
-    if (image && image->IsOk()) {
-        const wxRect inside = area.Intersect(wxRect(0, 0, image->GetWidth(), image->GetHeight()));
+    if (image && image->IsOk())
+        Attach(image->GetData(), image->GetWidth(), image->GetHeight(), image->GetWidth() * 3, 3, area);
+    else
+        Attach(nullptr, 0, 0, 0, 3, area);
+}
+
+AGGRenderer::AGGRenderer(const DisplayPixels& pixels, const wxRect& area) : m_image(nullptr)
+{
+    if (pixels.IsOk())
+        Attach(pixels.data, pixels.width, pixels.height, pixels.stride, 4, area);
+    else
+        Attach(nullptr, 0, 0, 0, 4, area);
+}
+
+void AGGRenderer::Attach(unsigned char* data, int width, int height, int stride, int pixelBytes, const wxRect& area)
+{
+    m_data = data;
+    m_stride = stride;
+    m_pixelBytes = pixelBytes;
+    if (data) {
+        const wxRect inside = area.Intersect(wxRect(0, 0, width, height));
         m_origin = inside.GetPosition();
         m_width = std::max(0, inside.width);
         m_height = std::max(0, inside.height);
     }
     unsigned char* first = m_width && m_height ? PixelAt(0, 0) : nullptr;
-    m_buffer.attach(first, m_width, m_height, m_image && first ? m_image->GetWidth() * 3 : 0);
+    m_buffer.attach(first, m_width, m_height, first ? stride : 0);
     // Everything is clipped to the area before AGG turns coordinates into
     // integers, so far-away geometry cannot overflow them.
     m_rasteriser.clip_box(0, 0, m_width, m_height);
@@ -81,7 +111,37 @@ AGGRenderer::AGGRenderer(wxImage* image, const wxRect& area) : m_image(image), m
 
 unsigned char* AGGRenderer::PixelAt(int x, int y) const
 {
-    return m_image->GetData() + (static_cast<size_t>(m_origin.y + y) * m_image->GetWidth() + m_origin.x + x) * 3;
+    return m_data + static_cast<size_t>(m_origin.y + y) * m_stride + static_cast<size_t>(m_origin.x + x) * m_pixelBytes;
+}
+
+void AGGRenderer::SetRGB(unsigned char* pixel, const agg::rgba8& rgba) const
+{
+    if (m_pixelBytes == 4) {
+        const std::uint32_t word = DisplayPixels::Pixel(rgba.r, rgba.g, rgba.b);
+        std::memcpy(pixel, &word, sizeof word);
+        return;
+    }
+    pixel[0] = rgba.r;
+    pixel[1] = rgba.g;
+    pixel[2] = rgba.b;
+}
+
+template <class Draw>
+void AGGRenderer::WithBase(unsigned char alpha, Draw draw)
+{
+    if (m_pixelBytes == 4)
+        WithPixels<DisplayPixelFormat>(m_buffer, alpha, draw);
+    else
+        WithPixels<RGBPixelFormat>(m_buffer, alpha, draw);
+}
+
+template <class Draw>
+void AGGRenderer::WithOpaqueBase(Draw draw)
+{
+    if (m_pixelBytes == 4)
+        Opaque<DisplayPixelFormat>(m_buffer, draw);
+    else
+        Opaque<RGBPixelFormat>(m_buffer, draw);
 }
 
 void AGGRenderer::SetClipBox(double x1, double y1, double x2, double y2)
@@ -109,13 +169,11 @@ void AGGRenderer::FillRows(const wxRect& box, const agg::rgba8& rgba)
     if (box.width <= 0 || box.height <= 0)
         return;
     unsigned char* first = PixelAt(box.x, box.y);
-    for (int x = 0; x < box.width; ++x) {
-        first[3 * x] = rgba.r;
-        first[3 * x + 1] = rgba.g;
-        first[3 * x + 2] = rgba.b;
-    }
+    for (int x = 0; x < box.width; ++x)
+        SetRGB(first + x * m_pixelBytes, rgba);
+    const size_t rowBytes = static_cast<size_t>(box.width) * m_pixelBytes;
     for (int y = box.y + 1; y < box.y + box.height; ++y)
-        std::memcpy(PixelAt(box.x, y), first, static_cast<size_t>(box.width) * 3);
+        std::memcpy(PixelAt(box.x, y), first, rowBytes);
 }
 
 void AGGRenderer::SetPixel(double x, double y)
@@ -126,10 +184,7 @@ void AGGRenderer::SetPixel(double x, double y)
     // Rounded half away from zero, so -0.5 and width - 0.5 already fall outside.
     if (!(x > -0.5 && x < m_width - 0.5 && y > -0.5 && y < m_height - 0.5))
         return;
-    unsigned char* pixel = PixelAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    pixel[0] = m_penColour.rgba.r;
-    pixel[1] = m_penColour.rgba.g;
-    pixel[2] = m_penColour.rgba.b;
+    SetRGB(PixelAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))), m_penColour.rgba);
 }
 
 template <class Source>
@@ -167,15 +222,14 @@ wxColour AGGRenderer::PenColour() const
 
 void AGGRenderer::RenderSolid(const agg::rgba8& rgba, bool withOpacity)
 {
-    WithPixels(m_buffer, withOpacity ? m_alpha : 255,
-               [&](auto& base) { agg::render_scanlines_aa_solid(m_rasteriser, m_scanline, base, rgba); });
+    WithBase(withOpacity ? m_alpha : 255,
+             [&](auto& base) { agg::render_scanlines_aa_solid(m_rasteriser, m_scanline, base, rgba); });
 }
 
 template <class Spans>
 void AGGRenderer::RenderSpans(Spans& spans)
 {
-    WithPixels(m_buffer, m_alpha,
-               [&](auto& base) { agg::render_scanlines_aa(m_rasteriser, m_scanline, base, m_spans, spans); });
+    WithBase(m_alpha, [&](auto& base) { agg::render_scanlines_aa(m_rasteriser, m_scanline, base, m_spans, spans); });
 }
 
 void AGGRenderer::GetTextExtent(const wxString& text, int* width, int* height, wxArrayInt* widths)
@@ -198,10 +252,14 @@ void AGGRenderer::DrawText(const wxString& text, double x, double y)
 {
     if (!m_fillColour.ok || !IsFinite(m_matrix) || !m_width || !m_height)
         return;
+    WithOpaqueBase([&](auto& base) { DrawTextOn(base, text, x, y); });
+}
+
+template <class Base>
+void AGGRenderer::DrawTextOn(Base& base, const wxString& text, double x, double y)
+{
     FontEngine* engine = GetFontEngine();
-    RGBPixelFormat pixels(m_buffer);
-    agg::renderer_base<RGBPixelFormat> base(pixels);
-    agg::renderer_scanline_aa_solid<agg::renderer_base<RGBPixelFormat>> solid(base);
+    agg::renderer_scanline_aa_solid<Base> solid(base);
     solid.color(m_fillColour.rgba);
 
     // Glyph outlines have y pointing up: mirrored, placed on the baseline at
@@ -267,7 +325,7 @@ void AGGRenderer::DrawPath(agg::vcgen_vertex_sequence& path, bool fill)
         AddClipped(area);
         RenderSolid(m_fillColour.rgba, true);
     }
-    if (!m_penColour.ok)
+    if (!m_penColour.ok || StrokeWholePixelFrame(path))
         return;
     // AGG's stroke defaults: miter joins (limit 4), inner miter joins (limit
     // 1.01), butt caps. Built in user space, so the width scales with the matrix.
@@ -285,28 +343,87 @@ agg::trans_affine AGGRenderer::ImageMatrix() const
     return matrix;
 }
 
+template <class Draw>
+void AGGRenderer::OnPicture(const wxRect& rect, Draw draw)
+{
+    if (m_image) {
+        draw(*m_image, ImageMatrix());
+        return;
+    }
+    // Display pixels: shapes and clip art draw into a picture of the part
+    // they can reach, which goes back into the display's pixels after.
+    if (!m_data || !m_width || !m_height || !IsFinite(m_matrix))
+        return;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    const double xs[] = {double(rect.x), double(rect.x + rect.width)};
+    const double ys[] = {double(rect.y), double(rect.y + rect.height)};
+    bool first = true;
+    for (double cx : xs) {
+        for (double cy : ys) {
+            double x = cx;
+            double y = cy;
+            m_matrix.transform(&x, &y);
+            left = first ? x : std::min(left, x);
+            right = first ? x : std::max(right, x);
+            top = first ? y : std::min(top, y);
+            bottom = first ? y : std::max(bottom, y);
+            first = false;
+        }
+    }
+    const double margin = m_penWidth * std::sqrt(std::fabs(m_matrix.determinant())) + 2.0;
+    const double kFar = 1 << 28;
+    auto clamp = [kFar](double value) { return std::clamp(value, -kFar, kFar); };
+    const int x1 = static_cast<int>(std::floor(clamp(left - margin)));
+    const int y1 = static_cast<int>(std::floor(clamp(top - margin)));
+    const int x2 = static_cast<int>(std::ceil(clamp(right + margin)));
+    const int y2 = static_cast<int>(std::ceil(clamp(bottom + margin)));
+    const wxRect reach = wxRect(x1, y1, x2 - x1, y2 - y1).Intersect(wxRect(0, 0, m_width, m_height));
+    if (reach.width <= 0 || reach.height <= 0)
+        return;
+    wxImage picture(reach.width, reach.height, false);
+    const size_t rowBytes = static_cast<size_t>(reach.width) * 3;
+    for (int row = 0; row < reach.height; ++row) {
+        DisplayPixels::ToRGB(reinterpret_cast<const std::uint32_t*>(PixelAt(reach.x, reach.y + row)),
+                             picture.GetData() + row * rowBytes, reach.width);
+    }
+    agg::trans_affine matrix = m_matrix;
+    matrix *= agg::trans_affine_translation(-reach.x, -reach.y);
+    draw(picture, matrix);
+    for (int row = 0; row < reach.height; ++row) {
+        DisplayPixels::FromRGB(picture.GetData() + row * rowBytes,
+                               reinterpret_cast<std::uint32_t*>(PixelAt(reach.x, reach.y + row)), reach.width);
+    }
+}
+
 void AGGRenderer::DrawShape(const Shape& shape, const wxRect& rect)
 {
-    if (m_image)
-        shape.Draw(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
+    const wxColour pen = PenColour();
+    OnPicture(rect, [&](wxImage& picture, const agg::trans_affine& matrix) {
+        shape.Draw(picture, rect, pen, m_alpha, m_penWidth, matrix);
+    });
 }
 
 void AGGRenderer::DrawShapeOutline(const Shape& shape, const wxRect& rect)
 {
-    if (m_image)
-        shape.DrawColoured(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
+    const wxColour pen = PenColour();
+    OnPicture(rect, [&](wxImage& picture, const agg::trans_affine& matrix) {
+        shape.DrawColoured(picture, rect, pen, m_alpha, m_penWidth, matrix);
+    });
 }
 
 void AGGRenderer::DrawGraphic(const Graphic& graphic, const wxRect& rect)
 {
-    if (m_image)
-        graphic.Draw(*m_image, rect, m_alpha, ImageMatrix());
+    OnPicture(rect, [&](wxImage& picture, const agg::trans_affine& matrix) {
+        graphic.Draw(picture, rect, m_alpha, matrix);
+    });
 }
 
 void AGGRenderer::DrawGraphicColoured(const Graphic& graphic, const wxRect& rect)
 {
-    if (m_image)
-        graphic.DrawColoured(*m_image, rect, PenColour(), m_alpha, m_penWidth, ImageMatrix());
+    const wxColour pen = PenColour();
+    OnPicture(rect, [&](wxImage& picture, const agg::trans_affine& matrix) {
+        graphic.DrawColoured(picture, rect, pen, m_alpha, m_penWidth, matrix);
+    });
 }
 
 void AGGRenderer::DrawImage(const wxImage& picture, const Shape* shape, const Gradient* gradient, double x, double y)
@@ -340,16 +457,17 @@ bool AGGRenderer::WholePixelClip(wxRect& box) const
     return true;
 }
 
-bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+bool AGGRenderer::UprightWholePixelBox(agg::vcgen_vertex_sequence& path, wxRect& device, bool& closed) const
 {
-    if (m_alpha != 255)
-        return false;
     agg::point_d corners[4];
     unsigned count = 0;
     double x = 0.0;
     double y = 0.0;
+    closed = false;
     path.rewind(0);
     for (unsigned command = path.vertex(&x, &y); !agg::is_stop(command); command = path.vertex(&x, &y)) {
+        if (agg::is_close(command))
+            closed = true;
         if (!agg::is_vertex(command))
             continue;
         if (count == 4)
@@ -370,15 +488,122 @@ bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
         if ((a.x != b.x) == (a.y != b.y) || a.x == opposite.x || a.y == opposite.y)
             return false;
     }
-    wxRect box;
-    if (!WholePixelClip(box))
-        return false;
     const int left = static_cast<int>(std::min(corners[0].x, corners[2].x));
     const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
     const int right = static_cast<int>(std::max(corners[0].x, corners[2].x));
     const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
-    const wxRect filled = wxRect(left, top, right - left, bottom - top).Intersect(box);
-    FillRows(filled, m_fillColour.rgba);
+    device = wxRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+bool AGGRenderer::FillWholePixelBox(agg::vcgen_vertex_sequence& path)
+{
+    wxRect device;
+    bool closed = false;
+    wxRect box;
+    if (m_alpha != 255 || !UprightWholePixelBox(path, device, closed) || !WholePixelClip(box))
+        return false;
+    FillRows(device.Intersect(box), m_fillColour.rgba);
+    return true;
+}
+
+namespace {
+
+// The coverage a one-pixel stroke of an upright box with corners on whole
+// pixels gives, by the place of a pixel: per axis 0 the pixel before the
+// edge, 1 the one after it, 2 the pixels between, 3 the one before the far
+// edge and 4 the one after it. Read once from the rasteriser itself, on a
+// 6 × 6 box: its coverage only depends on those places, since shifts and
+// lengths by whole pixels leave every pixel's share the same.
+struct FrameCoverage
+{
+    agg::int8u cover[5][5] = {};
+
+    FrameCoverage()
+    {
+        constexpr int kAt = 2;
+        constexpr int kSide = 6;
+        agg::vcgen_vertex_sequence frame;
+        frame.add_vertex(kAt, kAt, agg::path_cmd_move_to);
+        frame.add_vertex(kAt + kSide, kAt, agg::path_cmd_line_to);
+        frame.add_vertex(kAt + kSide, kAt + kSide, agg::path_cmd_line_to);
+        frame.add_vertex(kAt, kAt + kSide, agg::path_cmd_line_to);
+        frame.add_vertex(0.0, 0.0, agg::path_cmd_end_poly | agg::path_flags_close);
+        agg::conv_stroke<agg::vcgen_vertex_sequence> stroke(frame);
+        stroke.width(1.0);
+        agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> rasteriser;
+        rasteriser.add_path(stroke);
+        agg::scanline_u8 line;
+        if (!rasteriser.rewind_scanlines())
+            return;
+        line.reset(rasteriser.min_x(), rasteriser.max_x());
+        while (rasteriser.sweep_scanline(line)) {
+            auto span = line.begin();
+            for (unsigned n = line.num_spans(); n; --n, ++span) {
+                for (int i = 0; i < span->len; ++i)
+                    Record(span->x + i, line.y(), span->covers[i], kAt, kSide);
+            }
+        }
+    }
+
+    void Record(int x, int y, agg::int8u value, int at, int side)
+    {
+        const int column = Place(x - at, side);
+        const int row = Place(y - at, side);
+        if (column >= 0 && row >= 0)
+            cover[row][column] = value;
+    }
+
+    // The place of a pixel offset from the box's first column (or row).
+    static int Place(int offset, int side)
+    {
+        if (offset < -1 || offset > side)
+            return -1;
+        if (offset == -1)
+            return 0;
+        if (offset == 0)
+            return 1;
+        if (offset == side - 1)
+            return 3;
+        if (offset == side)
+            return 4;
+        return 2;
+    }
+};
+
+} // namespace
+
+bool AGGRenderer::StrokeWholePixelFrame(agg::vcgen_vertex_sequence& path)
+{
+    const agg::trans_affine& m = m_matrix;
+    if (m_alpha != 255 || m_penWidth != 1.0 || m.sx != 1.0 || m.sy != 1.0 || m.shx != 0.0 || m.shy != 0.0)
+        return false;
+    wxRect device;
+    bool closed = false;
+    wxRect box;
+    if (!UprightWholePixelBox(path, device, closed) || !closed || device.width < 2 || device.height < 2 ||
+        !WholePixelClip(box))
+        return false;
+    if (box.IsEmpty())
+        return true;
+    // The stroke reaches into the pixels on both sides of each edge. A clip
+    // on pixel edges leaves the share of every pixel inside it as it was.
+    const wxRect outer(device.x - 1, device.y - 1, device.width + 2, device.height + 2);
+    static const FrameCoverage coverage;
+    const agg::rgba8& colour = m_penColour.rgba;
+    std::vector<agg::int8u> run(static_cast<size_t>(device.width - 2));
+    WithOpaqueBase([&](auto& base) {
+        base.clip_box(box.x, box.y, box.GetRight(), box.GetBottom());
+        for (int y = outer.y; y < outer.y + outer.height; ++y) {
+            const agg::int8u* covers = coverage.cover[FrameCoverage::Place(y - device.y, device.height)];
+            base.blend_solid_hspan(outer.x, y, 2, colour, covers);
+            if (covers[2] && !run.empty()) {
+                std::fill(run.begin(), run.end(), covers[2]);
+                base.blend_solid_hspan(device.x + 1, y, static_cast<int>(run.size()), colour, run.data());
+            }
+            base.blend_solid_hspan(device.x + device.width - 1, y, 2, colour, covers + 3);
+        }
+    });
     return true;
 }
 
@@ -403,7 +628,10 @@ bool AGGRenderer::CopyPicture(const wxImage& picture, double x, double y)
     const size_t rowBytes = static_cast<size_t>(drawn.width) * 3;
     for (int row = drawn.y; row < drawn.GetBottom() + 1; ++row) {
         const size_t from = (static_cast<size_t>(row - placed.y) * placed.width + (drawn.x - placed.x)) * 3;
-        std::memcpy(PixelAt(drawn.x, row), rows + from, rowBytes);
+        if (m_pixelBytes == 4)
+            DisplayPixels::FromRGB(rows + from, reinterpret_cast<std::uint32_t*>(PixelAt(drawn.x, row)), drawn.width);
+        else
+            std::memcpy(PixelAt(drawn.x, row), rows + from, rowBytes);
     }
     return true;
 }

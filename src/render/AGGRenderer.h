@@ -1,6 +1,6 @@
 // The anti-aliased drawing engine behind AGGContext: draws with AGG into a
-// rectangular area of a 24-bit RGB picture, device pixel (0, 0) being the
-// area's top-left pixel. It keeps the drawing state (matrix from user to
+// rectangular area of a 24-bit RGB picture or of the display's pixels,
+// device pixel (0, 0) being the area's top-left pixel. It keeps the drawing state (matrix from user to
 // device coordinates, pen, fill, opacity, clip box) and performs the
 // primitives: paths, pixels, text, shapes, clip art and pictures.
 //
@@ -10,6 +10,7 @@
 // thread's font engine.
 #pragma once
 
+#include "render/DisplayPixels.h"
 #include "render/GlyphCoverageCache.h"
 
 #include <agg_color_rgba.h>
@@ -35,6 +36,9 @@ class AGGRenderer
 public:
     // area must lie inside the image; the image is not owned.
     AGGRenderer(wxImage* image, const wxRect& area);
+    // The same on the display's pixels; shapes and clip art go through a
+    // picture of the part they reach.
+    AGGRenderer(const DisplayPixels& pixels, const wxRect& area);
     AGGRenderer(const AGGRenderer&) = delete;
     AGGRenderer& operator=(const AGGRenderer&) = delete;
 
@@ -113,6 +117,14 @@ private:
     // (every pixel inside fully, none outside). False, and nothing drawn,
     // for any other path.
     bool FillWholePixelBox(agg::vcgen_vertex_sequence& path);
+    // Strokes a closed path that is such a box one device pixel wide at full
+    // opacity, when the matrix only moves and the clip box has whole-pixel
+    // edges, row by row with the coverage the rasteriser gives
+    // such a frame. False, and nothing drawn, for any other case.
+    bool StrokeWholePixelFrame(agg::vcgen_vertex_sequence& path);
+    // The device box of a path of four corners on whole device pixels that
+    // form an upright rectangle; closed tells whether the path is closed.
+    bool UprightWholePixelBox(agg::vcgen_vertex_sequence& path, wxRect& device, bool& closed) const;
     // What the coverage of a glyph drawn through placement depends on.
     GlyphCoverageCache::Key CoverageKey(std::uint32_t font, unsigned code, const agg::trans_affine& placement) const;
     // Sets every pixel of a box inside the picture to a colour.
@@ -122,15 +134,34 @@ private:
     // The matrix handed to shapes and clip art, which draw into the whole image.
     agg::trans_affine ImageMatrix() const;
     unsigned char* PixelAt(int x, int y) const;
+    void Attach(unsigned char* data, int width, int height, int stride, int pixelBytes, const wxRect& area);
+    // One pixel in a colour, in the pixels' own layout.
+    void SetRGB(unsigned char* pixel, const agg::rgba8& rgba) const;
+    // Calls draw with a base renderer of the pixels' format: behind the
+    // opacity mask when alpha is below 255.
+    template <class Draw>
+    void WithBase(unsigned char alpha, Draw draw);
+    template <class Draw>
+    void WithOpaqueBase(Draw draw);
+    template <class Base>
+    void DrawTextOn(Base& base, const wxString& text, double x, double y);
+    // Calls draw with a 24-bit picture and the matrix from user coordinates
+    // into it: the picture itself, or on display pixels a copy of the part
+    // that a drawing of rect can reach, copied back after.
+    template <class Draw>
+    void OnPicture(const wxRect& rect, Draw draw);
 
     agg::trans_affine m_matrix;
     Rasteriser m_rasteriser;
     agg::scanline_u8 m_scanline;
     agg::rendering_buffer m_buffer;
-    wxImage* m_image;
+    wxImage* m_image; // null on display pixels
+    unsigned char* m_data = nullptr;
+    int m_stride = 0;
+    int m_pixelBytes = 3;
     wxPoint m_origin;
-    int m_width;
-    int m_height;
+    int m_width = 0;
+    int m_height = 0;
     agg::span_allocator<agg::rgba8> m_spans;
     // Colours are kept as plain values: copying a toolkit colour changes the
     // unguarded reference count it shares with every copy, and worker threads

@@ -1,6 +1,7 @@
 #include "render/OffscreenBuffer.h"
 
 #include "render/AGGContext.h"
+#include "render/DisplayPixels.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -21,10 +23,9 @@ void CopyRows(const wxImage& picture, const wxRect& box, unsigned char* data, in
     const int width = picture.GetWidth();
     const unsigned char* rgb = picture.GetData();
     for (int y = box.y; y < box.GetBottom() + 1; ++y) {
-        const unsigned char* from = rgb + 3 * (static_cast<size_t>(y) * width + box.x);
-        auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride) + box.x;
-        for (int x = 0; x < box.width; ++x, from += 3)
-            to[x] = 0xFF000000u | std::uint32_t(from[0]) << 16 | std::uint32_t(from[1]) << 8 | from[2];
+        DisplayPixels::FromRGB(rgb + 3 * (static_cast<size_t>(y) * width + box.x),
+                               reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride) + box.x,
+                               box.width);
     }
 }
 
@@ -44,29 +45,53 @@ wxRect ClippedPart(cairo_t* cairo, const wxRect& rect)
 
 } // namespace
 
-OffscreenBuffer::OffscreenBuffer() = default;
+OffscreenBuffer::OffscreenBuffer(Pixels pixels) : m_pixels(pixels) {}
 
 OffscreenBuffer::~OffscreenBuffer()
 {
     Release();
 }
 
+bool OffscreenBuffer::HasPixels() const
+{
+    return m_pixels == Pixels::kDisplay ? m_hasDisplayPixels : m_image != nullptr;
+}
+
+wxSize OffscreenBuffer::GetPixelSize() const
+{
+    if (m_pixels == Pixels::kPicture)
+        return m_image && m_image->IsOk() ? m_image->GetSize() : wxSize();
+    if (!m_surface)
+        return wxSize();
+    return wxSize(cairo_image_surface_get_width(m_surface.get()), cairo_image_surface_get_height(m_surface.get()));
+}
+
+void OffscreenBuffer::MakePixels(const wxSize& size, bool clear)
+{
+    // A rectangle without area gets empty pixels that nothing draws into.
+    const bool hasArea = size.x > 0 && size.y > 0;
+    if (m_pixels == Pixels::kPicture) {
+        m_image = hasArea ? std::make_unique<wxImage>(size.x, size.y, clear) : std::make_unique<wxImage>();
+        return;
+    }
+    m_hasDisplayPixels = true;
+    if (hasArea && !EnsureSurface(size))
+        m_surface.reset();
+}
+
 AGGContext* OffscreenBuffer::GetContext(const wxRect& rect, const wxColour& background)
 {
-    if (m_image && rect == m_rect)
+    if (HasPixels() && rect == m_rect)
         return m_context.get();
     Release();
-    // A rectangle without area gets an empty picture that nothing draws into.
-    const bool hasArea = rect.width > 0 && rect.height > 0;
     // Cleared to black only when no background fills it.
-    m_image = hasArea ? std::make_unique<wxImage>(rect.width, rect.height, !background.IsOk())
-                      : std::make_unique<wxImage>();
+    MakePixels(rect.GetSize(), !background.IsOk());
     return Fill(MakeContext(rect), background);
 }
 
 AGGContext* OffscreenBuffer::Prepare(const wxRect& rect, const wxColour& background)
 {
-    if (!m_image || rect.GetSize() != m_rect.GetSize())
+    if (!HasPixels() || rect.GetSize() != m_rect.GetSize())
         return GetContext(rect, background);
     m_context.reset();
     return Fill(MakeContext(rect), background);
@@ -74,7 +99,20 @@ AGGContext* OffscreenBuffer::Prepare(const wxRect& rect, const wxColour& backgro
 
 AGGContext* OffscreenBuffer::MakeContext(const wxRect& rect)
 {
-    m_context = std::make_unique<AGGContext>(m_image.get(), wxRect(0, 0, rect.width, rect.height));
+    const wxRect area(0, 0, rect.width, rect.height);
+    if (m_pixels == Pixels::kPicture) {
+        m_context = std::make_unique<AGGContext>(m_image.get(), area);
+    } else {
+        DisplayPixels pixels;
+        if (m_surface) {
+            cairo_surface_flush(m_surface.get());
+            pixels.data = cairo_image_surface_get_data(m_surface.get());
+            pixels.width = cairo_image_surface_get_width(m_surface.get());
+            pixels.height = cairo_image_surface_get_height(m_surface.get());
+            pixels.stride = cairo_image_surface_get_stride(m_surface.get());
+        }
+        m_context = std::make_unique<AGGContext>(pixels, area);
+    }
     m_context->Translate(-rect.x, -rect.y);
     m_rect = rect;
     return m_context.get();
@@ -93,6 +131,25 @@ void OffscreenBuffer::Release()
     m_context.reset();
     m_image.reset();
     m_surface.reset();
+    m_hasDisplayPixels = false;
+}
+
+wxImage OffscreenBuffer::CopyImage() const
+{
+    if (m_pixels == Pixels::kPicture)
+        return m_image ? m_image->Copy() : wxImage();
+    if (!m_surface)
+        return wxImage();
+    cairo_surface_flush(m_surface.get());
+    const wxSize size = GetPixelSize();
+    wxImage picture(size.x, size.y, false);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface.get());
+    const int stride = cairo_image_surface_get_stride(m_surface.get());
+    for (int y = 0; y < size.y; ++y) {
+        DisplayPixels::ToRGB(reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride),
+                             picture.GetData() + static_cast<size_t>(y) * size.x * 3, size.x);
+    }
+    return picture;
 }
 
 void OffscreenBuffer::SurfaceDeleter::operator()(cairo_surface_t* surface) const
@@ -100,23 +157,36 @@ void OffscreenBuffer::SurfaceDeleter::operator()(cairo_surface_t* surface) const
     cairo_surface_destroy(surface);
 }
 
+bool OffscreenBuffer::EnsureSurface(const wxSize& size)
+{
+    if (!m_surface || cairo_image_surface_get_width(m_surface.get()) != size.x ||
+        cairo_image_surface_get_height(m_surface.get()) != size.y)
+        m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y));
+    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
+        m_surface.reset();
+        return false;
+    }
+    return true;
+}
+
 void OffscreenBuffer::DrawTo(wxDC& dc)
 {
-    if (!m_image || !m_image->IsOk())
+    if (!HasPixels() || GetPixelSize().x <= 0 || GetPixelSize().y <= 0)
         return;
-    // Through the DC's graphics context the picture becomes a drawable
-    // surface in one pass; a DC without one takes the toolkit bitmap.
+    // Through the DC's graphics context the pixels are painted as a Cairo
+    // surface; a DC without one takes a toolkit bitmap.
     wxGraphicsContext* context = dc.GetGraphicsContext();
     if (context && context->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()) {
         DrawThroughCairo(static_cast<cairo_t*>(context->GetNativeContext()));
         return;
     }
+    const wxImage picture = m_image ? wxImage() : CopyImage();
+    const wxImage& shown = m_image ? *m_image : picture;
     if (context) {
-        context->DrawBitmap(context->CreateBitmapFromImage(*m_image), m_rect.x, m_rect.y, m_rect.width,
-                            m_rect.height);
+        context->DrawBitmap(context->CreateBitmapFromImage(shown), m_rect.x, m_rect.y, m_rect.width, m_rect.height);
         return;
     }
-    dc.DrawBitmap(wxBitmap(*m_image, -1, 1.0), m_rect.x, m_rect.y, false);
+    dc.DrawBitmap(wxBitmap(shown, -1, 1.0), m_rect.x, m_rect.y, false);
 }
 
 void OffscreenBuffer::DrawThroughCairo(cairo_t* cairo)
@@ -124,18 +194,13 @@ void OffscreenBuffer::DrawThroughCairo(cairo_t* cairo)
     const wxRect part = ClippedPart(cairo, m_rect);
     if (part.IsEmpty())
         return;
-    const int width = m_image->GetWidth();
-    const int height = m_image->GetHeight();
-    if (!m_surface || cairo_image_surface_get_width(m_surface.get()) != width ||
-        cairo_image_surface_get_height(m_surface.get()) != height)
-        m_surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
-        m_surface.reset();
-        return;
+    if (m_pixels == Pixels::kPicture) {
+        if (!EnsureSurface(m_image->GetSize()))
+            return;
+        cairo_surface_flush(m_surface.get());
+        CopyRows(*m_image, part, cairo_image_surface_get_data(m_surface.get()),
+                 cairo_image_surface_get_stride(m_surface.get()));
     }
-    cairo_surface_flush(m_surface.get());
-    CopyRows(*m_image, part, cairo_image_surface_get_data(m_surface.get()),
-             cairo_image_surface_get_stride(m_surface.get()));
     cairo_surface_mark_dirty_rectangle(m_surface.get(), part.x, part.y, part.width, part.height);
     cairo_save(cairo);
     cairo_set_source_surface(cairo, m_surface.get(), m_rect.x, m_rect.y);

@@ -1,5 +1,4 @@
-// The blender of the anti-aliased engine's 24-bit pixels (red, green, blue),
-// non-premultiplied: with a = (alpha × (cover + 1)) >> 8, every channel p
+// The blender of the anti-aliased engine's pixels, non-premultiplied: with a = (alpha × (cover + 1)) >> 8, every channel p
 // moves to p + floor((colour − p) × a / 256); full alpha at full cover copies
 // the colour (the pixel format does that before asking the blender). AGG's
 // own blender rounds differently, and pages must not change with the library
@@ -10,10 +9,11 @@
 #include <agg_pixfmt_rgb.h>
 #include <agg_rendering_buffer.h>
 
-struct RGBBlender
+template <class Order>
+struct RGBBlenderOf
 {
     typedef agg::rgba8 color_type;
-    typedef agg::order_rgb order_type;
+    typedef Order order_type;
     typedef color_type::value_type value_type;
     typedef color_type::calc_type calc_type;
     typedef color_type::long_type long_type;
@@ -40,4 +40,16 @@ struct RGBBlender
     }
 };
 
+typedef RGBBlenderOf<agg::order_rgb> RGBBlender;
+
+// Pictures: red, green, blue, three bytes a pixel.
 typedef agg::pixfmt_alpha_blend_rgb<RGBBlender, agg::rendering_buffer, 3> RGBPixelFormat;
+
+// The display's pixels (Cairo's 32-bit pixels without alpha): one word a
+// pixel, blue in the lowest byte and the highest unused, whatever the
+// machine's byte order.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+typedef agg::pixfmt_alpha_blend_rgb<RGBBlenderOf<agg::order_rgb>, agg::rendering_buffer, 4, 1> DisplayPixelFormat;
+#else
+typedef agg::pixfmt_alpha_blend_rgb<RGBBlenderOf<agg::order_bgr>, agg::rendering_buffer, 4, 0> DisplayPixelFormat;
+#endif

@@ -116,3 +116,25 @@ TEST(URLTest, SetPathReplacesThePath)
     url.SetPath(url.GetPath() + "/" + U("Bild \xC3\xA4.jpg"));
     EXPECT_EQ(url.ToString(), "http://server:8080/vorlagen/paket/Bild%20%C3%A4.jpg");
 }
+
+// Cases from the examples of RFC 3986, section 5.4, and the ways an update
+// list names its files.
+TEST(URLTest, ResolvesReferencesAgainstABase)
+{
+    const struct {
+        const char* base;
+        const char* reference;
+        const char* expected;
+    } cases[] = {
+        {"http://a/b/c/d;p?q", "g", "http://a/b/c/g"},
+        {"http://a/b/c/d;p?q", "../g", "http://a/b/g"},
+        {"http://a/b/c/d;p?q", "/g", "http://a/g"},
+        {"http://a/b/c/d;p?q", "../../../g", "http://a/g"},
+        {"https://127.0.0.1:8443/update/update.xml", "files/linux64/LorvantaSetup",
+         "https://127.0.0.1:8443/update/files/linux64/LorvantaSetup"},
+        {"https://127.0.0.1:8443/update/update.xml", "http://example.org/x", "http://example.org/x"},
+        {"kein Ort", "g", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveURL(c.base, c.reference), c.expected) << c.base << " + " << c.reference;
+}

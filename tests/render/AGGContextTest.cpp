@@ -218,6 +218,64 @@ TEST(AGGContextTest, OnlyUprightBoxesOnWholePixelsFillAsBoxes)
     EXPECT_EQ(PixelAt(halved, 3, 0), wxColour(127, 127, 127));
 }
 
+// One-pixel outlines of upright boxes on whole pixels are stroked row by row:
+// the pixels must be the rasteriser's own, which a clip with corners a
+// thousandth of a pixel off the grid (the same clip at the rasteriser's
+// precision) still asks for.
+TEST(AGGContextTest, OutlinesOfBoxesOnWholePixelsAreTheRasterisersPixels)
+{
+    struct Case {
+        const char* name;
+        wxRect box;
+        wxColour pen;
+        int penWidth;
+        double moved; // the matrix's shift, sideways
+        wxRect clip;
+    };
+    const wxRect all(-10, -10, 60, 60);
+    const Case cases[] = {
+        {"small box", wxRect(3, 4, 2, 2), kBlack, 1, 0, all},
+        {"wide box", wxRect(5, 6, 21, 3), kRed, 1, 0, all},
+        {"tall box", wxRect(10, 2, 4, 30), wxColour(40, 90, 200), 1, 0, all},
+        {"moved by whole pixels", wxRect(3, 3, 9, 9), kBlack, 1, 7, all},
+        {"too thin for the rows", wxRect(3, 3, 1, 9), kBlack, 1, 0, all},
+        {"touching the picture's edge", wxRect(0, 0, 12, 12), kBlack, 1, 0, all},
+        {"clipped to the box", wxRect(5, 5, 20, 10), kBlack, 1, 0, wxRect(5, 5, 20, 10)},
+        {"clipped across", wxRect(5, 5, 20, 10), kRed, 1, 0, wxRect(12, 0, 30, 9)},
+        {"clipped away", wxRect(5, 5, 20, 10), kRed, 1, 0, wxRect(30, 30, 5, 5)},
+        {"moved by half a pixel", wxRect(3, 3, 9, 9), kBlack, 1, 0.5, all},
+        {"two pixels wide", wxRect(3, 3, 9, 9), kBlack, 2, 0, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&c](bool offGrid) {
+            wxImage image = Canvas(40, 40);
+            AGGContext context(&image, wxRect(0, 0, 40, 40));
+            const double off = offGrid ? 0.001 : 0.0;
+            context.Scale(1 + off / 100, 1 + off / 100);
+            context.SetClippingRect(c.clip);
+            context.ResetMatrix();
+            context.SetPen(c.pen, c.penWidth, wxJOIN_MITER, wxCAP_BUTT);
+            context.SetFillColour(wxColour());
+            if (c.moved != 0) {
+                RealPointList* corners = RealPoints({{c.box.x + c.moved, double(c.box.y)},
+                                                    {c.box.GetRight() + 1 + c.moved, double(c.box.y)},
+                                                    {c.box.GetRight() + 1 + c.moved, double(c.box.GetBottom() + 1)},
+                                                    {c.box.x + c.moved, double(c.box.GetBottom() + 1)}});
+                context.DrawRealPolygonList(*corners);
+                delete corners;
+            } else {
+                context.DrawRectangle(c.box);
+            }
+            return image;
+        };
+        const wxImage rows = draw(false);
+        const wxImage rasterised = draw(true);
+        EXPECT_EQ(CountPixelsNot(rows, kWhite) == 0, c.clip == wxRect(30, 30, 5, 5));
+        EXPECT_EQ(std::memcmp(rows.GetData(), rasterised.GetData(), 40 * 40 * 3), 0);
+    }
+}
+
 TEST(AGGContextTest, ClearFillsTheWholeAreaWhateverTheState)
 {
     wxImage image = Canvas(40, 40);

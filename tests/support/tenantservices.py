@@ -4,7 +4,10 @@ The price list (--prices-dir, the demo's price list folder) and the template
 index and packages (--demo-web, the build's "demo-web" folder: templates/)
 are served from the demo data as far as they exist; "@BASE@" in a served index or list becomes
 the address of the listener that answers. Update lists are made from the
-installed list (--installed) by scenario. Coupon and BIC answers are computed
+installed list (--installed) by scenario, except the scenarios "release" and
+"bad-digest", which offer the demo release of demo-web/update/linux64 (a
+setup program and an updater that record their arguments), the latter with
+one digest that does not match the served file. Coupon and BIC answers are computed
 from the query. Scenarios are chosen at start or by GET /_control?name=value.
 """
 
@@ -19,7 +22,14 @@ PLACEHOLDER = "@BASE@"
 
 PRICE_SCENARIOS = ("good", "expired", "no-expiry", "html", "404")
 TEMPLATE_SCENARIOS = ("good", "html", "cut")
-UPDATE_SCENARIOS = ("same", "newer", "mandatory", "missing-file", "other-platform", "malformed")
+UPDATE_SCENARIOS = ("same", "newer", "mandatory", "missing-file", "other-platform", "malformed", "release",
+                    "bad-digest")
+# The release the update scenarios "release" and "bad-digest" offer: the files
+# below demo-web/update/linux64, served at /update/files/linux64/.
+RELEASE_FOLDER = "update/linux64"
+RELEASE_EXECUTABLES = ("LorvantaSetup", "LorvantaUpdater")
+# The file whose listed digest "bad-digest" falsifies.
+BAD_DIGEST_FILE = "liesmich.txt"
 
 # The demo layouts that are books: the coupon NURBUCH is granted for these only.
 BOOK_LAYOUTS = ("A4-hoch", "quadrat-30")
@@ -101,6 +111,7 @@ def routes(handler):
         ("/prices/", services.prices),
         ("/templates/", services.templates),
         ("/update/update.xml", services.update_list),
+        ("/update/files/", services.update_file),
         ("/coupon/check.php", services.coupon),
         ("/intern/biccheck.php", services.bic),
         ("/web/", services.web_page),
@@ -183,11 +194,26 @@ class Services:
 
     def update_list(self, rest, query):
         scenario = self.state.snapshot()[1]
+        if scenario in ("release", "bad-digest"):
+            folder = os.path.join(self.state.demo_web, RELEASE_FOLDER) if self.state.demo_web else ""
+            if not os.path.isdir(folder):
+                self.missing("update.xml")
+                return
+            self.xml(release_list(folder, scenario == "bad-digest").encode("utf-8"))
+            return
         installed = read_bytes(self.state.installed) if self.state.installed else None
         if installed is None:
             self.missing("update.xml")
             return
         self.xml(update_list_variant(installed.decode("utf-8"), scenario).encode("utf-8"))
+
+    def update_file(self, relative, query):
+        path = self.demo_file(os.path.join("update", relative))
+        body = read_bytes(path) if path else None
+        if body is None:
+            self.missing(relative)
+        else:
+            self.handler.answer(200, body, "application/octet-stream")
 
     def coupon(self, rest, query):
         code = query.get("code", "")
@@ -248,6 +274,18 @@ def update_list_variant(installed, scenario):
     if scenario == "mandatory":
         text = re.sub(r'mandatory="[^"]*"', 'mandatory="yes"', text, count=1)
     return text
+
+
+def release_list(folder, bad_digest):
+    """The update list of the demo release: every file of the folder, sizes and digests computed."""
+    elements = []
+    for name in sorted(os.listdir(folder)):
+        body = read_bytes(os.path.join(folder, name)) or b""
+        digest = hashlib.md5(body + b"!" if bad_digest and name == BAD_DIGEST_FILE else body).hexdigest()
+        elements.append('<File src="files/linux64/%s" dst="%s" md5="%s" size="%d" executable="%s"/>'
+                        % (name, name, digest, len(body), "true" if name in RELEASE_EXECUTABLES else "false"))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<Updates><Update platform="linux64" mandatory="yes">'
+            "<Description>Neue Version mit neuem Setup.</Description>%s</Update></Updates>\n" % "".join(elements))
 
 
 def coupon_document(code, layout, tenant):

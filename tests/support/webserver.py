@@ -32,7 +32,9 @@ GET /_control?prices=&update=&templates=&tenant=:
                                      cut: its first half)
   GET  /templates/<pkg>/<file>       the demo template files
   GET  /update/update.xml            an update list made from --installed (same, newer,
-                                     mandatory, missing-file, other-platform, malformed)
+                                     mandatory, missing-file, other-platform, malformed;
+                                     release and bad-digest offer the demo release)
+  GET  /update/files/<path>          the demo release's files (demo-web/update/)
   GET  /coupon/check.php             coupon documents by "code" (FIX5, PROZ10, VERSAND, KOMBI,
                                      NURBUCH, FREMD, LEER, KAPUTT, FEHLER)
   GET  /intern/biccheck.php          "VALID", "INVALID" and the faulty answers by "bic"

@@ -32,9 +32,9 @@ constexpr int kInsertInset = 32;
 
 } // namespace
 
-EditorView::EditorView() : m_buffer(std::make_unique<OffscreenBuffer>()) {}
+EditorView::EditorView() : m_buffer(std::make_unique<OffscreenBuffer>(OffscreenBuffer::Pixels::kDisplay)) {}
 
-EditorView::EditorView(EditorDecoratorStack* stack) : m_stack(stack), m_buffer(std::make_unique<OffscreenBuffer>())
+EditorView::EditorView(EditorDecoratorStack* stack) : m_stack(stack), m_buffer(std::make_unique<OffscreenBuffer>(OffscreenBuffer::Pixels::kDisplay))
 {
     BookDocument* document = stack->GetEditor().GetDocument();
     m_guides = new GuidelineDecorator(document->GetBook()->GetRoot());

@@ -51,7 +51,7 @@ void MultiFacingView::DrawCellLabel(wxDC& dc, size_t cell, size_t count, const w
 void MultiFacingView::DrawPageNumber(wxDC& dc, size_t number, int slot, const wxRect& rect) const
 {
     const wxString text = wxString::Format("%u", static_cast<unsigned>(number));
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = GetLabelExtent(dc, text);
     const int quarter = slot == 0 ? 1 : 3;
     if (m_stacked)
         dc.DrawText(text, rect.x - extent.x, rect.y + quarter * rect.height / 4 - extent.y / 2);

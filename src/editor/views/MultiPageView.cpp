@@ -108,11 +108,21 @@ void MultiPageView::Submit(wxCommand* command)
     history->Submit(command, true);
 }
 
-void MultiPageView::DrawNumberBelow(wxDC& dc, size_t number, const wxRect& rect)
+void MultiPageView::DrawNumberBelow(wxDC& dc, size_t number, const wxRect& rect) const
 {
     const wxString text = wxString::Format("%u", static_cast<unsigned>(number));
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = GetLabelExtent(dc, text);
     dc.DrawText(text, rect.x + rect.width / 2 - extent.x / 2, rect.GetBottom() + 1);
+}
+
+wxSize MultiPageView::GetLabelExtent(wxDC& dc, const wxString& text) const
+{
+    const auto known = m_labelExtents.find(text);
+    if (known != m_labelExtents.end())
+        return known->second;
+    const wxSize extent = dc.GetTextExtent(text);
+    m_labelExtents.emplace(text, extent);
+    return extent;
 }
 
 wxSize MultiPageView::GetCellSize(const wxSize& size) const

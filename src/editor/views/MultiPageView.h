@@ -11,6 +11,8 @@
 
 #include <wx/font.h>
 
+#include <map>
+
 class Book;
 class BookDocument;
 class BookRoot;
@@ -84,6 +86,9 @@ public:
     int GetDropTarget() const { return m_target; }
 
 protected:
+    // A label's size in the label font, measured once per text: measuring
+    // through the display's text layout costs more than drawing the label.
+    wxSize GetLabelExtent(wxDC& dc, const wxString& text) const;
     // Null without a document or a book.
     BookDocument* GetBookDocument() const;
     Book* GetBook() const;
@@ -100,7 +105,7 @@ protected:
     // undo when it succeeds and deletes it otherwise.
     void Submit(wxCommand* command);
     // "%u" of number, centred below rect.
-    static void DrawNumberBelow(wxDC& dc, size_t number, const wxRect& rect);
+    void DrawNumberBelow(wxDC& dc, size_t number, const wxRect& rect) const;
 
 private:
     // A cell size that leaves room for nothing (too narrow or too low).
@@ -120,10 +125,11 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
 
     int m_layoutMode;
-    OffscreenBuffer m_buffer;
+    OffscreenBuffer m_buffer{OffscreenBuffer::Pixels::kDisplay};
     size_t m_pageOffset = 0;
     wxSize m_lastSize;
     wxFont m_labelFont;
+    mutable std::map<wxString, wxSize> m_labelExtents;
     bool m_dragging = false;
     // The bar is shown from the first motion of a drag on.
     bool m_barShown = false;

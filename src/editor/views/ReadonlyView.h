@@ -40,7 +40,7 @@ public:
     int GetRangeMask() const override;
 
 private:
-    OffscreenBuffer m_buffer;
+    OffscreenBuffer m_buffer{OffscreenBuffer::Pixels::kDisplay};
     std::unique_ptr<DecoratorStack> m_decorators;
     std::unique_ptr<NavigationStrategy> m_navigation;
 
