@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/MemoryRule.h"
 #include "app/OnlineStartup.h"
+#include "app/StartUpdater.h"
 #include "book/BookFactory.h"
 #include "book/calendar/CalendarRenderers.h"
 #include "book/document/BookDocument.h"
@@ -39,6 +40,7 @@
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
 #include "platform/FreeMemory.h"
+#include "platform/InstanceChannel.h"
 #include "platform/PlatformFactories.h"
 #include "platform/UserFolder.h"
 #include "render/BuiltinObjects.h"
@@ -328,8 +330,8 @@ bool Application::OnInit()
     StartupStepDone("locale");
     if (!wxApp::OnInit())
         return false;
-    // TODO(single instance): hand m_commandLineFile to a designer already
-    // running for this user and end here.
+    if (!ListenForFiles())
+        return false;
     StartupStepDone("command line");
     if (!CheckMemory())
         return false;
@@ -412,6 +414,18 @@ bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
     return wxApp::OnCmdLineParsed(parser);
 }
 
+// A file for a designer already running for this user goes to it, and this
+// start ends (false); otherwise files from later starts come to this one.
+bool Application::ListenForFiles()
+{
+    const wxString channel = InstanceChannel::GetDefaultPath();
+    if (!m_commandLineFile.empty() && InstanceChannel::HandOver(channel, m_commandLineFile))
+        return false;
+    m_instanceChannel = std::make_unique<InstanceChannel>(channel);
+    m_instanceChannel->Listen([this](const wxString& path) { MacOpenFile(path); });
+    return true;
+}
+
 bool Application::CheckMemory()
 {
     if (MemoryRule::Check(GetFreeMemory(), m_memoryFigure))
@@ -435,9 +449,8 @@ bool Application::RunDueOnlineChecks(const wxString& programPath)
     const wxString updateList = ::RunOnlineChecks(*m_prefsFile, *m_priceList, *m_templates, m_remoteIndexPath);
     if (updateList.empty())
         return true;
-    // TODO(update hand-over): bool started = StartUpdater(updateList, programPath);
-    const bool started = false;
-    if (started)
+    const Mandant* tenant = ResourceRegistry::GetTenant();
+    if (tenant && StartUpdater(updateList, programPath, tenant->GetUpdateURL()))
         return false;
     wxMessageBox(wxString::FromUTF8(kUpdaterFailed), GetAppDisplayName(), wxOK | wxICON_EXCLAMATION, nullptr);
     wxRemoveFile(updateList);
@@ -489,6 +502,7 @@ void Application::MacOpenFile(const wxString& fileName)
 // Shut-down, after the main window closed.
 int Application::OnExit()
 {
+    m_instanceChannel.reset();
     if (m_docManager && m_docManager->GetFileHistory() && GetUserPrefs())
         GetUserPrefs()->SetHistory(*m_docManager->GetFileHistory());
     if (m_prefsFile)

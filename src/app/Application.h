@@ -17,6 +17,7 @@
 #include <memory>
 
 class GuiStyle;
+class InstanceChannel;
 class wxDocManager;
 class wxIdleEvent;
 class wxLocale;
@@ -41,10 +42,10 @@ public:
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
-    // A document handed over by the desktop while the program runs (the
-    // toolkit calls it on macOS only; here the single-instance channel
-    // does): a start request for it goes to the main window; before the
-    // window exists it becomes the command-line file.
+    // A document handed over while the program runs (by the toolkit on
+    // macOS, here by a later start through the single-instance channel): a
+    // start request for it goes to the main window; before the window
+    // exists it becomes the command-line file.
     void MacOpenFile(const wxString& fileName);
 
     // Start-up step: the free memory decides whether the program can run
@@ -155,6 +156,7 @@ protected:
 
 private:
     // Start-up steps.
+    bool ListenForFiles();
     void InitLocale();
     bool RunDueOnlineChecks(const wxString& programPath);
     void InitDocManager();
@@ -186,6 +188,8 @@ private:
     // The editor's dialogs in that style, installed with it.
     std::unique_ptr<ModalEditorDialogs> m_editorDialogs;
     std::unique_ptr<wxDocManager> m_docManager;
+    // Hands this program the files of later starts.
+    std::unique_ptr<InstanceChannel> m_instanceChannel;
     WorkMode* m_currentWorkMode = nullptr;
     MainWindow* m_mainWindow = nullptr;
     bool m_simpleSave = false;

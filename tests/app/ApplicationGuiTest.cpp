@@ -131,11 +131,17 @@ TEST(ApplicationGuiTest, WebServicesRunInTheDownloadDialog)
 
 // A document handed over before the main window exists is kept as the
 // command-line file, made absolute against the current folder.
-TEST(ApplicationGuiTest, FileHandedOverBeforeTheWindowBecomesTheCommandLineFile)
+bool AFileHandedOverBeforeTheWindowBecomesTheCommandLineFile()
 {
     TempDir folder;
-    ASSERT_TRUE(wxSetWorkingDirectory(folder.GetPath()));
+    if (!wxSetWorkingDirectory(folder.GetPath()))
+        return false;
     Application application;
     application.MacOpenFile("fotos/../urlaub.lv");
-    EXPECT_EQ(application.GetCommandLineFile(), folder.Path("urlaub.lv"));
+    return application.GetCommandLineFile() == folder.Path("urlaub.lv");
+}
+
+TEST(ApplicationGuiTest, FileHandedOverBeforeTheWindowBecomesTheCommandLineFile)
+{
+    EXPECT_IN_FRESH_PROCESS(AFileHandedOverBeforeTheWindowBecomesTheCommandLineFile());
 }

@@ -18,6 +18,7 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 const char* const kBookName = "gruss.lv";
@@ -149,7 +150,7 @@ bool BadCommandLineFileLeadsToTheStartPage()
 // An unreadable file in the per-user folder gives the defaults: the program
 // still reaches its start page. Unreadable preferences make the checks due
 // and are kept aside when the new ones are written; an unreadable cached
-// price list leads to the price question (declined here).
+// price list leads to the price question (declined here, twice).
 enum class Unreadable { kPreferences, kPriceList, kTemplateIndex };
 
 bool UnreadableUserFileGivesDefaults(Unreadable which)
@@ -162,8 +163,9 @@ bool UnreadableUserFileGivesDefaults(Unreadable which)
         return false;
     std::ofstream(file.fn_str()) << garbage;
     BoxAnswers boxes;
+    // Asked by start-up and again by the start page's price notice.
     if (which == Unreadable::kPriceList)
-        boxes.Answer(wxID_NO);
+        boxes.Answer(wxID_NO).Answer(wxID_NO);
     bool quit = false;
     const bool started = harness.Run({}, [&](Application&) {
         if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
@@ -178,6 +180,34 @@ bool UnreadableUserFileGivesDefaults(Unreadable which)
     }
     if (which == Unreadable::kPriceList && !boxes.boxes.empty())
         EXPECT_TRUE(boxes.boxes[0].message.StartsWith("Keine aktuellen Preise gefunden."));
+    return !testing::Test::HasFailure();
+}
+
+// A second start of the program with a document, while the first shows its
+// start page, hands the document to the first and ends; the first opens it.
+bool SecondStartHandsItsDocumentToTheRunningProgram()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady() || !PutDemoBook(harness) || !harness.WritePreferences({}, true))
+        return false;
+    const wxString book = harness.DocumentPath(kBookName);
+    std::thread second;
+    int secondStatus = -2;
+    wxString opened;
+    const bool started = harness.Run({}, [&](Application& application) {
+        if (!second.joinable() && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            second = std::thread([&] { secondStatus = RunTool({harness.GetProgramPath().utf8_string(),
+                                                              book.utf8_string()}); });
+        opened = OpenDocumentPath(application);
+        return !opened.empty();
+    });
+    if (second.joinable())
+        second.join();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(opened, book);
+    // The second start ended without a main loop: not a success.
+    EXPECT_NE(secondStatus, 0);
+    EXPECT_NE(secondStatus, -1);
     return !testing::Test::HasFailure();
 }
 
@@ -222,6 +252,11 @@ TEST(ProgramGuiTest, CommandLineFileIsOpenedFromTheProgramFolder)
 {
     EXPECT_IN_FRESH_PROCESS(CommandLineFileIsOpenedFromTheProgramFolder());
     EXPECT_IN_FRESH_PROCESS(BadCommandLineFileLeadsToTheStartPage());
+}
+
+TEST(ProgramGuiTest, SecondStartHandsItsDocumentToTheRunningProgram)
+{
+    EXPECT_IN_FRESH_PROCESS(SecondStartHandsItsDocumentToTheRunningProgram());
 }
 
 TEST(ProgramGuiTest, UnreadableUserFilesGiveDefaults)
