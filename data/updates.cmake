@@ -11,7 +11,7 @@ add_custom_command(
     OUTPUT ${update_list}
     COMMAND Python3::Interpreter ${update_script} --folder ${PROJECT_BINARY_DIR}/program --output ${update_list}
             resource.db lorvanta-designer
-    DEPENDS ${update_script} ${PROJECT_BINARY_DIR}/program/resource.db
+    DEPENDS ${update_script} ${PROJECT_BINARY_DIR}/program/resource.db lorvanta-designer
     COMMENT "Writing the installed update list"
     VERBATIM)
 

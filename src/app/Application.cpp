@@ -5,18 +5,24 @@
 
 #include "app/ImprintDialog.h"
 #include "app/MainWindow.h"
+#include "app/MemoryRule.h"
 #include "app/OnlineStartup.h"
+#include "app/StartUpdater.h"
 #include "book/BookFactory.h"
+#include "book/calendar/CalendarRenderers.h"
+#include "book/document/BookDocument.h"
 #include "book/PageCountChoice.h"
 #include "book/elements/ImageElement.h"
 #include "catalogue/BICCheck.h"
 #include "catalogue/DataFile.h"
 #include "catalogue/LayoutFile.h"
+#include "catalogue/Mandant.h"
 #include "catalogue/PageLayoutMap.h"
 #include "catalogue/PriceListFile.h"
 #include "catalogue/PriceModel.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/TemplateManager.h"
+#include "catalogue/UserPrefs.h"
 #include "catalogue/UserPrefsFile.h"
 #include "catalogue/WebRequest.h"
 #include "controls/GuiStyle.h"
@@ -24,16 +30,36 @@
 #include "dialogs/DownloadDialog.h"
 #include "dialogs/ModalEditorDialogs.h"
 #include "dialogs/PreviewDownloadDialog.h"
+#include "controls/ProgramEvents.h"
 #include "editor/ColourChooser.h"
+#include "editor/views/DummyView.h"
+#include "foundation/Network.h"
+#include "foundation/TextUtils.h"
+#include "foundation/Utf8Codeset.h"
+#include "foundation/Version.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
+#include "platform/FreeMemory.h"
+#include "platform/InstanceChannel.h"
+#include "platform/PlatformFactories.h"
+#include "platform/UserFolder.h"
+#include "render/BuiltinObjects.h"
+#include "render/ImageCache.h"
+#include "render/ImageHandlers.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "workmodes/WorkMode.h"
 #include "workmodes/WorkModes.h"
 
+#include <wx/cmdline.h>
+#include <wx/docview.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
 
 namespace {
 // Lengths in the layout file are used as they stand.
@@ -44,6 +70,21 @@ const char* const kPriceQuestion = "Keine aktuellen Preise gefunden. Um fortfahr
 const char* const kPriceDownloadFailed =
     "Preise konnten nicht heruntergeladen werden.\nBitte überprüfen Sie Ihre Internetverbindung.";
 const char* const kNoCurrentPrices = "Es konnten keine Preise für das gewählte Lorvanta ermittelt werden";
+const char* const kProgramName = "Lorvanta-Designer";
+const char* const kNoMemory = "Nicht genügend freier Hauptspeicher zum Starten der Anwendung.\nBitte stellen Sie "
+                              "sicher, dass mindestens %lu MB verfügbar sind.";
+const char* const kNoLayouts = "Keine Layouts gefunden. Bitte installieren Sie das Programm neu.";
+const char* const kUpdaterFailed = "Fehler beim Starten des Update-Programms.";
+const char* const kFileParameter = "Lorvantadatei";
+
+// path made absolute against the current folder, with "..", "." and a
+// leading "~" resolved.
+wxString AbsolutePath(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    return name.GetFullPath();
+}
 
 bool IsCurrent(const PriceModel* prices)
 {
@@ -55,11 +96,13 @@ Application::Application()
 {
     ApplicationShell::Set(this);
     SetColourChooser(&CustomColourChooser::ChooseColour);
+    Bind(wxEVT_IDLE, &Application::OnIdle, this);
 }
 
 // The book factory goes before the picture factory its books draw from.
 Application::~Application()
 {
+    m_docManager.reset();
     if (ApplicationShell::Get() == this)
         ApplicationShell::Set(nullptr);
     SetColourChooser(ColourChooser());
@@ -114,14 +157,16 @@ void Application::ShowPriceError(const wxString& message)
     wxMessageBox(message, GetDisplayName(), wxOK | wxICON_ERROR, GetTopWindow());
 }
 
-void Application::LoadTemplates(const wxString& dataFolder)
+bool Application::DownloadTemplateIndex()
 {
-    const auto inFolder = [&dataFolder](DataFile file) {
-        return wxFileName(dataFolder, ResourceRegistry::DataFileName(file)).GetFullPath();
-    };
-    m_templates = std::make_unique<TemplateManager>(inFolder(DataFile::LocalTemplateIndex),
-                                                    inFolder(DataFile::RemoteTemplateIndex),
-                                                    inFolder(DataFile::TemplatesFolder));
+    if (!m_templates)
+        return false;
+    return RenewTemplateIndex(*m_templates) == Renewal::kRenewed;
+}
+
+void Application::LoadTemplates()
+{
+    m_templates = std::make_unique<TemplateManager>(m_localIndexPath, m_remoteIndexPath, m_templatesFolder);
     m_templates->Reload();
 }
 
@@ -133,10 +178,29 @@ void Application::ConnectWebServices()
 
 bool Application::InitResources()
 {
+    if (!ResourceRegistry::IsComplete() || !MakeResourceServices())
+        return false;
+    LoadUserPrefs(m_prefsPath);
+    LoadPriceList(m_priceListPath);
+    LoadTemplates();
+    return true;
+}
+
+bool Application::MakeResourceServices()
+{
     PageLayoutMap* layouts = LoadPageLayouts(kUnitScale);
     if (!layouts)
         return false;
-    const int side = wxGetDisplaySize().GetWidth() / 4;
+    ResourceRegistry::RegisterResourceFonts();
+    RegisterBuiltinObjects();
+    RegisterCalendarRenderers();
+    ResourceRegistry::RegisterResourceShapes();
+
+    const int width = wxGetDisplaySize().GetWidth();
+    SetLargeImageThreshold(MemoryRule::LargeImageThreshold(width));
+    SetLargeImageCacheLimit(MemoryRule::LargeImageBudget(m_memoryFigure));
+    SetSmallImageCacheLimit(MemoryRule::SmallImageBudget(m_memoryFigure));
+    const int side = MemoryRule::PreshrinkSide(width);
     m_bookFactory.reset();
     m_imageProxyFactory = std::make_unique<PreshrinkImageProxyFactory>(wxSize(side, side));
     m_bookFactory = std::make_unique<BookFactory>(kUnitScale, LayoutTemplateHash(), ResourceRegistry::GetString("barcode"),
@@ -249,6 +313,222 @@ void Application::EditPage(size_t pageNumber)
 {
     if (m_mainWindow)
         m_mainWindow->EditPage(pageNumber);
+}
+
+// Start-up. A step that fails ends it with false: the toolkit then ends the
+// process without the main loop and without OnExit.
+bool Application::OnInit()
+{
+    SetAppName(kProgramName);
+    SetAppDisplayName(kProgramName);
+    const wxString programPath = AbsolutePath(GetProgramPath());
+    wxSetWorkingDirectory(wxPathOnly(programPath));
+    SetDataFolder(GetUserFolder());
+    CreateUserFolder();
+    DisableLogging();
+    InitLocale();
+    StartupStepDone("locale");
+    if (!wxApp::OnInit())
+        return false;
+    if (!ListenForFiles())
+        return false;
+    StartupStepDone("command line");
+    if (!CheckMemory())
+        return false;
+    InstallImageHandlers();
+    InitNetwork();
+    StartupStepDone("picture handlers, network");
+    if (!InitResources()) {
+        ShowStartupBox(wxString::FromUTF8(kNoLayouts), wxOK | wxICON_ERROR);
+        return false;
+    }
+    ConnectWebServices();
+    if (const Mandant* tenant = ResourceRegistry::GetTenant())
+        SetAppDisplayName(tenant->GetDisplayName());
+    StartupStepDone("resources");
+    if (!RunDueOnlineChecks(programPath))
+        return false;
+    StartupStepDone("online checks");
+    EnsureCurrentPrices();
+    GetSpellChecker();
+    StartupStepDone("prices, spell checker");
+    wxSetWorkingDirectory(wxGetHomeDir());
+    InitDocManager();
+    InitWorkModes();
+    StartupStepDone("documents, work modes");
+    CreateMainWindow();
+    StartupStepDone("main window");
+    PostStartRequest(m_commandLineFile);
+    return true;
+}
+
+wxString Application::GetProgramPath() const
+{
+    return wxStandardPaths::Get().GetExecutablePath();
+}
+
+void Application::SetDataFolder(const wxString& folder)
+{
+    const auto inFolder = [&folder](DataFile file) {
+        return wxFileName(folder, ResourceRegistry::DataFileName(file)).GetFullPath();
+    };
+    m_prefsPath = inFolder(DataFile::PreferencesFile);
+    m_priceListPath = inFolder(DataFile::PriceListCache);
+    m_remoteIndexPath = inFolder(DataFile::RemoteTemplateIndex);
+    m_localIndexPath = inFolder(DataFile::LocalTemplateIndex);
+    m_templatesFolder = wxFileName::DirName(inFolder(DataFile::TemplatesFolder)).GetPath(wxPATH_GET_SEPARATOR);
+}
+
+// The system's language with the toolkit's catalogs, and the program's own
+// catalog from the program folder. The interface is German whatever the
+// system's language: the toolkit's German catalog gives its stock texts
+// and the "Strg+" names the menus' accelerators are written with.
+void Application::InitLocale()
+{
+    m_locale = std::make_unique<wxLocale>();
+    m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    wxLocale::AddCatalogLookupPathPrefix(".");
+    if (wxTranslations* translations = wxTranslations::Get()) {
+        translations->SetLanguage(wxLANGUAGE_GERMAN);
+        translations->AddStdCatalog();
+    }
+    m_locale->AddCatalog("lorvanta");
+    // Setting the locale may have set a character set that cannot hold the
+    // program's texts.
+    UseUtf8Codeset();
+}
+
+void Application::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.SetLogo(wxString::Format("Lorvanta-Designer %s", GetVersionText()));
+    parser.AddParam(kFileParameter, wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+// The working folder is the program's folder here, so a relative name is
+// taken as one in the program's folder.
+bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (parser.GetParamCount() > 0)
+        m_commandLineFile = AbsolutePath(parser.GetParam(0));
+    return wxApp::OnCmdLineParsed(parser);
+}
+
+// A file for a designer already running for this user goes to it, and this
+// start ends (false); otherwise files from later starts come to this one.
+bool Application::ListenForFiles()
+{
+    const wxString channel = InstanceChannel::GetDefaultPath();
+    if (!m_commandLineFile.empty() && InstanceChannel::HandOver(channel, m_commandLineFile))
+        return false;
+    m_instanceChannel = std::make_unique<InstanceChannel>(channel);
+    m_instanceChannel->Listen([this](const wxString& path) { MacOpenFile(path); });
+    return true;
+}
+
+bool Application::CheckMemory()
+{
+    if (MemoryRule::Check(GetFreeMemory(), m_memoryFigure))
+        return true;
+    ShowStartupBox(wxString::Format(wxString::FromUTF8(kNoMemory), static_cast<unsigned long>(MemoryRule::kRequiredMB)),
+                   wxOK | wxICON_ERROR);
+    return false;
+}
+
+void Application::ShowStartupBox(const wxString& message, long style)
+{
+    wxMessageBox(message, kProgramName, style, nullptr);
+}
+
+// When the interval has passed, the price list, the template index and the
+// update list are fetched (each inside its download dialog); otherwise only
+// a missing price list or template index. An update to install hands over
+// to the updater and ends start-up (false).
+bool Application::RunDueOnlineChecks(const wxString& programPath)
+{
+    const wxString updateList = ::RunOnlineChecks(*m_prefsFile, *m_priceList, *m_templates, m_remoteIndexPath);
+    if (updateList.empty())
+        return true;
+    const Mandant* tenant = ResourceRegistry::GetTenant();
+    if (tenant && StartUpdater(updateList, programPath, tenant->GetUpdateURL()))
+        return false;
+    wxMessageBox(wxString::FromUTF8(kUpdaterFailed), GetAppDisplayName(), wxOK | wxICON_EXCLAMATION, nullptr);
+    wxRemoveFile(updateList);
+    return true;
+}
+
+void Application::InitDocManager()
+{
+    m_docManager = std::make_unique<wxDocManager>();
+    m_docManager->SetMaxDocsOpen(1);
+    new wxDocTemplate(m_docManager.get(), GetAppDisplayName(), "*.lv", "", "lv", "Book Document", "Single Page View",
+                      CLASSINFO(BookDocument), CLASSINFO(DummyView));
+    // Added oldest first, so the history shows the stored order.
+    const wxArrayString& history = GetUserPrefs()->GetHistory();
+    for (size_t i = history.size(); i-- > 0;)
+        m_docManager->AddFileToHistory(history[i]);
+}
+
+void Application::CreateMainWindow()
+{
+    m_mainWindow = new MainWindow(m_guiStyle.get(), m_docManager.get(), GetAppDisplayName());
+    // Closing the window deletes it; the application forgets it then.
+    m_mainWindow->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == m_mainWindow)
+            m_mainWindow = nullptr;
+    });
+    SetTopWindow(m_mainWindow);
+    m_mainWindow->Show();
+    m_mainWindow->Maximize();
+}
+
+void Application::PostStartRequest(const wxString& path)
+{
+    auto* request = new wxCommandEvent(StartRequestEvent);
+    if (!path.empty())
+        request->SetClientData(new wxString(path));
+    wxQueueEvent(m_mainWindow, request);
+}
+
+void Application::MacOpenFile(const wxString& fileName)
+{
+    if (m_mainWindow)
+        PostStartRequest(fileName);
+    else
+        m_commandLineFile = AbsolutePath(fileName);
+}
+
+// Shut-down, after the main window closed.
+int Application::OnExit()
+{
+    m_instanceChannel.reset();
+    if (m_docManager && m_docManager->GetFileHistory() && GetUserPrefs())
+        GetUserPrefs()->SetHistory(*m_docManager->GetFileHistory());
+    if (m_prefsFile)
+        m_prefsFile->Save();
+    // A frame still open would ask the document manager as it goes.
+    delete m_mainWindow;
+    m_mainWindow = nullptr;
+    m_docManager.reset();
+    ReleaseLargeImages();
+    if (m_imageProxyFactory)
+        m_imageProxyFactory->Purge();
+    NotifyImageProxiesAtExit();
+    CleanupNetwork();
+    wxApp::OnExit();
+    return 0;
+}
+
+// Proxies that nobody holds any longer go whenever the program falls idle.
+// No further idle events are asked for: idle events come after every burst
+// of events anyway, and asking for more would keep a processor busy for as
+// long as the program is open.
+void Application::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_imageProxyFactory)
+        m_imageProxyFactory->Purge();
 }
 
 void Application::ShowImprint(wxWindow* parent)

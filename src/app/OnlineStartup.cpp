@@ -26,6 +26,11 @@ Renewal RenewPriceList(PriceListFile& priceList)
     return Renew(FetchPriceList(), [&priceList](const wxString& file) { return priceList.Replace(file); });
 }
 
+Renewal RenewTemplateIndex(TemplateManager& templates)
+{
+    return Renew(FetchTemplateIndex(), [&templates](const wxString& file) { return templates.ReplaceRemoteIndex(file); });
+}
+
 wxString RunOnlineChecks(UserPrefsFile& prefsFile, PriceListFile& priceList, TemplateManager& templates,
                          const wxString& remoteIndexPath, const UpdateQuestion& ask)
 {
@@ -37,10 +42,8 @@ wxString RunOnlineChecks(UserPrefsFile& prefsFile, PriceListFile& priceList, Tem
     bool refused = false;
     if (due || !wxFileExists(priceList.GetPath()))
         refused |= RenewPriceList(priceList) == Renewal::kRefused;
-    if (due || !wxFileExists(remoteIndexPath)) {
-        const auto replace = [&templates](const wxString& file) { return templates.ReplaceRemoteIndex(file); };
-        refused |= Renew(FetchTemplateIndex(), replace) == Renewal::kRefused;
-    }
+    if (due || !wxFileExists(remoteIndexPath))
+        refused |= RenewTemplateIndex(templates) == Renewal::kRefused;
     if (!due)
         return wxString();
     const long long lastUpdate = prefs.GetLastUpdate();

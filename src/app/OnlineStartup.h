@@ -16,6 +16,8 @@ enum class Renewal { kNotFetched, kRenewed, kRefused };
 // Fetches the price list; only an answer that reads as a price list is put
 // in place and loaded (kRefused otherwise). The downloaded file is deleted.
 Renewal RenewPriceList(PriceListFile& priceList);
+// The same for the remote template index.
+Renewal RenewTemplateIndex(TemplateManager& templates);
 
 // The preferences must be loaded. Answers the downloaded update list's path
 // when an update is to be installed (the caller starts the updater with it),

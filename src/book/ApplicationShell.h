@@ -111,12 +111,11 @@ public:
     // other kind or before start-up registered the work modes.
     virtual WorkMode* GetWorkMode(int kind) const = 0;
 
-    // Runs the imprint ("Impressum", with the version and system
-    // information) modally over parent; a shell without one shows nothing.
-    virtual void ShowImprint(wxWindow* parent);
-
     // The main window: parent of the editor's context menus, message boxes
     // and dialogs. The application's top window unless a shell says
     // otherwise; null without one.
     virtual wxWindow* GetMainWindow() const;
+    // The imprint over parent, modal, in the application's look (the start
+    // page's link); nothing unless the application shows one.
+    virtual void ShowImprint(wxWindow* parent);
 };

@@ -1,6 +1,6 @@
 #include "foundation/Version.h"
 
-#include <wx/utils.h>
+#include <wx/version.h>
 
 #include <iterator>
 
@@ -20,11 +20,13 @@ const wxString& GetProgramVersion()
     return version;
 }
 
+// The toolkit's version as built against: asking the library at run time
+// also describes the system, which runs several outside commands (uname,
+// lsb_release) and costs most of a second at start-up.
 wxString GetVersionText()
 {
-    const wxVersionInfo toolkit = wxGetLibraryVersionInfo();
-    return wxString::Format("%s.%s-%s/%u.%u.%u", GetProgramVersion(), kBuildNumber, GetPlatformName(GetPlatformId()),
-                            unsigned(toolkit.GetMajor()), unsigned(toolkit.GetMinor()), unsigned(toolkit.GetMicro()));
+    return wxString::Format("%s.%s-%s/%d.%d.%d", GetProgramVersion(), kBuildNumber, GetPlatformName(GetPlatformId()),
+                            wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
 }
 
 int GetPlatformId()

@@ -1,8 +1,12 @@
 #include "wizard/CreateStartPage.h"
 
-// The start pages come with the program's start-up; until then there is none
-// to make, and the main window treats that as the user quitting.
-EntryDialog* CreateStartPage(const GuiStyle*, MainDialog*)
+#include "controls/GuiStyle.h"
+#include "wizard/ProductSelectDialog.h"
+#include "wizard/WelcomeDialog.h"
+
+EntryDialog* CreateStartPage(const GuiStyle* style, MainDialog* host)
 {
-    return nullptr;
+    if (style->GetKind() == GuiStyleKind::Tessaline)
+        return new ProductSelectDialog(style, host);
+    return new WelcomeDialog(style, host);
 }

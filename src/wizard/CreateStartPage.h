@@ -6,5 +6,6 @@ class EntryDialog;
 class GuiStyle;
 class MainDialog;
 
-// A new page made on host; null while this build has no start pages.
+// A new page made on host: the product selection for the "Tessaline"
+// style, the welcome page for every other.
 EntryDialog* CreateStartPage(const GuiStyle* style, MainDialog* host);

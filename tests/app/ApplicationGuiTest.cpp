@@ -128,3 +128,20 @@ TEST(ApplicationGuiTest, WebServicesRunInTheDownloadDialog)
     ASSERT_TRUE(server.IsRunning());
     EXPECT_IN_FRESH_PROCESS(BICChecksGoToTheTenantsAddressThroughTheDialog(server));
 }
+
+// A document handed over before the main window exists is kept as the
+// command-line file, made absolute against the current folder.
+bool AFileHandedOverBeforeTheWindowBecomesTheCommandLineFile()
+{
+    TempDir folder;
+    if (!wxSetWorkingDirectory(folder.GetPath()))
+        return false;
+    Application application;
+    application.MacOpenFile("fotos/../urlaub.lv");
+    return application.GetCommandLineFile() == folder.Path("urlaub.lv");
+}
+
+TEST(ApplicationGuiTest, FileHandedOverBeforeTheWindowBecomesTheCommandLineFile)
+{
+    EXPECT_IN_FRESH_PROCESS(AFileHandedOverBeforeTheWindowBecomesTheCommandLineFile());
+}

@@ -123,7 +123,7 @@ protected:
         application.SetAppDisplayName("Lorvanta Demo");
         application.LoadUserPrefs(m_user.Path("lorvanta.xml"));
         application.LoadPriceList(CachePath());
-        return application.InitResources();
+        return application.MakeResourceServices();
     }
 
     wxString CachePath() const { return m_user.Path("lorvanta-cache7.xml"); }

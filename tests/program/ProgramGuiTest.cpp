@@ -1,0 +1,282 @@
+#include "ProgramHarness.h"
+
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "book/document/BookDocument.h"
+#include "controls/pickers/ImageListBox.h"
+#include "wizard/WelcomeDialog.h"
+
+#include "support/FreshProcess.h"
+#include "support/RunTool.h"
+#include "support/TestPaths.h"
+#include "support/ZipFixture.h"
+#include "support/windows/BoxAnswers.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+const char* const kBookName = "gruss.lv";
+
+// The demo tenant's greeting card, as a document of the user's.
+bool PutDemoBook(const ProgramHarness& harness)
+{
+    return wxCopyFile(BinaryPath("demo-template-books/karten/gruss.lv"), harness.DocumentPath(kBookName));
+}
+
+// Where in the stand-in's log the request for path first stands; npos when never.
+size_t RequestAt(const ProgramHarness& harness, const std::string& path)
+{
+    return harness.GetServer().GetLog().find("\"" + path);
+}
+
+wxString OpenDocumentPath(Application& application)
+{
+    auto* window = wxDynamicCast(application.GetMainWindow(), MainWindow);
+    BookDocument* document = window ? window->GetCurrentDocument() : nullptr;
+    return document ? document->GetFilename() : wxString();
+}
+
+// With the checks not due, the program fetches only the missing price list
+// and template index, shows the welcome page with the history's files,
+// opens the marked one (the most recent), and at the end writes the history
+// back in its order.
+bool StartPageOpensARecentBookAndTheHistoryGoesBack()
+{
+    ProgramHarness harness;
+    const wxString book = harness.DocumentPath(kBookName);
+    const wxString older = harness.DocumentPath("aelter.lv");
+    const wxString oldest = harness.DocumentPath("am-aeltesten.lv");
+    if (!harness.IsReady() || !PutDemoBook(harness) || !wxCopyFile(book, older) || !wxCopyFile(book, oldest) ||
+        !harness.WritePreferences({book, older, oldest}, true))
+        return false;
+    int listed = -1;
+    wxString opened;
+    const bool started = harness.Run({}, [&](Application& application) {
+        opened = OpenDocumentPath(application);
+        if (!opened.empty())
+            return true;
+        auto* list = wxDynamicCast(ProgramHarness::FindWindow(WelcomeDialog::ID_RECENT_FILES), ImageListBox);
+        if (list && listed < 0) {
+            listed = static_cast<int>(list->GetItemCount());
+            ProgramHarness::Press(WelcomeDialog::ID_OPEN_MARKED);
+        }
+        return false;
+    });
+    const std::string prefs = ReadFileBytes(harness.UserFile("lorvanta.xml"));
+    std::string history = "<History>";
+    for (const wxString& file : {book, older, oldest})
+        history += "<File><![CDATA[" + file.utf8_string() + "]]></File>\n";
+    history += "</History>";
+    EXPECT_TRUE(started);
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(opened, book);
+    EXPECT_NE(prefs.find(history), std::string::npos) << prefs;
+    EXPECT_NE(RequestAt(harness, "/prices/lorvanta-prices.xml"), std::string::npos);
+    EXPECT_NE(RequestAt(harness, "/templates/index.xml"), std::string::npos);
+    EXPECT_EQ(RequestAt(harness, "/update/update.xml"), std::string::npos);
+    return !testing::Test::HasFailure();
+}
+
+// On a fresh machine every check is due: price list, template index and
+// update list, in this order; quitting on the start page ends the program,
+// whose preferences then hold the check's time.
+bool DueChecksRunInOrderAndQuittingEndsTheProgram()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady())
+        return false;
+    bool quit = false;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        return false;
+    });
+    const size_t prices = RequestAt(harness, "/prices/lorvanta-prices.xml");
+    const size_t index = RequestAt(harness, "/templates/index.xml");
+    const size_t update = RequestAt(harness, "/update/update.xml");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
+    EXPECT_LT(prices, index);
+    EXPECT_LT(index, update);
+    EXPECT_NE(update, std::string::npos);
+    EXPECT_NE(ReadFileBytes(harness.UserFile("lorvanta.xml")).find("lastUpdate=\""), std::string::npos);
+    EXPECT_TRUE(wxFileExists(harness.UserFile("lorvanta-cache7.xml")));
+    return !testing::Test::HasFailure();
+}
+
+// A file on the command line is taken relative to the program's folder and
+// opened without a start page; one no document template takes leads to the
+// start page.
+bool CommandLineFileIsOpenedFromTheProgramFolder()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady() || !PutDemoBook(harness) || !harness.WritePreferences({}, true))
+        return false;
+    bool startPage = false;
+    wxString opened;
+    const bool started = harness.Run({std::string("../documents/") + kBookName}, [&](Application& application) {
+        startPage |= ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED) != nullptr;
+        opened = OpenDocumentPath(application);
+        return !opened.empty();
+    });
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(startPage);
+    EXPECT_EQ(opened, harness.DocumentPath(kBookName));
+    return !testing::Test::HasFailure();
+}
+
+bool BadCommandLineFileLeadsToTheStartPage()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    bool quit = false;
+    const bool started = harness.Run({"kein-buch.txt"}, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
+    return !testing::Test::HasFailure();
+}
+
+// An unreadable file in the per-user folder gives the defaults: the program
+// still reaches its start page. Unreadable preferences make the checks due
+// and are kept aside when the new ones are written; an unreadable cached
+// price list leads to the price question (declined here, twice).
+enum class Unreadable { kPreferences, kPriceList, kTemplateIndex };
+
+bool UnreadableUserFileGivesDefaults(Unreadable which)
+{
+    ProgramHarness harness;
+    const char* const garbage = "<UserPrefs><History><File>";
+    const wxString names[] = {"lorvanta.xml", "lorvanta-cache7.xml", "lorvanta-tcache.xml"};
+    const wxString file = harness.UserFile(names[static_cast<int>(which)]);
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    std::ofstream(file.fn_str()) << garbage;
+    BoxAnswers boxes;
+    // Asked by start-up and again by the start page's price notice.
+    if (which == Unreadable::kPriceList)
+        boxes.Answer(wxID_NO).Answer(wxID_NO);
+    bool quit = false;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
+    if (which == Unreadable::kPreferences) {
+        EXPECT_EQ(ReadFileBytes(file + ".defekt"), garbage);
+        EXPECT_NE(RequestAt(harness, "/update/update.xml"), std::string::npos);
+    }
+    if (which == Unreadable::kPriceList && !boxes.boxes.empty())
+        EXPECT_TRUE(boxes.boxes[0].message.StartsWith("Keine aktuellen Preise gefunden."));
+    return !testing::Test::HasFailure();
+}
+
+// A second start of the program with a document, while the first shows its
+// start page, hands the document to the first and ends; the first opens it.
+bool SecondStartHandsItsDocumentToTheRunningProgram()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady() || !PutDemoBook(harness) || !harness.WritePreferences({}, true))
+        return false;
+    const wxString book = harness.DocumentPath(kBookName);
+    std::thread second;
+    int secondStatus = -2;
+    wxString opened;
+    const bool started = harness.Run({}, [&](Application& application) {
+        if (!second.joinable() && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            second = std::thread([&] { secondStatus = RunTool({harness.GetProgramPath().utf8_string(),
+                                                              book.utf8_string()}); });
+        opened = OpenDocumentPath(application);
+        return !opened.empty();
+    });
+    if (second.joinable())
+        second.join();
+    EXPECT_TRUE(started);
+    EXPECT_EQ(opened, book);
+    // The second start ended without a main loop: not a success.
+    EXPECT_NE(secondStatus, 0);
+    EXPECT_NE(secondStatus, -1);
+    return !testing::Test::HasFailure();
+}
+
+// Without a complete resource archive start-up shows the one error box and
+// ends before any window or file is made.
+bool BrokenArchiveEndsStartUpWithTheBox(bool missing)
+{
+    ProgramHarness harness;
+    if (!harness.IsReady())
+        return false;
+    const wxString archive = wxPathOnly(harness.GetProgramPath()) + "/resource.db";
+    wxRemoveFile(archive);
+    if (!missing && !WriteZip(archive, {{"resource.xml", "<Resources><Strings/></Resources>"}}))
+        return false;
+    BoxAnswers boxes;
+    boxes.Answer(wxID_OK);
+    const bool started = harness.Run({}, [](Application&) { return true; });
+    EXPECT_FALSE(started);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    if (!boxes.boxes.empty()) {
+        EXPECT_EQ(boxes.boxes[0].caption, "Lorvanta-Designer");
+        EXPECT_EQ(boxes.boxes[0].message, "Keine Layouts gefunden. Bitte installieren Sie das Programm neu.");
+        EXPECT_TRUE(boxes.boxes[0].style & wxICON_ERROR);
+    }
+    EXPECT_FALSE(wxFileExists(harness.UserFile("lorvanta.xml")));
+    EXPECT_EQ(harness.GetServer().GetLog().find("GET"), std::string::npos);
+    return !testing::Test::HasFailure();
+}
+}
+
+TEST(ProgramGuiTest, StartPageOpensARecentBookAndTheHistoryGoesBack)
+{
+    EXPECT_IN_FRESH_PROCESS(StartPageOpensARecentBookAndTheHistoryGoesBack());
+}
+
+TEST(ProgramGuiTest, DueChecksRunInOrderAndQuittingEndsTheProgram)
+{
+    EXPECT_IN_FRESH_PROCESS(DueChecksRunInOrderAndQuittingEndsTheProgram());
+}
+
+TEST(ProgramGuiTest, CommandLineFileIsOpenedFromTheProgramFolder)
+{
+    EXPECT_IN_FRESH_PROCESS(CommandLineFileIsOpenedFromTheProgramFolder());
+    EXPECT_IN_FRESH_PROCESS(BadCommandLineFileLeadsToTheStartPage());
+}
+
+TEST(ProgramGuiTest, SecondStartHandsItsDocumentToTheRunningProgram)
+{
+    EXPECT_IN_FRESH_PROCESS(SecondStartHandsItsDocumentToTheRunningProgram());
+}
+
+TEST(ProgramGuiTest, UnreadableUserFilesGiveDefaults)
+{
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kPreferences));
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kPriceList));
+    EXPECT_IN_FRESH_PROCESS(UnreadableUserFileGivesDefaults(Unreadable::kTemplateIndex));
+}
+
+TEST(ProgramGuiTest, BrokenArchiveEndsStartUpWithTheBox)
+{
+    EXPECT_IN_FRESH_PROCESS(BrokenArchiveEndsStartUpWithTheBox(true));
+    EXPECT_IN_FRESH_PROCESS(BrokenArchiveEndsStartUpWithTheBox(false));
+}
+
+// The real executable answers a help request (on standard error) and ends
+// without starting; a help request is no success.
+TEST(ProgramGuiTest, ExecutableEndsAfterItsHelp)
+{
+    const int status = RunTool({BinaryPath("program/lorvanta-designer").utf8_string(), "--help"});
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1);
+}
