@@ -27,12 +27,13 @@ protected:
     }
 
     // The listener has handled everything sent so far once a marker sent
-    // after it has arrived: the channel serves one connection at a time.
+    // after it has arrived: the channel serves one connection at a time, and
+    // the paths reach the GUI thread in that order (a path taken just before
+    // may still be on its way when the marker is sent).
     bool Settle()
     {
-        const size_t before = m_received.size();
         return InstanceChannel::HandOver(m_socket, "/ende") &&
-               WaitForEvents([&] { return m_received.size() > before; }) && m_received.Last() == "/ende";
+               WaitForEvents([&] { return !m_received.empty() && m_received.Last() == "/ende"; });
     }
 
     TempDir m_dir;
