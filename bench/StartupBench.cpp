@@ -194,9 +194,17 @@ int RunChild(int argc, char** argv)
     return 0;
 }
 
+// A window may go away between listing it and asking for its attributes:
+// the question then fails instead of ending the benchmark.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 int Measure(char* self)
 {
     Display* display = XOpenDisplay(nullptr);
+    XSetErrorHandler(IgnoreXError);
     TempDir folder;
     WebServer services;
     const wxString settled = folder.Path("settled");

@@ -32,14 +32,29 @@ HunspellSpellChecker::HunspellSpellChecker()
 }
 
 HunspellSpellChecker::HunspellSpellChecker(const wxString& affixPath, const wxString& dictionaryPath)
+    : m_loading(std::async(std::launch::async, &HunspellSpellChecker::Load, std::string(affixPath.fn_str()),
+                           std::string(dictionaryPath.fn_str())))
 {
+}
+
+HunspellSpellChecker::Dictionary HunspellSpellChecker::Load(const std::string& affixPath,
+                                                            const std::string& dictionaryPath)
+{
+    Dictionary dictionary;
     // Hunspell reports missing files only on stderr and then knows no word.
     if (!wxFileName::FileExists(affixPath) || !wxFileName::FileExists(dictionaryPath))
-        return;
-    auto hunspell = std::make_unique<Hunspell>(affixPath.fn_str(), dictionaryPath.fn_str());
-    m_conv = MakeConverter(hunspell->get_dict_encoding());
-    if (m_conv)
-        m_hunspell = std::move(hunspell);
+        return dictionary;
+    auto hunspell = std::make_unique<Hunspell>(affixPath.c_str(), dictionaryPath.c_str());
+    dictionary.conv = MakeConverter(hunspell->get_dict_encoding());
+    if (dictionary.conv)
+        dictionary.hunspell = std::move(hunspell);
+    return dictionary;
+}
+
+const HunspellSpellChecker::Dictionary& HunspellSpellChecker::Loaded() const
+{
+    std::call_once(m_taken, [this] { m_dictionary = m_loading.get(); });
+    return m_dictionary;
 }
 
 HunspellSpellChecker::~HunspellSpellChecker() = default;
@@ -47,7 +62,7 @@ HunspellSpellChecker::~HunspellSpellChecker() = default;
 bool HunspellSpellChecker::Encode(const wxString& word, std::string& encoded) const
 {
     size_t length = 0;
-    const wxCharBuffer buffer = m_conv->cWC2MB(word.wc_str(), word.length(), &length);
+    const wxCharBuffer buffer = m_dictionary.conv->cWC2MB(word.wc_str(), word.length(), &length);
     if (!buffer.data() || length == wxCONV_FAILED)
         return false;
     encoded.assign(buffer.data(), length);
@@ -56,19 +71,21 @@ bool HunspellSpellChecker::Encode(const wxString& word, std::string& encoded) co
 
 bool HunspellSpellChecker::IsCorrect(const wxString& word)
 {
-    if (!m_hunspell || word.empty())
+    const Dictionary& dictionary = Loaded();
+    if (!dictionary.hunspell || word.empty())
         return true;
     std::string encoded;
-    return Encode(word, encoded) && m_hunspell->spell(encoded);
+    return Encode(word, encoded) && dictionary.hunspell->spell(encoded);
 }
 
 wxArrayString HunspellSpellChecker::GetSuggestions(const wxString& word)
 {
     wxArrayString suggestions;
     std::string encoded;
-    if (!m_hunspell || word.empty() || !Encode(word, encoded))
+    const Dictionary& dictionary = Loaded();
+    if (!dictionary.hunspell || word.empty() || !Encode(word, encoded))
         return suggestions;
-    for (const std::string& guess : m_hunspell->suggest(encoded))
-        suggestions.Add(wxString(guess.data(), *m_conv, guess.size()));
+    for (const std::string& guess : dictionary.hunspell->suggest(encoded))
+        suggestions.Add(wxString(guess.data(), *dictionary.conv, guess.size()));
     return suggestions;
 }
