@@ -30,6 +30,21 @@ ControlDecorator* MakeSection(const GuiStyle& style, wxWindow* parent, const cha
     return frame;
 }
 
+ControlDecorator* MakeTwoColumnSection(const GuiStyle& style, wxWindow* parent, const char* label,
+                                       const std::function<wxSizer*(wxWindow*)>& left,
+                                       const std::function<wxSizer*(wxWindow*)>& right)
+{
+    constexpr int kColumnGap = 20;
+    CustomPanel* panel = nullptr;
+    ControlDecorator* frame = MakeSection(style, parent, label, panel);
+    auto* columns = new wxGridSizer(1, 2, 0, kColumnGap);
+    columns->Add(left(panel), 1, wxEXPAND);
+    columns->Add(right(panel), 1, wxEXPAND);
+    panel->SetSizer(columns);
+    frame->SetControl(panel);
+    return frame;
+}
+
 wxStaticText* MakeLabel(wxWindow* parent, const char* text)
 {
     return new wxStaticText(parent, wxID_ANY, Utf8(text));

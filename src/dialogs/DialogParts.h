@@ -24,6 +24,13 @@ wxString Utf8(const char* text);
 // fills and hands to the frame.
 ControlDecorator* MakeSection(const GuiStyle& style, wxWindow* parent, const char* label, CustomPanel*& panel);
 
+// A labelled page frame whose panel holds two columns of half the width
+// each, 20 pixels apart; left and right make each column's sizer on the
+// panel.
+ControlDecorator* MakeTwoColumnSection(const GuiStyle& style, wxWindow* parent, const char* label,
+                                       const std::function<wxSizer*(wxWindow*)>& left,
+                                       const std::function<wxSizer*(wxWindow*)>& right);
+
 wxStaticText* MakeLabel(wxWindow* parent, const char* text);
 
 // A tool button of the skin bitmaps "button-" and "button-act-" with the

@@ -35,7 +35,6 @@ enum {
     kOptInYes = 6807,
 };
 constexpr int kGap = 8;
-constexpr int kColumnGap = 20;
 
 wxString DeliveryCountry(const CustomerData& record)
 {
@@ -50,13 +49,9 @@ CouponDialog::CouponDialog(const GuiStyle* style, MainDialog* host, OrderBasket&
     : MainDialogPlugin(style, host), m_basket(basket), m_record(record), m_order(order)
 {
     SetLabel("Warenkorb");
-    CustomPanel* panel = nullptr;
-    ControlDecorator* frame = DialogParts::MakeSection(*style, this, "Ihre Bestellung", panel);
-    auto* columns = new wxGridSizer(1, 2, 0, kColumnGap);
-    columns->Add(MakeProductColumn(panel), 1, wxEXPAND);
-    columns->Add(MakePriceColumn(panel), 1, wxEXPAND);
-    panel->SetSizer(columns);
-    frame->SetControl(panel);
+    ControlDecorator* frame = DialogParts::MakeTwoColumnSection(
+        *style, this, "Ihre Bestellung", [this](wxWindow* panel) { return MakeProductColumn(panel); },
+        [this](wxWindow* panel) { return MakePriceColumn(panel); });
 
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(frame, 1, wxEXPAND);

@@ -28,7 +28,6 @@
 namespace {
 constexpr int kAddProductId = 7000;
 constexpr int kListId = 6999;
-constexpr int kColumnGap = 20;
 
 wxString& StartFolder()
 {
@@ -41,14 +40,9 @@ ShoppingCartDialog::ShoppingCartDialog(const GuiStyle* style, MainDialog* host, 
     : MainDialogPlugin(style, host), m_basket(basket)
 {
     SetLabel("Warenkorb");
-    CustomPanel* panel = nullptr;
-    ControlDecorator* frame = DialogParts::MakeSection(*style, this, "Warenkorb", panel);
-    // Two columns of half the width each.
-    auto* columns = new wxGridSizer(1, 2, 0, kColumnGap);
-    columns->Add(MakeProductColumn(panel), 1, wxEXPAND);
-    columns->Add(MakeHelpColumn(panel), 1, wxEXPAND);
-    panel->SetSizer(columns);
-    frame->SetControl(panel);
+    ControlDecorator* frame = DialogParts::MakeTwoColumnSection(
+        *style, this, "Warenkorb", [this](wxWindow* panel) { return MakeProductColumn(panel); },
+        [this](wxWindow* panel) { return MakeHelpColumn(panel); });
 
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(frame, 1, wxEXPAND);

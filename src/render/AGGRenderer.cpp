@@ -66,10 +66,13 @@ void WithPixels(agg::rendering_buffer& buffer, unsigned char alpha, Draw draw)
     draw(base);
 }
 
+// Device coordinates beyond this are far off any canvas; clamped to it they
+// stay exact in integers.
+constexpr double kFar = 1 << 28;
+
 // A device coordinate on a pixel edge, near enough for plain integers.
 bool OnPixelEdge(double value)
 {
-    constexpr double kFar = 1 << 28;
     return value == std::floor(value) && std::fabs(value) <= kFar;
 }
 
@@ -371,8 +374,7 @@ void AGGRenderer::OnPicture(const wxRect& rect, Draw draw)
         }
     }
     const double margin = m_penWidth * std::sqrt(std::fabs(m_matrix.determinant())) + 2.0;
-    const double kFar = 1 << 28;
-    auto clamp = [kFar](double value) { return std::clamp(value, -kFar, kFar); };
+    auto clamp = [](double value) { return std::clamp(value, -kFar, kFar); };
     const int x1 = static_cast<int>(std::floor(clamp(left - margin)));
     const int y1 = static_cast<int>(std::floor(clamp(top - margin)));
     const int x2 = static_cast<int>(std::ceil(clamp(right + margin)));
@@ -591,16 +593,15 @@ bool AGGRenderer::StrokeWholePixelFrame(agg::vcgen_vertex_sequence& path)
     const wxRect outer(device.x - 1, device.y - 1, device.width + 2, device.height + 2);
     static const FrameCoverage coverage;
     const agg::rgba8& colour = m_penColour.rgba;
-    std::vector<agg::int8u> run(static_cast<size_t>(device.width - 2));
+    const int innerLeft = device.x + 1;
+    const int innerRight = device.x + device.width - 2;
     WithOpaqueBase([&](auto& base) {
         base.clip_box(box.x, box.y, box.GetRight(), box.GetBottom());
         for (int y = outer.y; y < outer.y + outer.height; ++y) {
             const agg::int8u* covers = coverage.cover[FrameCoverage::Place(y - device.y, device.height)];
             base.blend_solid_hspan(outer.x, y, 2, colour, covers);
-            if (covers[2] && !run.empty()) {
-                std::fill(run.begin(), run.end(), covers[2]);
-                base.blend_solid_hspan(device.x + 1, y, static_cast<int>(run.size()), colour, run.data());
-            }
+            if (covers[2] && innerLeft <= innerRight)
+                base.blend_hline(innerLeft, y, innerRight, colour, covers[2]);
             base.blend_solid_hspan(device.x + device.width - 1, y, 2, colour, covers + 3);
         }
     });
