@@ -7,6 +7,7 @@
 #include "editor/legends/FacingPageNumberLegend.h"
 #include "editor/navigation/CoverNavigation.h"
 #include "editor/navigation/FacingCoverNavigation.h"
+#include "workmodes/NewProductWizard.h"
 
 #include <wx/msgdlg.h>
 
@@ -107,6 +108,11 @@ int BookWorkMode::GetNavigatorLayout(const Book&) const
 }
 
 // Yes means the user wants to change the page count first.
+Book* BookWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Book, parent);
+}
+
 bool BookWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const
 {
     return AskAboutEmptyPages(book, page,

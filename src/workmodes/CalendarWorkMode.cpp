@@ -8,6 +8,7 @@
 #include "editor/legends/SingleCoverLegend.h"
 #include "editor/navigation/FacingCalendarNavigation.h"
 #include "editor/navigation/PhysicalNavigation.h"
+#include "workmodes/NewProductWizard.h"
 
 #include <wx/msgdlg.h>
 
@@ -118,6 +119,11 @@ ViewRecipe::Ptr CalendarWorkMode::PlanOverviewView(BookDocument& document) const
 int CalendarWorkMode::GetNavigatorLayout(const Book&) const
 {
     return 0;
+}
+
+Book* CalendarWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Calendar, parent);
 }
 
 bool CalendarWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

@@ -20,6 +20,7 @@ public:
     ViewRecipe::Ptr PlanEditView(BookDocument& document) const override;
     ViewRecipe::Ptr PlanOverviewView(BookDocument& document) const override;
     int GetNavigatorLayout(const Book& book) const override;
+    Book* RunNewProductWizard(wxWindow* parent) override;
     bool CheckBeforeOrder(Book& book, wxWindow* page) const override;
 
 protected:

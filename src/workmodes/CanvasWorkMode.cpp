@@ -2,6 +2,7 @@
 
 #include "book/Book.h"
 #include "book/document/BookDocument.h"
+#include "workmodes/NewProductWizard.h"
 
 wxIMPLEMENT_CLASS(CanvasWorkMode, WorkMode);
 
@@ -63,6 +64,11 @@ ViewRecipe::Ptr CanvasWorkMode::PlanOverviewView(BookDocument&) const
 int CanvasWorkMode::GetNavigatorLayout(const Book&) const
 {
     return 1;
+}
+
+Book* CanvasWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Canvas, parent);
 }
 
 bool CanvasWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

@@ -2,6 +2,7 @@
 
 #include "book/Book.h"
 #include "book/document/BookDocument.h"
+#include "workmodes/NewProductWizard.h"
 
 wxIMPLEMENT_CLASS(FlipchartWorkMode, WorkMode);
 
@@ -64,6 +65,11 @@ ViewRecipe::Ptr FlipchartWorkMode::PlanOverviewView(BookDocument&) const
 int FlipchartWorkMode::GetNavigatorLayout(const Book&) const
 {
     return 1;
+}
+
+Book* FlipchartWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Flipchart, parent);
 }
 
 bool FlipchartWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

@@ -8,6 +8,7 @@
 #include "editor/navigation/CoverNavigation.h"
 #include "editor/navigation/FacingNavigation.h"
 #include "editor/navigation/PhysicalNavigation.h"
+#include "workmodes/NewProductWizard.h"
 
 wxIMPLEMENT_CLASS(FoldingcardWorkMode, WorkMode);
 
@@ -94,6 +95,11 @@ ViewRecipe::Ptr FoldingcardWorkMode::PlanOverviewView(BookDocument&) const
 int FoldingcardWorkMode::GetNavigatorLayout(const Book& book) const
 {
     return HasVerticalCover(book) ? 4 : 2;
+}
+
+Book* FoldingcardWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Foldingcard, parent);
 }
 
 bool FoldingcardWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

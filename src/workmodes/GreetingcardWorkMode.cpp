@@ -2,6 +2,7 @@
 
 #include "book/Book.h"
 #include "book/document/BookDocument.h"
+#include "workmodes/NewProductWizard.h"
 
 wxIMPLEMENT_CLASS(GreetingcardWorkMode, WorkMode);
 
@@ -64,6 +65,11 @@ ViewRecipe::Ptr GreetingcardWorkMode::PlanOverviewView(BookDocument&) const
 int GreetingcardWorkMode::GetNavigatorLayout(const Book&) const
 {
     return 3;
+}
+
+Book* GreetingcardWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Greetingcard, parent);
 }
 
 bool GreetingcardWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

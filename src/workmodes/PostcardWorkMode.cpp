@@ -2,6 +2,7 @@
 
 #include "book/Book.h"
 #include "book/document/BookDocument.h"
+#include "workmodes/NewProductWizard.h"
 
 wxIMPLEMENT_CLASS(PostcardWorkMode, WorkMode);
 
@@ -63,6 +64,11 @@ ViewRecipe::Ptr PostcardWorkMode::PlanOverviewView(BookDocument&) const
 int PostcardWorkMode::GetNavigatorLayout(const Book&) const
 {
     return 1;
+}
+
+Book* PostcardWorkMode::RunNewProductWizard(wxWindow* parent)
+{
+    return NewProductWizard::Run(ProductType::Postcard, parent);
 }
 
 bool PostcardWorkMode::CheckBeforeOrder(Book& book, wxWindow* page) const

@@ -52,11 +52,6 @@ PageNavigator* WorkMode::CreatePreviewNavigator(wxWindow* parent) const
     return CreateEditNavigator(parent);
 }
 
-Book* WorkMode::RunNewProductWizard(wxWindow*)
-{
-    return nullptr;
-}
-
 bool WorkMode::HasVerticalCover(const Book& book)
 {
     const CoverType type = book.GetRoot().GetCover().GetType();

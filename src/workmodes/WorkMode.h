@@ -67,9 +67,10 @@ public:
     PageNavigator* CreateEditNavigator(wxWindow* parent) const;
     PageNavigator* CreatePreviewNavigator(wxWindow* parent) const;
 
-    // The new document (one reference for the caller), or null when the user
-    // cancelled. The wizards come with the wizard flows; until then none.
-    virtual Book* RunNewProductWizard(wxWindow* parent);
+    // The kind's new-product wizard (NewProductWizard) over parent: the new
+    // document with one reference for the caller, or null when the user
+    // cancelled.
+    virtual Book* RunNewProductWizard(wxWindow* parent) = 0;
 
     // True to go on with ordering the book, false to stay on the order page
     // (the parent of the question about empty pages, asked only when the
