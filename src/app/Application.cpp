@@ -386,7 +386,9 @@ void Application::SetDataFolder(const wxString& folder)
 void Application::InitLocale()
 {
     m_locale = std::make_unique<wxLocale>();
-    m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    // The toolkit's catalog comes below, in German: loading it for the
+    // system's language first would only be undone.
+    m_locale->Init(wxLANGUAGE_DEFAULT, 0);
     wxLocale::AddCatalogLookupPathPrefix(".");
     if (wxTranslations* translations = wxTranslations::Get()) {
         translations->SetLanguage(wxLANGUAGE_GERMAN);
