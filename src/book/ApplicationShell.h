@@ -23,6 +23,7 @@ class ImageProxy;
 class PageNavigator;
 class PriceModel;
 class TemplateManager;
+class TemplateObject;
 class TemplateObjectList;
 class UserPrefs;
 class WorkMode;
@@ -72,6 +73,9 @@ public:
     // it, e.g. "diesen Hintergrund"); false when the file belongs to no
     // known package or the package is still missing afterwards.
     virtual bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) = 0;
+    // The same for a template object of the program's template manager
+    // (the wizard's template pages ask with "diese Vorlage").
+    virtual bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) = 0;
     // Runs the page-count dialog for the book and its prices over the main
     // window, in the application's style, under title. True when the user
     // pressed OK; choice then holds the answer. The dialog changes nothing.
@@ -118,4 +122,7 @@ public:
     // The imprint over parent, modal, in the application's look (the start
     // page's link); nothing unless the application shows one.
     virtual void ShowImprint(wxWindow* parent);
+    // The tutorial of the text resource key over parent, modal, titled with
+    // the text resource "tutorial"; nothing unless the application shows one.
+    virtual void ShowTutorial(wxWindow* parent, const wxString& key);
 };
