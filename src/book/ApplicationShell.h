@@ -73,9 +73,6 @@ public:
     // it, e.g. "diesen Hintergrund"); false when the file belongs to no
     // known package or the package is still missing afterwards.
     virtual bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) = 0;
-    // The same for a template object of the program's template manager
-    // (the wizard's template pages ask with "diese Vorlage").
-    virtual bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) = 0;
     // Runs the page-count dialog for the book and its prices over the main
     // window, in the application's style, under title. True when the user
     // pressed OK; choice then holds the answer. The dialog changes nothing.
@@ -125,4 +122,8 @@ public:
     // The tutorial of the text resource key over parent, modal, titled with
     // the text resource "tutorial"; nothing unless the application shows one.
     virtual void ShowTutorial(wxWindow* parent, const wxString& key);
+    // Makes sure the design-template package of a template object of the
+    // program's template manager is on disk, as EnsureTemplatePackageByName
+    // does for a file (the wizard's template pages ask with "diese Vorlage").
+    virtual bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) = 0;
 };

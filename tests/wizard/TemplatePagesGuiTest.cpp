@@ -196,8 +196,9 @@ TEST_F(TemplatePagesGuiTest, ATemplateBookReplacesTheDocumentWithTheChosenPageCo
             answers.Answer(c.answer);
         ASSERT_TRUE(page.OnLeave());
         ASSERT_EQ(answers.boxes.size(), c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(answers.boxes[0].message, Question(40, 24));
+        }
         Book* loaded = request.GetDocument();
         ASSERT_TRUE(loaded);
         EXPECT_NE(loaded, made);
@@ -322,8 +323,9 @@ TEST_F(TemplatePagesGuiTest, WithAutomaticFillThePackagesAreOfferedAndOnlyRecord
         const CellView cell = ViewOf(list, i + 1);
         EXPECT_EQ(cell.text, wxString::FromUTF8(cells[i].text));
         EXPECT_FALSE(cell.previewButton);
-        if (cells[i].picture != wxSize())
+        if (cells[i].picture != wxSize()) {
             EXPECT_EQ(cell.picture, cells[i].picture) << cells[i].text;
+        }
     }
     const wxImage none = wxDynamicCast(list.FindWindow(TemplateListBox::CellId(3, TemplateListBox::kPicture)),
                                        LargeCustomButton)
