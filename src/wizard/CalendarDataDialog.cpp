@@ -12,8 +12,9 @@
 #include <wx/stattext.h>
 
 namespace {
-// The forward button stands opposite the back button.
-const wxPoint kForwardPosition(850, 549);
+// The forward button stands opposite the back button, on the 900 pixels
+// wide skin as the heading.
+const wxPoint kForwardPosition(790, 549);
 
 struct Row
 {

@@ -331,7 +331,7 @@ TEST_F(SkinnedPagesGuiTest, CalendarPageGoesOnByItsForwardButtonOnceAYearIsChose
     CalendarDataDialog* page = Host(new CalendarDataDialog(m_style.get(), m_host, request));
     wxWindow* forward = page->FindWindow(wxID_FORWARD);
     ASSERT_TRUE(forward);
-    EXPECT_EQ(forward->GetPosition(), wxPoint(850, 549));
+    EXPECT_EQ(forward->GetPosition(), wxPoint(790, 549));
     EXPECT_EQ(forward->GetSize(), wxSize(63, 63));
     EXPECT_EQ(page->FindWindow(wxID_BACKWARD)->GetPosition(), wxPoint(47, 549));
     {
