@@ -37,6 +37,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/Utf8Codeset.h"
 #include "foundation/Version.h"
+#include "order/CreateNewProductDocument.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
 #include "platform/FreeMemory.h"
@@ -276,12 +277,17 @@ void Application::ShowFirstPage(BookDocument* document)
 
 Book* Application::CreateNewProductDocument()
 {
-    return m_currentWorkMode ? m_currentWorkMode->RunNewProductWizard(GetTopWindow()) : nullptr;
+    return ::CreateNewProductDocument(*this, GetTopWindow());
 }
 
 bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase)
 {
     return m_templates && ::EnsureTemplatePackageByName(*m_templates, parent, path, phrase);
+}
+
+bool Application::EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase)
+{
+    return m_templates && ::EnsureTemplatePackage(*m_templates, parent, object, phrase);
 }
 
 bool Application::ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
@@ -536,5 +542,11 @@ void Application::OnIdle(wxIdleEvent& event)
 void Application::ShowImprint(wxWindow* parent)
 {
     ImprintDialog dialog("imprint", true, m_guiStyle.get(), parent, "Impressum");
+    dialog.ShowModal();
+}
+
+void Application::ShowTutorial(wxWindow* parent, const wxString& key)
+{
+    ImprintDialog dialog(key, false, m_guiStyle.get(), parent, ResourceRegistry::GetString("tutorial"));
     dialog.ShowModal();
 }
