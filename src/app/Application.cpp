@@ -50,6 +50,7 @@
 #include "render/PreshrinkImageProxyFactory.h"
 #include "workmodes/WorkMode.h"
 #include "workmodes/WorkModes.h"
+#include "wizard/WizardPages.h"
 
 #include <wx/cmdline.h>
 #include <wx/docview.h>
@@ -216,6 +217,7 @@ bool Application::MakeResourceServices()
 void Application::InitWorkModes()
 {
     m_currentWorkMode = RegisterWorkModes();
+    RegisterWizardPages();
 }
 
 WorkMode* Application::GetWorkMode(int kind) const
