@@ -19,6 +19,7 @@
 #include "catalogue/PageLayout.h"
 #include "catalogue/PageLayoutMap.h"
 #include "catalogue/SpineVariant.h"
+#include "catalogue/TemplateManager.h"
 #include "controls/LargeCustomButton.h"
 #include "controls/pickers/ImageListBox.h"
 #include "dialogs/MainDialog.h"
@@ -48,6 +49,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -524,6 +526,58 @@ TEST_F(ContentSelectDialogGuiTest, EmptyTitleKeepsTheFontSize)
     ASSERT_TRUE(Leave({"Sie haben keinen Buchtitel angegeben.\nMöchten Sie trotzdem fortfahren?"}, wxID_YES));
     EXPECT_EQ(spineText->GetText(), "");
     EXPECT_EQ(spineText->GetFont().GetPointSize(), size);
+}
+
+// The book's design template gives the inner pages its backgrounds for a
+// layout compatible with the book's: left pages the even entries, right
+// pages the odd ones after them. A package the program does not know gives
+// none.
+TEST_F(ContentSelectDialogGuiTest, TemplateBackgroundsGoToTheirSides)
+{
+    TempDir user;
+    std::string index = "<Packages><Package name=\"sommer\" displayName=\"Sommer\" baseURL=\"u\">";
+    for (const char* name : {"b0.jpg", "b1.jpg", "fremd.jpg", "b2.jpg", "b3.jpg"}) {
+        index += std::string("<Background name=\"") + name + "\" displayName=\"" + name +
+                 "\" previewImage=\"\" hash=\"\" layout=\"" + (name[0] == 'b' ? "buch" : "anders") + "\"/>";
+    }
+    index += "</Package></Packages>";
+    ASSERT_TRUE(PictureFixtures::WriteBytes(user.Path("lorvanta-tcache.xml"), index));
+    ASSERT_TRUE(wxFileName::Mkdir(user.Path("Lorvanta-Vorlagen/sommer"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const char* name : {"b0.jpg", "b1.jpg", "fremd.jpg", "b2.jpg", "b3.jpg"})
+        ASSERT_TRUE(PictureFixtures::SavePatternJpeg(user.Path(wxString("Lorvanta-Vorlagen/sommer/") + name),
+                                                     wxSize(200, 150), 3, 80));
+    TemplateManager manager(user.Path("lorvanta-templates.xml"), user.Path("lorvanta-tcache.xml"),
+                            user.Path("Lorvanta-Vorlagen"));
+    manager.Reload();
+    Pictures("bild", 16, kLandscapePicture);
+    m_prices.SetCounts({8});
+    for (const char* package : {"sommer", "winter"}) {
+        SCOPED_TRACE(package);
+        Open("hard");
+        m_shell->templates = &manager;
+        Document().GetRoot().SetPackage(package);
+        Load(m_folder);
+        SetTitle("Urlaub");
+        ASSERT_TRUE(Leave());
+        BookRoot& root = Document().GetRoot();
+        int pages = 0;
+        for (unsigned s = 0; s < root.GetSpreadCount(); ++s) {
+            const FacingPages& spread = *root.GetSpread(s);
+            for (const BookPage* page : {spread.GetLeftPage(), spread.GetRightPage()}) {
+                if (!page)
+                    continue;
+                ++pages;
+                const wxString name = PictureName(page->GetBackgroundElement().GetImageHolder());
+                if (wxString(package) == "winter")
+                    EXPECT_EQ(name, "");
+                else if (page == spread.GetLeftPage())
+                    EXPECT_TRUE(name == "b0.jpg" || name == "b2.jpg") << name;
+                else
+                    EXPECT_TRUE(name == "b1.jpg" || name == "b3.jpg") << name;
+            }
+        }
+        EXPECT_EQ(pages, 8);
+    }
 }
 
 // Bad files in a folder: each picture file is listed or rejected, counted
