@@ -96,7 +96,9 @@ struct PageRun {
         host->Show();
         host->Next();
     }
-    ~PageRun() { host->Destroy(); }
+    // The host goes at once, with the list's references to the pictures,
+    // so that the next run finds no picture the factory kept.
+    ~PageRun() { delete host; }
 
     MainDialog* host;
     ContentSelectDialog* page;
@@ -110,9 +112,13 @@ struct Outcome {
 // One run of the page over the folder: seconds from the confirmed folder
 // until "Bilder: N" and the visible thumbnails are in; with fill, the book
 // is then made and timed too.
-double RunPage(const GuiStyle& style, wxFrame* frame, const BookFactory& factory, const wxString& folder, size_t count,
-               bool fill, Outcome& outcome)
+double RunPage(const GuiStyle& style, wxFrame* frame, StubApplicationShell& shell, const wxString& folder,
+               size_t count, bool fill, Outcome& outcome)
 {
+    // A factory of its own, so that no run finds the pictures another read.
+    const int side = MemoryRule::PreshrinkSide(wxGetDisplaySize().GetWidth());
+    PreshrinkImageProxyFactory pictures{wxSize(side, side)};
+    shell.pictures = &pictures;
     NewProductRequest request(ProductType::Book);
     request.SetPageLayout("buch");
     request.SetCover("hard");
@@ -131,6 +137,7 @@ double RunPage(const GuiStyle& style, wxFrame* frame, const BookFactory& factory
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("page run: %.3f s\n", seconds);
         if (fill) {
             wxDynamicCast(run.page->FindWindow(ContentSelectDialog::ID_TITLE), wxTextCtrl)->ChangeValue("Urlaub");
             outcome.fillSeconds = bench::Seconds([&] { outcome.filled = run.page->OnLeave(); });
@@ -138,6 +145,7 @@ double RunPage(const GuiStyle& style, wxFrame* frame, const BookFactory& factory
     }
     wxTheApp->ProcessPendingEvents();
     request.ReleaseDocument();
+    shell.pictures = nullptr;
     return seconds;
 }
 
@@ -164,10 +172,9 @@ bool Measure(int count, int pairs)
     SetLargeImageCacheLimit(MemoryRule::LargeImageBudget(figure));
     SetSmallImageCacheLimit(MemoryRule::SmallImageBudget(figure));
     const int side = MemoryRule::PreshrinkSide(width);
-    PreshrinkImageProxyFactory pictures{wxSize(side, side)};
-    const BookFactory factory(1, "", "", autofill::MakeAllLayouts(), &pictures);
+    PreshrinkImageProxyFactory bookPictures{wxSize(side, side)};
+    const BookFactory factory(1, "", "", autofill::MakeAllLayouts(), &bookPictures);
     StubApplicationShell shell(&factory);
-    shell.pictures = &pictures;
     // 500 pictures need 125 to 500 pages at 1 to 4 a page; 200 is the
     // first to take them at 3 a page at most, which the page selects.
     PageCountPrices prices{126, 130, 140, 160, 200};
@@ -182,9 +189,8 @@ bool Measure(int count, int pairs)
     const bench::Paired result = bench::RunPaired(
         pairs,
         [&] {
-            const double seconds = RunPage(style, frame, factory, photosDir.GetPath(), photos.size(), first, outcome);
+            const double seconds = RunPage(style, frame, shell, photosDir.GetPath(), photos.size(), first, outcome);
             first = false;
-            pictures.Purge();
             return seconds;
         },
         [&] {
