@@ -8,6 +8,8 @@
 
 namespace {
 constexpr double kPi = 3.141592653589793;
+// Set once the generator has its seed, the clock's or a test's.
+std::once_flag g_seeded;
 }
 
 long MulDivRound(double a, double b, double c)
@@ -37,7 +39,13 @@ double RadiansToDegrees(double x)
 
 int RandomNumber()
 {
-    static std::once_flag seeded;
-    std::call_once(seeded, [] { std::srand(static_cast<unsigned>(wxGetLocalTimeMillis().GetLo())); });
+    std::call_once(g_seeded, [] { std::srand(static_cast<unsigned>(wxGetLocalTimeMillis().GetLo())); });
     return std::rand();
+}
+
+void SeedRandomNumber(unsigned seed)
+{
+    // Taking the flag first keeps the clock's seed from replacing this one.
+    std::call_once(g_seeded, [] {});
+    std::srand(seed);
 }

@@ -13,5 +13,9 @@ int MulDivCeil(double a, double b, double c);
 double DegreesToRadians(double x);
 double RadiansToDegrees(double x);
 
-// The C library's rand(), seeded once from the local time in milliseconds.
+// The C library's rand(), 0 to 2147483647, seeded once from the local time
+// in milliseconds on its first use.
 int RandomNumber();
+// Seeds RandomNumber with seed, before or after its first use, so that a
+// test can repeat a sequence. The program itself never calls it.
+void SeedRandomNumber(unsigned seed);

@@ -1,6 +1,7 @@
 #include "wizard/WizardPages.h"
 
 #include "wizard/CalendarDataDialog.h"
+#include "wizard/ContentSelectDialog.h"
 #include "wizard/CopyCountSelectDialog.h"
 #include "wizard/CoverSelectDialog.h"
 #include "wizard/PageCountSelectDialog.h"
@@ -36,5 +37,8 @@ void RegisterWizardPages()
     Register(WizardPageKind::TemplateSelect, [](const WizardPageArgs& args) {
         return new TemplateSelectDialog(args.request, args.style, args.host, args.headline, args.emptyLabel,
                                         args.emptyBitmap, false);
+    });
+    Register(WizardPageKind::ContentSelect, [](const WizardPageArgs& args) {
+        return new ContentSelectDialog(args.request, args.style, args.host);
     });
 }

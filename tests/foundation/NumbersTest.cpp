@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(NumbersTest, ScaledArithmeticRoundsAsStated)
 {
     struct Case {
@@ -39,4 +41,26 @@ TEST(NumbersTest, RandomNumbersAreNonNegativeAndVary)
         varied = RandomNumber() != first;
     EXPECT_GE(first, 0);
     EXPECT_TRUE(varied);
+}
+
+// A seed repeats its sequence, also after the generator was used unseeded,
+// and a seed given before the first use is not replaced by the clock's.
+TEST(NumbersTest, SeedRepeatsTheSequence)
+{
+    const auto draw = [] {
+        std::vector<int> numbers;
+        for (int i = 0; i < 20; ++i)
+            numbers.push_back(RandomNumber());
+        return numbers;
+    };
+    SeedRandomNumber(49);
+    const std::vector<int> first = draw();
+    SeedRandomNumber(49);
+    EXPECT_EQ(draw(), first);
+    SeedRandomNumber(50);
+    EXPECT_NE(draw(), first);
+    for (int number : first) {
+        EXPECT_GE(number, 0);
+        EXPECT_LE(number, 2147483647);
+    }
 }
