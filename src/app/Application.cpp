@@ -49,6 +49,7 @@
 #include "render/PreshrinkImageProxyFactory.h"
 #include "workmodes/WorkMode.h"
 #include "workmodes/WorkModes.h"
+#include "wizard/setup/SetupPages.h"
 
 #include <wx/cmdline.h>
 #include <wx/docview.h>
@@ -215,6 +216,7 @@ bool Application::MakeResourceServices()
 void Application::InitWorkModes()
 {
     m_currentWorkMode = RegisterWorkModes();
+    RegisterSetupPages();
 }
 
 WorkMode* Application::GetWorkMode(int kind) const
