@@ -3,6 +3,7 @@
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "controls/CustomPanel.h"
+#include "dialogs/DialogParts.h"
 #include "controls/LargeCustomButton.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/setup/ChoiceColumn.h"
@@ -11,6 +12,8 @@
 
 #include <wx/sizer.h>
 
+using DialogParts::Utf8;
+
 namespace {
 constexpr int kColumnGap = 20;
 constexpr int kCreationGap = 20;
@@ -18,11 +21,6 @@ const char* const kChoosePageCount = "Bitte wählen Sie eine Seitenzahl aus.";
 
 // The items of the third column, in their order.
 enum CreationItem : size_t { kPageCounts = 0, kAutomaticButton, kButtonGap, kOwnButton, kStretch, kItemCount };
-
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 const Cover* CoverOf(const CustomButton* binding)
 {
@@ -48,10 +46,10 @@ NewBookDialog::NewBookDialog(NewProductRequest& request, const GuiStyle* style, 
     : MainDialogPlugin(style, host), m_request(request)
 {
     auto* columns = new wxGridSizer(1, 3, 0, kColumnGap);
-    CustomPanel* bindingPanel = SetupPageParts::AddFramedPanel(this, Utf8("1. Wählen Sie die Bindung"), columns, 1);
+    CustomPanel* bindingPanel = SetupPageParts::AddFramedPanel(this, "1. Wählen Sie die Bindung", columns, 1);
     m_bindings = new ChoiceColumn(style, bindingPanel);
     SetupPageParts::FillPanel(bindingPanel, m_bindings);
-    CustomPanel* sizePanel = SetupPageParts::AddFramedPanel(this, Utf8("2. Wählen Sie die Größe"), columns, 1);
+    CustomPanel* sizePanel = SetupPageParts::AddFramedPanel(this, "2. Wählen Sie die Größe", columns, 1);
     m_sizes = new ChoiceColumn(style, sizePanel);
     SetupPageParts::FillPanel(sizePanel, m_sizes);
     BuildCreationColumn(SetupPageParts::AddFramedPanel(this, "3. Art der Erstellung", columns, 1));
@@ -103,13 +101,9 @@ void NewBookDialog::UpdateCreationModeControls()
 
 void NewBookDialog::OnButton(wxCommandEvent& event)
 {
+    if (SetupPageParts::ProceedOn(this, event.GetId()))
+        return;
     switch (event.GetId()) {
-    case wxID_OK:
-        Proceed(1);
-        return;
-    case wxID_CANCEL:
-        Proceed(0);
-        return;
     case ID_AUTOMATIC_FILL:
         m_creationMode = kAutomaticFill;
         m_automaticFill->SetSelected(true);

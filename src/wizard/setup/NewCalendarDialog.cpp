@@ -8,6 +8,7 @@
 #include "catalogue/ResourceRegistry.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomPanel.h"
+#include "dialogs/DialogParts.h"
 #include "controls/CustomText.h"
 #include "controls/FlowSizer.h"
 #include "controls/LargeCustomButton.h"
@@ -20,17 +21,14 @@
 #include <algorithm>
 #include <memory>
 
+using DialogParts::Utf8;
+
 namespace {
 constexpr int kGap = 8;
 constexpr int kSpace = 20;
 constexpr unsigned kCalendarPages = 12;
 const char* const kChooseCalendar = "Bitte wählen Sie einen Kalender aus.";
 const char* const kChooseYear = "Bitte wählen Sie ein Jahr aus.";
-
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 // The price under a format: that of one copy of its smallest page count with
 // its first cover; empty when any of these is missing.
@@ -64,7 +62,7 @@ NewCalendarDialog::NewCalendarDialog(NewProductRequest& request, const GuiStyle*
     : MainDialogPlugin(style, host), m_request(request)
 {
     auto* content = new wxBoxSizer(wxVERTICAL);
-    CustomPanel* panel = SetupPageParts::AddFramedPanel(this, Utf8("1. Wählen Sie das Format"), content, 1);
+    CustomPanel* panel = SetupPageParts::AddFramedPanel(this, "1. Wählen Sie das Format", content, 1);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(BuildFormats(panel), 1, wxEXPAND);
     column->AddSpacer(kGap);
@@ -121,16 +119,8 @@ wxSizer* NewCalendarDialog::BuildDateRow(wxWindow* parent)
 
 void NewCalendarDialog::OnButton(wxCommandEvent& event)
 {
-    switch (event.GetId()) {
-    case wxID_OK:
-        Proceed(1);
+    if (SetupPageParts::ProceedOn(this, event.GetId()))
         return;
-    case wxID_CANCEL:
-        Proceed(0);
-        return;
-    default:
-        break;
-    }
     for (int id = ID_FIRST_FORMAT;; ++id) {
         auto* format = wxDynamicCast(FindWindow(id), LargeCustomButton);
         if (!format)

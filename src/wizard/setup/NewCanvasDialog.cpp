@@ -7,6 +7,7 @@
 #include "catalogue/ResourceRegistry.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomPanel.h"
+#include "dialogs/DialogParts.h"
 #include "controls/CustomText.h"
 #include "controls/OverlayPanel.h"
 #include "workmodes/NewProductRequest.h"
@@ -17,17 +18,14 @@
 #include <algorithm>
 #include <memory>
 
+using DialogParts::Utf8;
+
 namespace {
 constexpr int kGap = 8;
 constexpr int kSpace = 20;
 // Where the format's picture stands centred on the preview.
 const wxPoint kOverlayCentre(262, 200);
 const char* const kChooseFormat = "Bitte wählen Sie ein Format und eine Rahmenstärke aus.";
-
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 // The canvas layouts by outer width, then outer height; equal sizes keep the
 // file's order.
@@ -57,7 +55,7 @@ NewCanvasDialog::NewCanvasDialog(NewProductRequest& request, const GuiStyle* sty
     : MainDialogPlugin(style, host), m_request(request)
 {
     auto* content = new wxBoxSizer(wxVERTICAL);
-    CustomPanel* panel = SetupPageParts::AddFramedPanel(this, Utf8("1. Wählen Sie das Format"), content, 1);
+    CustomPanel* panel = SetupPageParts::AddFramedPanel(this, "1. Wählen Sie das Format", content, 1);
     m_preview = new OverlayPanel(style, panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "OverlayPanel");
     m_preview->SetBitmap(*ResourceRegistry::GetBitmap("canvas-bg"));
     m_preview->m_sizeMode = OverlayPanel::kBitmapSize;
@@ -97,10 +95,7 @@ wxSizer* NewCanvasDialog::BuildChoices(wxWindow* parent)
 
 void NewCanvasDialog::OnButton(wxCommandEvent& event)
 {
-    if (event.GetId() == wxID_OK)
-        Proceed(1);
-    else if (event.GetId() == wxID_CANCEL)
-        Proceed(0);
+    SetupPageParts::ProceedOn(this, event.GetId());
 }
 
 // The frame thickness chosen for the previous format is forgotten with its

@@ -5,6 +5,7 @@
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "controls/CustomPanel.h"
+#include "dialogs/DialogParts.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/setup/ChoiceColumn.h"
 #include "wizard/setup/PricedCountList.h"
@@ -12,20 +13,17 @@
 
 #include <wx/sizer.h>
 
+using DialogParts::Utf8;
+
 namespace {
 constexpr int kColumnGap = 20;
 const char* const kChooseQuantity = "Bitte wählen Sie eine Auflage aus.";
-
-wxString Utf8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 // A column of choices in a frame titled title, added to columns.
 template <class Column>
 Column* AddColumn(CustomPanel* page, const char* title, wxSizer* columns)
 {
-    CustomPanel* panel = SetupPageParts::AddFramedPanel(page, Utf8(title), columns, 1);
+    CustomPanel* panel = SetupPageParts::AddFramedPanel(page, title, columns, 1);
     auto* column = new Column(page->GetStyle(), panel);
     SetupPageParts::FillPanel(panel, column);
     return column;
@@ -43,14 +41,8 @@ QuantitySetupPage::QuantitySetupPage(NewProductRequest& request, const GuiStyle*
 
 void QuantitySetupPage::OnButton(wxCommandEvent& event)
 {
-    if (event.GetId() == wxID_OK) {
-        Proceed(1);
+    if (SetupPageParts::ProceedOn(this, event.GetId()))
         return;
-    }
-    if (event.GetId() == wxID_CANCEL) {
-        Proceed(0);
-        return;
-    }
     const wxObject* sender = event.GetEventObject();
     if (CustomButton* kind = m_kinds->Find(sender))
         ChooseKind(kind);

@@ -9,6 +9,8 @@
 #include "controls/CustomPanel.h"
 #include "controls/GuiStyle.h"
 #include "controls/InfoPanel.h"
+#include "dialogs/DialogParts.h"
+#include "dialogs/MainDialogPlugin.h"
 #include "render/FontRegistry.h"
 
 #include <wx/app.h>
@@ -61,11 +63,10 @@ const PriceModel* CurrentPrices()
     return shell ? shell->EnsureCurrentPrices() : nullptr;
 }
 
-CustomPanel* AddFramedPanel(CustomPanel* page, const wxString& title, wxSizer* sizer, int proportion)
+CustomPanel* AddFramedPanel(CustomPanel* page, const char* title, wxSizer* sizer, int proportion)
 {
-    ControlDecorator* frame = StyleOf(page)->CreatePageFrame(page);
-    frame->SetLabel(title);
-    auto* panel = new CustomPanel(StyleOf(page), frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "CustomPanel");
+    CustomPanel* panel = nullptr;
+    ControlDecorator* frame = DialogParts::MakeSection(*StyleOf(page), page, title, panel);
     frame->SetControl(panel);
     sizer->Add(frame, proportion, wxEXPAND);
     return panel;
@@ -121,6 +122,17 @@ void LayOutFramedPage(CustomPanel* page, wxSizer* content)
     column->AddSpacer(kGap);
     column->Add(MakeButtonRow(page), 0, wxEXPAND);
     page->SetSizer(column);
+}
+
+bool ProceedOn(MainDialogPlugin* page, int id)
+{
+    if (id == wxID_OK)
+        page->Proceed(1);
+    else if (id == wxID_CANCEL)
+        page->Proceed(0);
+    else
+        return false;
+    return true;
 }
 
 bool Refuse(CustomPanel* page, const wxString& message)

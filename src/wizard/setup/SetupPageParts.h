@@ -13,6 +13,7 @@
 
 class CustomPanel;
 class InfoPanel;
+class MainDialogPlugin;
 class PageLayout;
 class PriceModel;
 class wxSizer;
@@ -27,9 +28,9 @@ std::vector<const PageLayout*> LayoutsOf(std::initializer_list<ProductType> type
 // declined, failed or without an application.
 const PriceModel* CurrentPrices();
 
-// A page frame titled title, added to sizer with proportion and wxEXPAND,
-// around a new panel, which is returned for the column's content.
-CustomPanel* AddFramedPanel(CustomPanel* page, const wxString& title, wxSizer* sizer, int proportion);
+// A page frame titled title (UTF-8), added to sizer with proportion and
+// wxEXPAND, around a new panel, which is returned for the column's content.
+CustomPanel* AddFramedPanel(CustomPanel* page, const char* title, wxSizer* sizer, int proportion);
 
 // Gives panel a vertical box in which content takes all the room.
 void FillPanel(CustomPanel* panel, wxWindow* content);
@@ -49,6 +50,10 @@ void LayOutPage(CustomPanel* page, InfoPanel* headline, wxSizer* content);
 // The sizer of a page inside the host's frame: content (all free height),
 // 8 pixels, the button row; no margins.
 void LayOutFramedPage(CustomPanel* page, wxSizer* content);
+
+// The dialog buttons of every setup page: wxID_OK goes forward once the page
+// allows it, wxID_CANCEL ends the wizard. False for any other id.
+bool ProceedOn(MainDialogPlugin* page, int id);
 
 // The message in a modal box over the page, captioned with the program's
 // display name, with OK and the warning icon. Always false, the answer of
