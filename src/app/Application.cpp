@@ -37,6 +37,7 @@
 #include "foundation/TextUtils.h"
 #include "foundation/Utf8Codeset.h"
 #include "foundation/Version.h"
+#include "order/CreateNewProductDocument.h"
 #include "order/CustomColourChooser.h"
 #include "order/EnsureTemplatePackage.h"
 #include "platform/FreeMemory.h"
@@ -278,12 +279,17 @@ void Application::ShowFirstPage(BookDocument* document)
 
 Book* Application::CreateNewProductDocument()
 {
-    return m_currentWorkMode ? m_currentWorkMode->RunNewProductWizard(GetTopWindow()) : nullptr;
+    return ::CreateNewProductDocument(*this, GetTopWindow());
 }
 
 bool Application::EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase)
 {
     return m_templates && ::EnsureTemplatePackageByName(*m_templates, parent, path, phrase);
+}
+
+bool Application::EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase)
+{
+    return m_templates && ::EnsureTemplatePackage(*m_templates, parent, object, phrase);
 }
 
 bool Application::ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
@@ -388,7 +394,9 @@ void Application::SetDataFolder(const wxString& folder)
 void Application::InitLocale()
 {
     m_locale = std::make_unique<wxLocale>();
-    m_locale->Init(wxLANGUAGE_DEFAULT, wxLOCALE_LOAD_DEFAULT);
+    // The toolkit's catalog comes below, in German: loading it for the
+    // system's language first would only be undone.
+    m_locale->Init(wxLANGUAGE_DEFAULT, 0);
     wxLocale::AddCatalogLookupPathPrefix(".");
     if (wxTranslations* translations = wxTranslations::Get()) {
         translations->SetLanguage(wxLANGUAGE_GERMAN);
@@ -536,5 +544,11 @@ void Application::OnIdle(wxIdleEvent& event)
 void Application::ShowImprint(wxWindow* parent)
 {
     ImprintDialog dialog("imprint", true, m_guiStyle.get(), parent, "Impressum");
+    dialog.ShowModal();
+}
+
+void Application::ShowTutorial(wxWindow* parent, const wxString& key)
+{
+    ImprintDialog dialog(key, false, m_guiStyle.get(), parent, ResourceRegistry::GetString("tutorial"));
     dialog.ShowModal();
 }

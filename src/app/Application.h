@@ -130,6 +130,7 @@ public:
     Book* CreateNewProductDocument() override;
     // False before LoadTemplates ran.
     bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) override;
+    bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) override;
     // The page-count dialog over the main window; false before
     // InitResources made the style.
     bool ChoosePageCount(const Book& book, const PriceModel& prices, const wxString& title,
@@ -146,6 +147,7 @@ public:
     // The work mode of product kind 0 to 6; null for any other kind.
     WorkMode* GetWorkMode(int kind) const override;
     void ShowImprint(wxWindow* parent) override;
+    void ShowTutorial(wxWindow* parent, const wxString& key) override;
 
 protected:
     // The executable (/proc/self/exe); the folder beside it is the program's.

@@ -30,3 +30,7 @@ wxWindow* ApplicationShell::GetMainWindow() const
 void ApplicationShell::ShowImprint(wxWindow*)
 {
 }
+
+void ApplicationShell::ShowTutorial(wxWindow*, const wxString&)
+{
+}

@@ -23,6 +23,7 @@ class ImageProxy;
 class PageNavigator;
 class PriceModel;
 class TemplateManager;
+class TemplateObject;
 class TemplateObjectList;
 class UserPrefs;
 class WorkMode;
@@ -118,4 +119,11 @@ public:
     // The imprint over parent, modal, in the application's look (the start
     // page's link); nothing unless the application shows one.
     virtual void ShowImprint(wxWindow* parent);
+    // The tutorial of the text resource key over parent, modal, titled with
+    // the text resource "tutorial"; nothing unless the application shows one.
+    virtual void ShowTutorial(wxWindow* parent, const wxString& key);
+    // Makes sure the design-template package of a template object of the
+    // program's template manager is on disk, as EnsureTemplatePackageByName
+    // does for a file (the wizard's template pages ask with "diese Vorlage").
+    virtual bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) = 0;
 };

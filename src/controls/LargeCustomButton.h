@@ -16,6 +16,7 @@ public:
 
     // Keeps copies; neither repaints nor measures again.
     void SetBitmaps(const wxBitmap& picture, const wxBitmap& activePicture);
+    const wxBitmap& GetPicture() const { return m_picture; }
 
     wxSize MeasureContent(wxDC& dc) override;
     void Draw(wxDC& dc, const wxRect& rect) override;

@@ -1,13 +1,20 @@
 #include "render/FontEngine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace {
+
+// A font file larger than this is read block by block without a buffer made
+// to its size beforehand.
+constexpr std::uintmax_t kLargestAnnouncedSize = 256u << 20;
 
 // The bytes of every font file opened by any engine, read once and kept for
 // the process: the engines of all threads open their faces from them, and a
@@ -35,11 +42,20 @@ public:
     }
 
 private:
+    // Reads the file straight into the buffer when its size is known, so that
+    // a font of megabytes is not copied again and again as the buffer grows;
+    // whatever the size did not announce follows block by block.
     static bool Read(const std::string& path, std::vector<char>& bytes)
     {
         std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
         if (!file)
             return false;
+        std::error_code error;
+        const std::uintmax_t announced = std::filesystem::file_size(path, error);
+        if (!error && announced <= kLargestAnnouncedSize) {
+            bytes.resize(static_cast<size_t>(announced));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+        }
         char block[65536];
         size_t count = 0;
         while ((count = std::fread(block, 1, sizeof block, file)) > 0)

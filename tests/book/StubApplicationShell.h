@@ -52,7 +52,13 @@ public:
     // Records the request; answers templatePackageAvailable (false unless set).
     bool EnsureTemplatePackageByName(wxWindow* parent, const wxString& path, const wxString& phrase) override
     {
-        templateRequests.push_back({parent, path, phrase});
+        templateRequests.push_back({parent, path, phrase, nullptr});
+        return templatePackageAvailable;
+    }
+    // Records the object's request the same way.
+    bool EnsureTemplatePackage(wxWindow* parent, TemplateObject& object, const wxString& phrase) override
+    {
+        templateRequests.push_back({parent, wxString(), phrase, &object});
         return templatePackageAvailable;
     }
     // Answers pageCountAnswer, as OK unless pageCountCancelled.
@@ -101,6 +107,7 @@ public:
     }
     // mainWindow when set, else the application's top window.
     void ShowImprint(wxWindow*) override { ++imprints; }
+    void ShowTutorial(wxWindow*, const wxString& key) override { tutorials.push_back(key); }
     wxWindow* GetMainWindow() const override { return mainWindow ? mainWindow : ApplicationShell::GetMainWindow(); }
 
     bool simpleSave = false;
@@ -129,6 +136,8 @@ public:
     int firstPageNotices = 0;
     int titleUpdates = 0;
     int imprints = 0;
+    // The text keys of the tutorials shown, in order.
+    std::vector<wxString> tutorials;
     int closedNotices = 0;
     const GuiStyle* style = nullptr;
     WorkMode* workMode = nullptr;
@@ -143,6 +152,8 @@ public:
         wxWindow* parent;
         wxString path;
         wxString phrase;
+        // Null when asked by path.
+        TemplateObject* object;
     };
     std::vector<TemplateRequest> templateRequests;
     bool templatePackageAvailable = false;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/translation.h>
 #include <wx/msgdlg.h>
 
 #include <fstream>
@@ -57,7 +58,11 @@ bool StartPageOpensARecentBookAndTheHistoryGoesBack()
         return false;
     int listed = -1;
     wxString opened;
+    wxString ctrl;
     const bool started = harness.Run({}, [&](Application& application) {
+        // The menus' accelerators are written with the toolkit's German
+        // key names.
+        ctrl = wxGetTranslation("Ctrl+", wxString(), "keyboard key");
         opened = OpenDocumentPath(application);
         if (!opened.empty())
             return true;
@@ -74,6 +79,7 @@ bool StartPageOpensARecentBookAndTheHistoryGoesBack()
         history += "<File><![CDATA[" + file.utf8_string() + "]]></File>\n";
     history += "</History>";
     EXPECT_TRUE(started);
+    EXPECT_EQ(ctrl, "Strg+");
     EXPECT_EQ(listed, 3);
     EXPECT_EQ(opened, book);
     EXPECT_NE(prefs.find(history), std::string::npos) << prefs;

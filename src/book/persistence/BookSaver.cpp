@@ -35,13 +35,20 @@
 
 namespace {
 
-// The key a registered object is stored under; empty for none.
-wxString KeyOf(wxObject* object)
+const wxString& NoText()
+{
+    static const wxString empty;
+    return empty;
+}
+
+// The key a registered object is stored under; empty for none. A reference,
+// as the writer asks for several keys per picture.
+const wxString& KeyOf(wxObject* object)
 {
     if (!object)
-        return wxString();
+        return NoText();
     const wxString& key = ObjectDirectory::GetName(object);
-    return key == wxS("none") ? wxString() : key;
+    return key == wxS("none") ? NoText() : key;
 }
 
 // Sizes, angles and widths are written as unsigned numbers.
@@ -197,8 +204,8 @@ void BookSaver::WriteImage(ImageElement& element, bool loads)
     m_writer.AddAttribute(L"offsetX", Unsigned(cropOffset.x));
     m_writer.AddAttribute(L"offsetY", Unsigned(cropOffset.y));
     m_writer.AddAttribute(L"width", Unsigned(cropWidth));
-    m_writer.AddAttribute(L"rotate", exported ? wxString() : KeyOf(holder.GetRotation()));
-    m_writer.AddAttribute(L"mirror", exported ? wxString() : KeyOf(holder.GetMirror()));
+    m_writer.AddAttribute(L"rotate", exported ? NoText() : KeyOf(holder.GetRotation()));
+    m_writer.AddAttribute(L"mirror", exported ? NoText() : KeyOf(holder.GetMirror()));
     m_writer.AddAttribute(L"effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
     m_writer.AddAttribute(L"shape", KeyOf(holder.GetShape()));
     m_writer.AddAttribute(L"gradient", KeyOf(holder.GetGradient()));

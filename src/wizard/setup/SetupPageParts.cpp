@@ -1,7 +1,6 @@
 #include "wizard/setup/SetupPageParts.h"
 
 #include "book/ApplicationShell.h"
-#include "book/BookFactory.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/PageLayoutMap.h"
 #include "controls/ControlDecorator.h"
@@ -12,9 +11,9 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/MainDialogPlugin.h"
 #include "render/FontRegistry.h"
+#include "wizard/RequestCatalogue.h"
+#include "wizard/WizardMessages.h"
 
-#include <wx/app.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -44,13 +43,11 @@ namespace SetupPageParts {
 std::vector<const PageLayout*> LayoutsOf(std::initializer_list<ProductType> types)
 {
     std::vector<const PageLayout*> found;
-    ApplicationShell* shell = ApplicationShell::Get();
-    const BookFactory* factory = shell ? shell->GetBookFactory() : nullptr;
-    if (!factory)
+    const PageLayoutMap* layouts = RequestCatalogue::Layouts();
+    if (!layouts)
         return found;
-    const PageLayoutMap& layouts = factory->GetLayouts();
-    for (const wxString& name : layouts.GetKeys()) {
-        const PageLayout* layout = layouts.Get(name);
+    for (const wxString& name : layouts->GetKeys()) {
+        const PageLayout* layout = layouts->Get(name);
         if (layout && std::find(types.begin(), types.end(), layout->GetProductType()) != types.end())
             found.push_back(layout);
     }
@@ -137,9 +134,7 @@ bool ProceedOn(MainDialogPlugin* page, int id)
 
 bool Refuse(CustomPanel* page, const wxString& message)
 {
-    ApplicationShell* shell = ApplicationShell::Get();
-    const wxString caption = shell ? shell->GetDisplayName() : wxTheApp->GetAppDisplayName();
-    wxMessageBox(message, caption, wxOK | wxICON_WARNING, page);
+    WizardMessages::Warn(page, message);
     return false;
 }
 

@@ -1,0 +1,32 @@
+#include "wizard/WizardMessages.h"
+
+#include "book/ApplicationShell.h"
+
+#include <wx/msgdlg.h>
+
+namespace {
+int Show(wxWindow* page, const wxString& text, long style)
+{
+    const ApplicationShell* shell = ApplicationShell::Get();
+    return wxMessageBox(text, shell ? shell->GetDisplayName() : wxString(), style, page);
+}
+}
+
+namespace WizardMessages {
+
+void Warn(wxWindow* page, const wxString& text)
+{
+    Show(page, text, wxOK | wxICON_EXCLAMATION);
+}
+
+void Inform(wxWindow* page, const wxString& text)
+{
+    Show(page, text, wxOK | wxICON_INFORMATION);
+}
+
+bool Ask(wxWindow* page, const wxString& text)
+{
+    return Show(page, text, wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
+} // namespace WizardMessages
