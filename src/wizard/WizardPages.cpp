@@ -8,6 +8,7 @@
 #include "wizard/PageLayoutSelectDialog.h"
 #include "wizard/TemplateSelectDialog.h"
 #include "wizard/TemplateSelectDialog2.h"
+#include "wizard/setup/SetupPages.h"
 #include "workmodes/WizardPageMakers.h"
 
 namespace {
@@ -24,6 +25,7 @@ WizardPageMakers::Maker OneQuestion()
 
 void RegisterWizardPages()
 {
+    RegisterSetupPages();
     using WizardPageMakers::Register;
     Register(WizardPageKind::PageLayoutSelect, OneQuestion<PageLayoutSelectDialog>());
     Register(WizardPageKind::CoverSelect, OneQuestion<CoverSelectDialog>());
