@@ -37,12 +37,6 @@ enum {
 constexpr int kGap = 8;
 constexpr int kColumnGap = 20;
 
-wxString DeliveryCountry(const CustomerData& record)
-{
-    const CustomerAddress& delivery =
-        record.GetShippingAddress().IsEmpty() ? record.GetBillingAddress() : record.GetShippingAddress();
-    return delivery.GetCountry();
-}
 }
 
 CouponDialog::CouponDialog(const GuiStyle* style, MainDialog* host, OrderBasket& basket, CustomerData& record,
@@ -127,7 +121,7 @@ void CouponDialog::ShowBasket()
 
 void CouponDialog::OnEnter()
 {
-    m_basket.SetPayment(m_record.GetPaymentKind(), DeliveryCountry(m_record));
+    m_basket.SetPayment(m_record.GetPaymentKind(), m_record.GetDeliveryAddress().GetCountry());
     ShowBasket();
 }
 
