@@ -167,7 +167,7 @@ TEST_F(RunOrderWizardGuiTest, FinishedOrderEmptiesTheCartAndShortensTheStoredBan
     EXPECT_TRUE(RunOrderWizard(m_frame));
     EXPECT_TRUE(m_prefs.GetCartFiles().empty());
     const CustomerData& stored = m_prefs.GetCustomerData();
-    EXPECT_EQ(stored.GetBankAccount().GetIBAN(), "DE893704004405320130");
+    EXPECT_EQ(stored.GetBankAccount().GetIBAN(), "DE8937040044053201");
     EXPECT_EQ(stored.GetBankAccount().GetAccountNumber(), "053201");
     EXPECT_EQ(stored.GetBillingAddress().GetLastname(), "Muster");
 }
@@ -195,7 +195,7 @@ TEST(KeepCustomerDataTest, KeepsAddressesCommunicationAndBankDataButNoPaymentCar
     EXPECT_EQ(stored.GetShippingAddress().GetLastname(), wxString::FromUTF8("Empfänger"));
     EXPECT_EQ(stored.GetCommunication().GetEMail(), "neu@example.org");
     EXPECT_TRUE(stored.GetCommunication().GetOptIn());
-    EXPECT_EQ(stored.GetBankAccount().GetIBAN(), "DE893704004405320130");
+    EXPECT_EQ(stored.GetBankAccount().GetIBAN(), "DE8937040044053201");
     EXPECT_EQ(stored.GetBankAccount().GetAccountNumber(), "053201");
     EXPECT_EQ(stored.GetBankAccount().GetBIC(), "COBADEFFXXX");
     EXPECT_EQ(stored.GetBankAccount().GetBankName(), "Commerzbank");

@@ -46,6 +46,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 constexpr int kGap = 8;
@@ -521,9 +522,9 @@ bool ExportDialog::WriteMarker()
 {
     m_markerFile = std::make_unique<TempFile>("lvo");
     wxFile marker;
-    const wxScopedCharBuffer name = TargetName(0).utf8_str();
+    const std::string name = TargetName(0).utf8_string();
     const bool written = !m_markerFile->GetPath().empty() && marker.Open(m_markerFile->GetPath(), wxFile::write) &&
-                         marker.Write(name.data(), name.length()) == name.length() && marker.Close();
+                         marker.Write(name.data(), name.size()) == name.size() && marker.Close();
     if (!written)
         m_markerFile.reset();
     return written;

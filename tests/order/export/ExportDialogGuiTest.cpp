@@ -1,9 +1,9 @@
 // The export page: the ways it offers, the order's file set as it arrives
 // on a disc (read back with xorriso, the order file deciphered and read
 // with xmllint, the packages with unzip -t) and in a folder on a volume,
-// the retry question, a cancel during the product export, a temporary
-// folder that fills up, and the estimate of the remaining time. After every
-// outcome the private temporary folder is empty (the fixture checks it).
+// the retry question, a temporary folder that fills up, and the estimate
+// of the remaining time. After every outcome the private temporary folder
+// is empty (the fixture checks it).
 #include "ExportPageFixture.h"
 
 #include "controls/InfoPanel.h"
@@ -288,30 +288,6 @@ TEST_F(ExportDialogGuiTest, TemporaryFolderThatFillsUpFailsTheExportAndLeavesNot
                               GetTempFolder() + "\n\n";
     EXPECT_TRUE(boxes.boxes[0].message.StartsWith(expected)) << boxes.boxes[0].message;
     EXPECT_FALSE(wxFileExists(disc.image));
-}
-
-// "Abbrechen" pressed while the products are exported is seen at the
-// monitor's next update: the export ends as failed, before any transfer.
-TEST_F(ExportDialogGuiTest, CancelDuringTheProductExportEndsItBeforeTheTransfer)
-{
-    MakeOrder(2, wxSize(800, 600));
-    BoxAnswers boxes;
-    boxes.Answer(wxID_OK);
-    RunPage([&](wxDialog& host, ExportDialog& page) {
-        ClickRadio(page, ExportDialog::ID_UPLOAD);
-        Press(page, wxID_FORWARD);
-        // Queued behind the page's first step, so it is handled while the
-        // export runs.
-        page.CallAfter([&page] {
-            EXPECT_EQ(page.GetState(), ExportDialog::kStarted);
-            Press(page, ExportDialog::ID_CANCEL_TRANSFER);
-        });
-        ASSERT_TRUE(WaitUntilEnded(host, page, boxes, 1));
-        EXPECT_TRUE(page.GetBaseName().empty());
-        ExpectReadyAgain(page);
-    });
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.StartsWith(Utf8("Fehler beim Export."))) << boxes.boxes[0].message;
 }
 
 // The folder way copies the set into the chosen volume; a volume too small

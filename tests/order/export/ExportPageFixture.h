@@ -63,14 +63,16 @@ inline void ExpectOrderFileSet(const wxString& base, size_t products, const std:
 
     const std::string xml = Decipher(ReadWholeFile(path(base + "-0.dat")));
     ASSERT_EQ(xml.find("<malformed"), std::string::npos);
-    EXPECT_EQ(Evaluate(xml, "count(//Position)"), std::to_string(products));
+    // The order XML has a default namespace: elements go by local name.
+    EXPECT_EQ(Evaluate(xml, "count(//*[local-name()='Position'])"), std::to_string(products));
     for (size_t i = 1; i <= products; ++i) {
         SCOPED_TRACE(i);
         const wxString package = wxString::Format("%s-%u.dat", base, unsigned(i));
-        const std::string attachment = "//Position[" + std::to_string(i) + "]/Attachments/Attachment";
+        const std::string attachment = "(//*[local-name()='Position'])[" + std::to_string(i) +
+                                       "]/*[local-name()='Attachments']/*[local-name()='Attachment']";
         EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/@type)"), "data");
-        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/FileName)"), package.utf8_string());
-        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/FileSize)"),
+        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/*[local-name()='FileName'])"), package.utf8_string());
+        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/*[local-name()='FileSize'])"),
                   std::to_string(ReadWholeFile(path(package)).size()));
         EXPECT_EQ(RunTool({"unzip", "-tqq", path(package).utf8_string()}), 0);
     }
