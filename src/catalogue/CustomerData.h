@@ -50,6 +50,12 @@ public:
     const CustomerAddress& GetBillingAddress() const { return m_billingAddress; }
     CustomerAddress& GetShippingAddress() { return m_shippingAddress; }
     const CustomerAddress& GetShippingAddress() const { return m_shippingAddress; }
+    // Where the order goes: the delivery address, or the billing address
+    // while the delivery address is empty.
+    const CustomerAddress& GetDeliveryAddress() const
+    {
+        return m_shippingAddress.IsEmpty() ? m_billingAddress : m_shippingAddress;
+    }
     CustomerCommunication& GetCommunication() { return m_communication; }
     const CustomerCommunication& GetCommunication() const { return m_communication; }
     BankAccount& GetBankAccount() { return m_bankAccount; }

@@ -36,12 +36,6 @@ enum {
 };
 constexpr int kGap = 8;
 
-wxString DeliveryCountry(const CustomerData& record)
-{
-    const CustomerAddress& delivery =
-        record.GetShippingAddress().IsEmpty() ? record.GetBillingAddress() : record.GetShippingAddress();
-    return delivery.GetCountry();
-}
 }
 
 CouponDialog::CouponDialog(const GuiStyle* style, MainDialog* host, OrderBasket& basket, CustomerData& record,
@@ -122,7 +116,7 @@ void CouponDialog::ShowBasket()
 
 void CouponDialog::OnEnter()
 {
-    m_basket.SetPayment(m_record.GetPaymentKind(), DeliveryCountry(m_record));
+    m_basket.SetPayment(m_record.GetPaymentKind(), m_record.GetDeliveryAddress().GetCountry());
     ShowBasket();
 }
 

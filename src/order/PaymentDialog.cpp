@@ -66,8 +66,7 @@ int ButtonOfKind(int kind)
 // it is not there.
 const Country* DeliveryCountry(const CustomerData& record)
 {
-    const CustomerAddress& delivery =
-        record.GetShippingAddress().IsEmpty() ? record.GetBillingAddress() : record.GetShippingAddress();
+    const CustomerAddress& delivery = record.GetDeliveryAddress();
     const ApplicationShell* shell = ApplicationShell::Get();
     const UserPrefs* prefs = shell ? shell->GetUserPrefs() : nullptr;
     return prefs ? prefs->GetCountries().Get(delivery.GetCountry()) : nullptr;

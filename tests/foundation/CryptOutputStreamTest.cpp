@@ -1,6 +1,7 @@
 #include "foundation/CryptOutputStream.h"
 #include "foundation/IceKey.h"
 
+#include "support/Decipher.h"
 #include "support/LimitedOutputStream.h"
 #include "support/RandomBytes.h"
 #include "support/TempDir.h"
@@ -20,22 +21,6 @@ std::string Contents(const wxMemoryOutputStream& out)
     std::string bytes(out.GetLength(), '\0');
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
-}
-
-// Deciphers a whole file: the key from its first 8 bytes, then every block
-// on its own with ICE level 0.
-std::string Decipher(const std::string& file)
-{
-    if (file.size() < 8 || file.size() % 8 != 0)
-        return "<malformed length " + std::to_string(file.size()) + ">";
-    IceKey key(0);
-    key.set(reinterpret_cast<const unsigned char*>(file.data()));
-    std::string plain = file.substr(8);
-    for (size_t offset = 0; offset < plain.size(); offset += 8) {
-        auto* block = reinterpret_cast<unsigned char*>(&plain[offset]);
-        key.decrypt(block, block);
-    }
-    return plain;
 }
 
 std::string Encipher(const std::string& plaintext, char pad = ' ')

@@ -51,7 +51,9 @@ public:
     long long expires = 0;
     long long Expires() const override { return expires; }
     wxString Message() const override { return wxString(); }
-    wxString Address() const override { return wxString(); }
+    // What stands for "${address}" in the order pages' texts.
+    wxString address;
+    wxString Address() const override { return address; }
     const wxArrayString& CountryNames() const override { return m_empty; }
     const Country* FindCountry(const wxString&) const override { return nullptr; }
     const wxArrayInt& CoverPrices(const PageLayout& layout, const Cover& cover) const override;

@@ -1,5 +1,6 @@
 #include "order/export/FTPStrategy.h"
 
+#include "DemoUploadServers.h"
 #include "OrderFiles.h"
 
 #include "catalogue/ExportMethod.h"
@@ -8,10 +9,8 @@
 #include "foundation/Network.h"
 #include "platform/SshKnownHosts.h"
 
-#include "support/FtpServer.h"
 #include "support/NoSystemProxy.h"
 #include "support/Sha256sum.h"
-#include "support/SshServer.h"
 #include "support/TestPaths.h"
 #include "support/WebServer.h"
 
@@ -24,13 +23,6 @@
 #include <memory>
 
 namespace {
-// The demo tenant's upload servers and account: SFTP for the order file,
-// FTP for the packages (after an address where nothing listens), HTTP for
-// the marker.
-const char kUser[] = "demo";
-const char kPassword[] = "demo-upload";
-const char kFtpAddress[] = "127.0.0.2";
-
 const wxString kConnectionMessage = wxString::FromUTF8(
     "Verbindung zum Server fehlgeschlagen. Möglicherweise liegt dies an Ihrem Antivirenprogramm.\n"
     "Falls Sie Ihre Lorvantadatei brennen möchten, verwenden Sie bitte ausschließlich das Menü "
@@ -39,20 +31,6 @@ const wxString kTransferMessage = wxString::FromUTF8(
     "Fehler bei der Übertragung. Möglicherweise liegt dies an Ihrem Antivirenprogramm.\n"
     "Falls Sie Ihre Lorvantadatei brennen möchten, verwenden Sie bitte ausschließlich das Menü "
     "\"Brennen auf CD/DVD\", da sonst Ihre Fotos nicht mitgeliefert werden.");
-
-TestServerSetup DemoServer(const char* address, int port)
-{
-    return {address, port, kUser, kPassword};
-}
-
-// The servers listen on the default ports of the addresses the demo tenant
-// names, which only root may bind; they serve every test of the program.
-struct DemoServers
-{
-    FtpServer ftp{DemoServer(kFtpAddress, 21)};
-    SshServer ssh{DemoServer("127.0.0.3", 22)};
-    WebServer web{DemoServer("127.0.0.4", 80), {"/fertig/melden.php/"}};
-};
 
 // An upload method of FTP servers on 127.0.0.2, each given by its class,
 // number, folder and password.

@@ -12,6 +12,7 @@
 #include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
 #include "support/PictureFixtures.h"
+#include "support/PrivateTempFiles.h"
 #include "support/RunTool.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TempDir.h"
@@ -93,17 +94,6 @@ std::string Sha256(const wxString& path)
     std::string output;
     RunTool({"sha256sum", path.utf8_string()}, {}, &output);
     return output.substr(0, 64);
-}
-
-// The names in the process's private temporary folder.
-std::vector<std::string> PrivateTempFiles()
-{
-    std::vector<std::string> names;
-    wxDir folder(GetPrivateTempFolder());
-    wxString name;
-    for (bool found = folder.IsOpened() && folder.GetFirst(&name); found; found = folder.GetNext(&name))
-        names.push_back(name.utf8_string());
-    return names;
 }
 
 class PackageExporterTest : public DemoProductsTest
