@@ -46,8 +46,9 @@ TEST(MoneyTest, ShippingMethodKeywords)
         int method = 7;
         EXPECT_EQ(ParseShippingMethod(c.text, method), c.parsed) << c.text;
         EXPECT_EQ(method, c.method) << c.text;
-        if (c.parsed)
+        if (c.parsed) {
             EXPECT_EQ(ShippingMethodName(method), c.text);
+        }
     }
     for (const int outside : {-1, 2, 7})
         EXPECT_EQ(ShippingMethodName(outside), "") << outside;

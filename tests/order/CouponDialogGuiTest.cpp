@@ -166,8 +166,9 @@ TEST_F(CouponDialogGuiTest, RedeemingShowsTheMessageOfEachStatus)
         const size_t lookups = m_lookups.size();
         Redeem(c.code, c.message, c.icon);
         // The once-only rule asks nothing and changes nothing.
-        if (c.message == kOnceOnly)
+        if (c.message == kOnceOnly) {
             EXPECT_EQ(m_lookups.size(), lookups);
+        }
     }
 }
 

@@ -184,8 +184,9 @@ bool UnreadableUserFileGivesDefaults(Unreadable which)
         EXPECT_EQ(ReadFileBytes(file + ".defekt"), garbage);
         EXPECT_NE(RequestAt(harness, "/update/update.xml"), std::string::npos);
     }
-    if (which == Unreadable::kPriceList && !boxes.boxes.empty())
+    if (which == Unreadable::kPriceList && !boxes.boxes.empty()) {
         EXPECT_TRUE(boxes.boxes[0].message.StartsWith("Keine aktuellen Preise gefunden."));
+    }
     return !testing::Test::HasFailure();
 }
 

@@ -70,8 +70,9 @@ TEST_P(OffscreenBufferGuiTest, PrepareClearsForEveryDrawing)
     const unsigned char* pixels = buffer.GetImage() ? buffer.GetImage()->GetData() : nullptr;
 
     AGGContext* second = buffer.Prepare(wxRect(30, 0, 20, 10), *wxGREEN);
-    if (pixels)
+    if (pixels) {
         EXPECT_EQ(buffer.GetImage()->GetData(), pixels) << "same size: the pixels are kept";
+    }
     EXPECT_EQ(CountPixelsNot(buffer.CopyImage(), *wxGREEN), 0) << "and cleared";
     second->SetFillColour(*wxBLUE);
     second->DrawRectangle(wxRect(31, 1, 2, 2));
