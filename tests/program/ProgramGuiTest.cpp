@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "book/document/BookDocument.h"
 #include "controls/pickers/ImageListBox.h"
+#include "dialogs/MainDialog.h"
 #include "wizard/WelcomeDialog.h"
 
 #include "support/FreshProcess.h"
@@ -243,6 +244,43 @@ bool BrokenArchiveEndsStartUpWithTheBox(bool missing)
     EXPECT_EQ(harness.GetServer().GetLog().find("GET"), std::string::npos);
     return !testing::Test::HasFailure();
 }
+
+// The photo-book button of the start page opens the photo book's wizard in
+// the tenant's style; cancelling it leads back to the start page, and
+// quitting there ends the program.
+bool ProductButtonOpensTheWizardAndCancelLeadsBack()
+{
+    ProgramHarness harness;
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    enum { kStart, kWizard, kCancelled, kQuit } state = kStart;
+    wxString title;
+    int wizardTurns = 0;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (state == kStart && ProgramHarness::FindWindow(WelcomeDialog::ID_BOOK)) {
+            state = ProgramHarness::Press(WelcomeDialog::ID_BOOK) ? kWizard : kStart;
+        } else if (state == kWizard) {
+            for (wxWindow* top : wxTopLevelWindows) {
+                auto* wizard = dynamic_cast<MainDialog*>(top);
+                // A few turns of its own loop first: the page is up.
+                if (wizard && wizard->IsModal() && wizard->GetTitle().StartsWith("Neu") && ++wizardTurns > 3) {
+                    title = wizard->GetTitle();
+                    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                    wizard->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+                    state = kCancelled;
+                    break;
+                }
+            }
+        } else if (state == kCancelled && ProgramHarness::FindWindow(WelcomeDialog::ID_BOOK)) {
+            state = ProgramHarness::Press(wxID_CANCEL) ? kQuit : kCancelled;
+        }
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_EQ(title, "Neues Lorvanta erstellen");
+    EXPECT_EQ(state, kQuit);
+    return !testing::Test::HasFailure();
+}
 }
 
 TEST(ProgramGuiTest, StartPageOpensARecentBookAndTheHistoryGoesBack)
@@ -286,4 +324,9 @@ TEST(ProgramGuiTest, ExecutableEndsAfterItsHelp)
     const int status = RunTool({BinaryPath("program/lorvanta-designer").utf8_string(), "--help"});
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1);
+}
+
+TEST(ProgramGuiTest, ProductButtonOpensTheWizardAndCancelLeadsBack)
+{
+    EXPECT_IN_FRESH_PROCESS(ProductButtonOpensTheWizardAndCancelLeadsBack());
 }
