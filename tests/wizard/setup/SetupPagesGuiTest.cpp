@@ -11,6 +11,15 @@
 #include "wizard/setup/NewFlipchartDialog.h"
 #include "wizard/setup/NewPostcardDialog.h"
 #include "wizard/setup/SetupPages.h"
+#include "wizard/CalendarDataDialog.h"
+#include "wizard/ContentSelectDialog.h"
+#include "wizard/CopyCountSelectDialog.h"
+#include "wizard/CoverSelectDialog.h"
+#include "wizard/PageCountSelectDialog.h"
+#include "wizard/PageLayoutSelectDialog.h"
+#include "wizard/TemplateSelectDialog.h"
+#include "wizard/TemplateSelectDialog2.h"
+#include "wizard/WizardPages.h"
 
 #include "support/windows/DialogAnswers.h"
 
@@ -96,6 +105,41 @@ TEST_F(SetupPagesGuiTest, CancelEndsTheWizardOnEveryPage)
         });
         EXPECT_EQ(made->GetHost()->ShowModal(), 0);
         EXPECT_FALSE(Request().GetDocument());
+    }
+}
+
+// Start-up registers a maker for every page the flows name; each makes its
+// own page class. The pages are made behind a first page, so none is entered.
+TEST_F(SetupPagesGuiTest, StartUpRegistersEveryPageOfTheFlows)
+{
+    const std::pair<WizardPageKind, bool (*)(MainDialogPlugin*)> pages[] = {
+        {WizardPageKind::PageLayoutSelect, Is<PageLayoutSelectDialog>},
+        {WizardPageKind::CoverSelect, Is<CoverSelectDialog>},
+        {WizardPageKind::PageCountSelect, Is<PageCountSelectDialog>},
+        {WizardPageKind::CopyCountSelect, Is<CopyCountSelectDialog>},
+        {WizardPageKind::CalendarData, Is<CalendarDataDialog>},
+        {WizardPageKind::TemplateSelect2, Is<TemplateSelectDialog2>},
+        {WizardPageKind::TemplateSelect, Is<TemplateSelectDialog>},
+        {WizardPageKind::ContentSelect, Is<ContentSelectDialog>},
+        {WizardPageKind::NewBook, Is<NewBookDialog>},
+        {WizardPageKind::NewCalendar, Is<NewCalendarDialog>},
+        {WizardPageKind::NewCanvas, Is<NewCanvasDialog>},
+        {WizardPageKind::NewPostcard, Is<NewPostcardDialog>},
+        {WizardPageKind::NewFlipchart, Is<NewFlipchartDialog>},
+    };
+    RegisterWizardPages();
+    NewProductRequest request(ProductType::Book);
+    for (const auto& [kind, isPage] : pages) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto* host = new MainDialog(false, m_style.get(), m_frame, "Lorvanta");
+        m_hosts.push_back(host);
+        host->AddPage(new MainDialogPlugin(m_style.get(), host));
+        const WizardPageArgs args{request, m_style.get(), host, "Kopfzeile", "leer", "empty-book"};
+        MainDialogPlugin* made = WizardPageMakers::Make(kind, args);
+        ASSERT_TRUE(made);
+        host->AddPage(made);
+        EXPECT_TRUE(isPage(made));
+        WizardPageMakers::Register(kind, {});
     }
 }
 
