@@ -35,7 +35,6 @@ enum {
     kOptInYes = 6807,
 };
 constexpr int kGap = 8;
-
 }
 
 CouponDialog::CouponDialog(const GuiStyle* style, MainDialog* host, OrderBasket& basket, CustomerData& record,

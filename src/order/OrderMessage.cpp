@@ -1,28 +1,18 @@
 #include "order/OrderMessage.h"
 
-#include "book/ApplicationShell.h"
-
-#include <wx/msgdlg.h>
-
-namespace {
-wxString Caption()
-{
-    const ApplicationShell* shell = ApplicationShell::Get();
-    return shell ? shell->GetDisplayName() : wxString();
-}
-}
+#include "dialogs/PageMessages.h"
 
 void ShowOrderWarning(wxWindow* parent, const wxString& text)
 {
-    wxMessageBox(text, Caption(), wxOK | wxICON_EXCLAMATION, parent);
+    PageMessages::Warn(parent, text);
 }
 
 void ShowOrderInformation(wxWindow* parent, const wxString& text)
 {
-    wxMessageBox(text, Caption(), wxOK | wxICON_INFORMATION, parent);
+    PageMessages::Inform(parent, text);
 }
 
 bool AskOrderQuestion(wxWindow* parent, const wxString& text)
 {
-    return wxMessageBox(text, Caption(), wxYES_NO | wxICON_QUESTION, parent) == wxYES;
+    return PageMessages::Ask(parent, text);
 }

@@ -7,7 +7,7 @@
 #include "catalogue/TemplateManager.h"
 #include "catalogue/TemplatePackage.h"
 #include "workmodes/NewProductRequest.h"
-#include "wizard/WizardMessages.h"
+#include "dialogs/PageMessages.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,7 +28,7 @@ bool AskToKeepTemplatePages(wxWindow* page, std::uint64_t templatePages, std::ui
                            "gewählt.\nMöchten Sie die Seitenanzahl auf %llu Seiten erhöhen?"),
         static_cast<unsigned long long>(templatePages), static_cast<unsigned long long>(documentPages),
         static_cast<unsigned long long>(templatePages));
-    return WizardMessages::Ask(page, question);
+    return PageMessages::Ask(page, question);
 }
 
 // The template's book file, through the template manager's path builder,
@@ -87,7 +87,7 @@ bool ApplyTemplateBook(wxWindow* page, NewProductRequest& request, TemplateBook&
     const BookOptions options = document->GetRoot().GetOptions();
     Book* loaded = LoadTemplateFile(request, book);
     if (!loaded) {
-        WizardMessages::Warn(page, kLoadFailed);
+        PageMessages::Warn(page, kLoadFailed);
         return false;
     }
     const TemplatePackage* package = book.GetPackage();

@@ -5,7 +5,7 @@
 #include "controls/BitmapPanel.h"
 #include "wizard/CalendarChoices.h"
 #include "wizard/SkinnedPage.h"
-#include "wizard/WizardMessages.h"
+#include "dialogs/PageMessages.h"
 #include "workmodes/NewProductRequest.h"
 
 #include <wx/combobox.h>
@@ -54,7 +54,7 @@ bool CalendarDataDialog::OnLeave()
         return false;
     const wxString year = years->GetValue();
     if (year.empty()) {
-        WizardMessages::Warn(this, wxString::FromUTF8("Bitte wählen Sie ein Jahr aus."));
+        PageMessages::Warn(this, wxString::FromUTF8("Bitte wählen Sie ein Jahr aus."));
         return false;
     }
     Book* calendar = m_request.CreateDocument();

@@ -18,9 +18,9 @@
 #include "controls/LargeCustomButton.h"
 #include "controls/ProgramEvents.h"
 #include "controls/pickers/ImageListBox.h"
+#include "dialogs/PageMessages.h"
 #include "workmodes/NewProductRequest.h"
 
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -205,18 +205,17 @@ wxSizer* ContentSelectDialog::BuildButtonRow()
 
 wxString ContentSelectDialog::Caption()
 {
-    const ApplicationShell* shell = ApplicationShell::Get();
-    return shell ? shell->GetDisplayName() : wxString();
+    return PageMessages::Caption();
 }
 
 void ContentSelectDialog::ShowWarning(const wxString& text)
 {
-    wxMessageBox(text, Caption(), wxOK | wxICON_EXCLAMATION, this);
+    PageMessages::Warn(this, text);
 }
 
 bool ContentSelectDialog::AskQuestion(const wxString& text)
 {
-    return wxMessageBox(text, Caption(), wxYES_NO | wxICON_QUESTION, this) == wxYES;
+    return PageMessages::Ask(this, text);
 }
 
 bool ContentSelectDialog::IsShownLandscape(const wxSize& stored, int orientation)

@@ -10,7 +10,7 @@
 #include "controls/CustomPanel.h"
 #include "controls/InfoPanel.h"
 #include "controls/LargeCustomButton.h"
-#include "wizard/WizardMessages.h"
+#include "dialogs/PageMessages.h"
 
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -197,7 +197,7 @@ void TemplateListBox::OpenPreviewLink(size_t index)
     if (!book)
         return;
     if (book->GetDetailURL().empty())
-        WizardMessages::Inform(this, wxString::FromUTF8("Für diese Vorlage ist leider keine Vorschau verfügbar."));
+        PageMessages::Inform(this, wxString::FromUTF8("Für diese Vorlage ist leider keine Vorschau verfügbar."));
     else if (!wxLaunchDefaultBrowser(book->GetDetailURL()))
-        WizardMessages::Warn(this, "Browser konnte nicht gestartet werden.");
+        PageMessages::Warn(this, "Browser konnte nicht gestartet werden.");
 }

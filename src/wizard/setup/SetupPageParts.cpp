@@ -12,7 +12,7 @@
 #include "dialogs/MainDialogPlugin.h"
 #include "render/FontRegistry.h"
 #include "wizard/RequestCatalogue.h"
-#include "wizard/WizardMessages.h"
+#include "dialogs/PageMessages.h"
 
 #include <wx/sizer.h>
 
@@ -134,7 +134,7 @@ bool ProceedOn(MainDialogPlugin* page, int id)
 
 bool Refuse(CustomPanel* page, const wxString& message)
 {
-    WizardMessages::Warn(page, message);
+    PageMessages::Warn(page, message);
     return false;
 }
 

@@ -1,11 +1,14 @@
-// The message boxes of the new-product wizard's pages: captioned with the
-// application's display name, over the page that shows them.
+// The message boxes of the pages of the wizards and of the order: captioned
+// with the application's display name, over the page that shows them.
 #pragma once
 
 class wxString;
 class wxWindow;
 
-namespace WizardMessages {
+namespace PageMessages {
+
+// The caption: the application's display name, empty before start-up.
+wxString Caption();
 
 // A refusal or failure: OK with the warning icon.
 void Warn(wxWindow* page, const wxString& text);
@@ -14,4 +17,4 @@ void Inform(wxWindow* page, const wxString& text);
 // A question with Yes and No; true for Yes.
 bool Ask(wxWindow* page, const wxString& text);
 
-} // namespace WizardMessages
+} // namespace PageMessages

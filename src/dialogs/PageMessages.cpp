@@ -1,4 +1,4 @@
-#include "wizard/WizardMessages.h"
+#include "dialogs/PageMessages.h"
 
 #include "book/ApplicationShell.h"
 
@@ -7,12 +7,17 @@
 namespace {
 int Show(wxWindow* page, const wxString& text, long style)
 {
-    const ApplicationShell* shell = ApplicationShell::Get();
-    return wxMessageBox(text, shell ? shell->GetDisplayName() : wxString(), style, page);
+    return wxMessageBox(text, PageMessages::Caption(), style, page);
 }
 }
 
-namespace WizardMessages {
+namespace PageMessages {
+
+wxString Caption()
+{
+    const ApplicationShell* shell = ApplicationShell::Get();
+    return shell ? shell->GetDisplayName() : wxString();
+}
 
 void Warn(wxWindow* page, const wxString& text)
 {
@@ -29,4 +34,4 @@ bool Ask(wxWindow* page, const wxString& text)
     return Show(page, text, wxYES_NO | wxICON_QUESTION) == wxYES;
 }
 
-} // namespace WizardMessages
+} // namespace PageMessages
