@@ -18,6 +18,7 @@
 #include "controls/InfoPanel.h"
 #include "controls/ProgramEvents.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/PageMessages.h"
 #include "foundation/CryptOutputStream.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Numbers.h"
@@ -61,12 +62,6 @@ const ExportMethod* Method(int kind)
 {
     const ExportOptions* options = ResourceRegistry::GetExportOptions();
     return options ? options->GetMethod(static_cast<ExportMethodKind>(kind)) : nullptr;
-}
-
-wxString DisplayName()
-{
-    const ApplicationShell* shell = ApplicationShell::Get();
-    return shell ? shell->GetDisplayName() : wxString();
 }
 
 long Now()
@@ -300,11 +295,13 @@ void ExportDialog::OnExport(wxCommandEvent&)
     m_baseName.clear();
     if (!m_job) {
         m_job = std::make_unique<MultiExporter>();
+        // The packages name the program as its message boxes do.
+        const wxString program = PageMessages::Caption();
         for (size_t i = 0; m_order && i < m_order->GetPositionCount(); ++i) {
             // The export rewrites the document into the package; the order
             // holds it read-only, the basket owns it.
             Book* document = const_cast<Book*>(&m_order->GetPosition(i)->GetDocument());
-            m_job->AddExporter(std::make_unique<PackageExporter>(document, DisplayName(), GetProgramVersion()));
+            m_job->AddExporter(std::make_unique<PackageExporter>(document, program, GetProgramVersion()));
         }
     }
     EnableChoice(false);
@@ -433,7 +430,7 @@ void ExportDialog::StartStep()
 
 bool ExportDialog::AskRetry()
 {
-    const int answer = wxMessageBox(m_transfer->GetErrors().GetTextLimited(3), DisplayName(),
+    const int answer = wxMessageBox(m_transfer->GetErrors().GetTextLimited(3), PageMessages::Caption(),
                                     wxOK | wxCANCEL | wxICON_INFORMATION, this);
     if (answer == wxOK)
         return true;
