@@ -1,7 +1,6 @@
 #include "wizard/PageLayoutSelectDialog.h"
 
 #include "catalogue/PageLayout.h"
-#include "catalogue/PageLayoutMap.h"
 #include "controls/ItemChooser.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/RequestCatalogue.h"
@@ -9,14 +8,9 @@
 PageLayoutSelectDialog::PageLayoutSelectDialog(const GuiStyle* style, MainDialog* host, NewProductRequest& request)
     : SkinnedChooserPage(style, host, request, "heading-layout", wxID_CANCEL)
 {
-    const PageLayoutMap* layouts = RequestCatalogue::Layouts();
-    if (!layouts)
-        return;
-    for (const wxString& name : layouts->GetKeys()) {
-        PageLayout* layout = layouts->Get(name);
-        if (layout && layout->GetProductType() == request.GetProductKind())
-            GetChooser()->AddItem(layout->GetDisplayName(), layout);
-    }
+    // The chooser only carries the layout; the page reads it back as const.
+    for (const PageLayout* layout : RequestCatalogue::LayoutsOf({request.GetProductKind()}))
+        GetChooser()->AddItem(layout->GetDisplayName(), const_cast<PageLayout*>(layout));
 }
 
 bool PageLayoutSelectDialog::OnLeave()

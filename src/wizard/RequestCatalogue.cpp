@@ -2,8 +2,11 @@
 
 #include "book/ApplicationShell.h"
 #include "book/BookFactory.h"
+#include "catalogue/PageLayout.h"
 #include "catalogue/PageLayoutMap.h"
 #include "workmodes/NewProductRequest.h"
+
+#include <algorithm>
 
 namespace RequestCatalogue {
 
@@ -12,6 +15,20 @@ const PageLayoutMap* Layouts()
     const ApplicationShell* shell = ApplicationShell::Get();
     const BookFactory* factory = shell ? shell->GetBookFactory() : nullptr;
     return factory ? &factory->GetLayouts() : nullptr;
+}
+
+std::vector<const PageLayout*> LayoutsOf(std::initializer_list<ProductType> types)
+{
+    std::vector<const PageLayout*> found;
+    const PageLayoutMap* layouts = Layouts();
+    if (!layouts)
+        return found;
+    for (const wxString& name : layouts->GetKeys()) {
+        const PageLayout* layout = layouts->Get(name);
+        if (layout && std::find(types.begin(), types.end(), layout->GetProductType()) != types.end())
+            found.push_back(layout);
+    }
+    return found;
 }
 
 PageLayout* FindLayout(const NewProductRequest& request)

@@ -48,8 +48,6 @@ std::vector<TemplateObject*> BackgroundPackages(const NewProductRequest& request
     if (!manager || !factory)
         return {};
     const std::unique_ptr<StringSet> layouts = factory->GetCompatibleLayouts(request.GetPageLayout());
-    if (!layouts)
-        return {};
     const std::unique_ptr<TemplateBackgroundList> backgrounds = manager->BackgroundPackages(*layouts);
     return WithPreviews(*shell, *manager, *backgrounds, manager->MissingBackgroundPreviews(*backgrounds));
 }

@@ -1,10 +1,7 @@
 #include "wizard/WelcomeDialog.h"
 
 #include "book/ApplicationShell.h"
-#include "book/BookFactory.h"
 #include "book/persistence/BookFiles.h"
-#include "catalogue/PageLayout.h"
-#include "catalogue/PageLayoutMap.h"
 #include "catalogue/PriceModel.h"
 #include "catalogue/ResourceRegistry.h"
 #include "catalogue/UserPrefs.h"
@@ -19,6 +16,7 @@
 #include "controls/LargeVCustomButton.h"
 #include "controls/pickers/ImageListBox.h"
 #include "foundation/Version.h"
+#include "wizard/RequestCatalogue.h"
 
 #include <wx/app.h>
 #include <wx/docview.h>
@@ -84,18 +82,7 @@ wxString Utf8(const char* text)
 
 bool CatalogueOffers(std::initializer_list<ProductType> types)
 {
-    ApplicationShell* shell = ApplicationShell::Get();
-    const BookFactory* factory = shell ? shell->GetBookFactory() : nullptr;
-    if (!factory)
-        return false;
-    const PageLayoutMap& layouts = factory->GetLayouts();
-    for (const wxString& name : layouts.GetKeys()) {
-        const PageLayout* layout = layouts.Get(name);
-        for (ProductType type : types)
-            if (layout && layout->GetProductType() == type)
-                return true;
-    }
-    return false;
+    return !RequestCatalogue::LayoutsOf(types).empty();
 }
 
 // The font at numerator / denominator of its size.

@@ -5,6 +5,7 @@
 #include "controls/CustomPanel.h"
 #include "dialogs/DialogParts.h"
 #include "controls/LargeCustomButton.h"
+#include "wizard/RequestCatalogue.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/setup/ChoiceColumn.h"
 #include "wizard/setup/PricedCountList.h"
@@ -56,7 +57,7 @@ NewBookDialog::NewBookDialog(NewProductRequest& request, const GuiStyle* style, 
 
     // One binding per distinct cover name, after the first cover of that
     // name; the sizes show once a binding is chosen.
-    for (const PageLayout* layout : SetupPageParts::LayoutsOf({ProductType::Book})) {
+    for (const PageLayout* layout : RequestCatalogue::LayoutsOf({ProductType::Book})) {
         const CoverMap& covers = layout->GetCovers();
         for (const wxString& name : covers.GetKeys()) {
             Cover* cover = covers.Get(name);

@@ -12,6 +12,7 @@
 #include "controls/CustomText.h"
 #include "controls/FlowSizer.h"
 #include "controls/LargeCustomButton.h"
+#include "wizard/RequestCatalogue.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/CalendarChoices.h"
 #include "wizard/setup/SetupPageParts.h"
@@ -49,7 +50,7 @@ wxString StartingPrice(const PageLayout& layout, const PriceModel* prices)
 // The calendar layouts by outer width; equal widths keep the file's order.
 std::vector<const PageLayout*> FormatsByWidth()
 {
-    std::vector<const PageLayout*> formats = SetupPageParts::LayoutsOf({ProductType::Calendar});
+    std::vector<const PageLayout*> formats = RequestCatalogue::LayoutsOf({ProductType::Calendar});
     std::stable_sort(formats.begin(), formats.end(), [](const PageLayout* a, const PageLayout* b) {
         return a->GetOuterSize().x < b->GetOuterSize().x;
     });

@@ -10,6 +10,7 @@
 #include "dialogs/DialogParts.h"
 #include "controls/CustomText.h"
 #include "controls/OverlayPanel.h"
+#include "wizard/RequestCatalogue.h"
 #include "workmodes/NewProductRequest.h"
 #include "wizard/setup/SetupPageParts.h"
 
@@ -31,7 +32,7 @@ const char* const kChooseFormat = "Bitte wählen Sie ein Format und eine Rahmens
 // file's order.
 std::vector<const PageLayout*> FormatsBySize()
 {
-    std::vector<const PageLayout*> formats = SetupPageParts::LayoutsOf({ProductType::Canvas});
+    std::vector<const PageLayout*> formats = RequestCatalogue::LayoutsOf({ProductType::Canvas});
     const auto key = [](const PageLayout* layout) {
         const wxSize& outer = layout->GetOuterSize();
         return static_cast<long long>(outer.x) * 32768 + outer.y;

@@ -3,6 +3,7 @@
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "controls/LargeCustomButton.h"
+#include "wizard/RequestCatalogue.h"
 #include "wizard/setup/ChoiceColumn.h"
 #include "wizard/setup/SetupPageParts.h"
 
@@ -13,7 +14,7 @@ constexpr unsigned kPricedPages = 2;
 NewFlipchartDialog::NewFlipchartDialog(NewProductRequest& request, const GuiStyle* style, MainDialog* host)
     : QuantitySetupPage(request, style, host)
 {
-    for (const PageLayout* layout : SetupPageParts::LayoutsOf({ProductType::Flipchart})) {
+    for (const PageLayout* layout : RequestCatalogue::LayoutsOf({ProductType::Flipchart})) {
         LargeCustomButton* kind = GetKindList()->AddButton(layout->GetDisplayName(), layout->GetName(),
                                                            const_cast<PageLayout*>(layout), true);
         const CoverMap& covers = layout->GetCovers();

@@ -4,6 +4,7 @@
 #include "catalogue/PageLayout.h"
 #include "controls/CustomText.h"
 #include "controls/GuiStyle.h"
+#include "wizard/RequestCatalogue.h"
 #include "wizard/setup/ChoiceColumn.h"
 #include "wizard/setup/SetupPageParts.h"
 
@@ -44,7 +45,7 @@ NewPostcardDialog::NewPostcardDialog(NewProductRequest& request, const GuiStyle*
         GetKindList()->AddButton(wxString::FromUTF8(kind.label), ProductTypeName(static_cast<int>(kind.type)),
                                  TypeData(kind.type), true);
     for (const PageLayout* layout :
-         SetupPageParts::LayoutsOf({ProductType::Postcard, ProductType::Greetingcard, ProductType::Foldingcard}))
+         RequestCatalogue::LayoutsOf({ProductType::Postcard, ProductType::Greetingcard, ProductType::Foldingcard}))
         GetSizeList()->AddButton(layout->GetDisplayName(), layout->GetName(), const_cast<PageLayout*>(layout), false);
     m_postageNotice = new CustomText(GetSizeList(), wxID_ANY, wxString::FromUTF8(kPostageNotice));
     m_postageNotice->SetForegroundColour(style->GetWarningColour());

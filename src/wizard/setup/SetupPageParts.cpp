@@ -10,9 +10,9 @@
 #include "controls/InfoPanel.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/MainDialogPlugin.h"
+#include "dialogs/PageMessages.h"
 #include "render/FontRegistry.h"
 #include "wizard/RequestCatalogue.h"
-#include "dialogs/PageMessages.h"
 
 #include <wx/sizer.h>
 
@@ -39,20 +39,6 @@ wxFont EnlargedFont(const wxFont& font)
 } // namespace
 
 namespace SetupPageParts {
-
-std::vector<const PageLayout*> LayoutsOf(std::initializer_list<ProductType> types)
-{
-    std::vector<const PageLayout*> found;
-    const PageLayoutMap* layouts = RequestCatalogue::Layouts();
-    if (!layouts)
-        return found;
-    for (const wxString& name : layouts->GetKeys()) {
-        const PageLayout* layout = layouts->Get(name);
-        if (layout && std::find(types.begin(), types.end(), layout->GetProductType()) != types.end())
-            found.push_back(layout);
-    }
-    return found;
-}
 
 const PriceModel* CurrentPrices()
 {

@@ -20,10 +20,6 @@ class wxSizer;
 
 namespace SetupPageParts {
 
-// The layouts of the application's catalogue whose product type is one of
-// types, in the order of the layout file; none without a catalogue.
-std::vector<const PageLayout*> LayoutsOf(std::initializer_list<ProductType> types);
-
 // The current prices; the user may be asked to download them. Null when
 // declined, failed or without an application.
 const PriceModel* CurrentPrices();
