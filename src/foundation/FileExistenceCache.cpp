@@ -2,7 +2,6 @@
 
 #include <wx/filename.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include <dirent.h>
@@ -38,7 +37,7 @@ bool FileExistenceCache::Listed(const std::string& path)
     if (!folder.listed)
         return false;
     m_name.assign(path, slash + 1, std::string::npos);
-    return std::binary_search(folder.files.begin(), folder.files.end(), m_name);
+    return folder.files.count(m_name) != 0;
 }
 
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
@@ -53,13 +52,12 @@ bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
     errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_type == DT_REG)
-            folder.files.emplace_back(entry->d_name);
+            folder.files.emplace(entry->d_name);
     }
     const bool whole = errno == 0;
     ::closedir(dir);
     if (!whole)
         folder.files.clear();
-    std::sort(folder.files.begin(), folder.files.end());
     return whole;
 }
 

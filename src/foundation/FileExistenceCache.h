@@ -12,7 +12,6 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 class FileExistenceCache
 {
@@ -27,10 +26,8 @@ private:
     struct Folder {
         int asked = 0;
         bool listed = false;
-        // The names the folder lists as plain files, sorted: one block for
-        // all of them rather than a hash node each (a save lists the image
-        // folder anew every time).
-        std::vector<std::string> files;
+        // The names the folder lists as plain files.
+        std::unordered_set<std::string> files;
     };
 
     // Whether the folder lists name as a plain file; reads the folder when

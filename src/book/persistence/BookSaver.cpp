@@ -304,6 +304,10 @@ bool BookSaver::Loads(RotatedImageProxy& picture)
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)
 {
     ImageHolder& holder = element.GetImageHolder();
+    // A box that shows the copy already (every save after the first) keeps
+    // its picture and what was drawn of it.
+    if (holder.GetProxy()->GetFileName() == stored)
+        return;
     ImageProxy* copy = m_imageProxyFactory->GetProxy(stored, holder.GetProxy()->GetOriginalFileName(), wxBITMAP_TYPE_ANY);
     copy->Release(ImageProxy::kReleaseDeep);
     holder.SetImage(copy);
