@@ -104,22 +104,22 @@ int BookParser::StartElement(int state, const wxString& name, const wxArrayStrin
 {
     switch (state) {
     case kSkip:
-        return name == "Book" ? StartBook(attributes) : kSkip;
+        return name == wxS("Book") ? StartBook(attributes) : kSkip;
     case kBook:
         return StartBookChild(state, name, attributes, sub);
     case kFolders:
-        return name == "Folder" ? (m_text.clear(), kFolder) : kSkip;
+        return name == wxS("Folder") ? (m_text.clear(), kFolder) : kSkip;
     case kOptions:
-        return name == "Option" ? StartOption(attributes) : kSkip;
+        return name == wxS("Option") ? StartOption(attributes) : kSkip;
     case kPages:
     case kCovers:
-        if (name == "Page")
+        if (name == wxS("Page"))
             return StartPage(state == kCovers ? kCoverPage : kPage, attributes);
-        if (name == "Cover" && state == kPages)
+        if (name == wxS("Cover") && state == kPages)
             return StartPage(kCoverPage, attributes);
-        if (name == "Spine")
+        if (name == wxS("Spine"))
             return StartSpine(attributes);
-        if (name == "BackgroundElement" && state == kPages)
+        if (name == wxS("BackgroundElement") && state == kPages)
             return StartBackground(state, attributes);
         return kSkip;
     default:
@@ -129,18 +129,18 @@ int BookParser::StartElement(int state, const wxString& name, const wxArrayStrin
 
 int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
 {
-    if (name == "Pages")
+    if (name == wxS("Pages"))
         return StartPages(attributes);
-    if (name == "Folders")
+    if (name == wxS("Folders"))
         return kFolders;
-    if (name == "Covers")
+    if (name == wxS("Covers"))
         return m_book ? kCovers : kSkip;
-    if (name == "CustomerData") {
+    if (name == wxS("CustomerData")) {
         m_customerParser = std::make_unique<CustomerDataParser>();
         *sub = m_customerParser.get();
         return kCustomerData;
     }
-    if (name == "Options") {
+    if (name == wxS("Options")) {
         m_options = std::make_unique<BookOptions>();
         return kOptions;
     }
@@ -149,13 +149,13 @@ int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& a
 
 int BookParser::StartContainerChild(int state, const wxString& name, const wxArrayString& attributes)
 {
-    if (name == "TextElement")
+    if (name == wxS("TextElement"))
         return StartText(attributes);
-    if (name == "ImageElement")
+    if (name == wxS("ImageElement"))
         return StartImage(attributes);
-    if (name == "GraphicsElement")
+    if (name == wxS("GraphicsElement"))
         return StartGraphics(attributes);
-    if (name == "BackgroundElement")
+    if (name == wxS("BackgroundElement"))
         return StartBackground(state, attributes);
     return kSkip;
 }
