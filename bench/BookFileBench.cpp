@@ -22,7 +22,11 @@
 // Text boxes take their size from the screen, so the benchmark needs a
 // display; without one it runs itself again under xvfb-run.
 //
-// Usage: BookFileBench [pairs=31]
+// A write takes a few milliseconds against under two for its reference, so
+// the machine's other work moves each pair's ratio a lot: writes run more
+// pairs than reads.
+//
+// Usage: BookFileBench [pairs of reads=31] [pairs of writes=101]
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "book/BookRoot.h"
@@ -156,7 +160,7 @@ bool WritePieces(const std::vector<std::string>& pieces, const std::string& path
     return std::fclose(file) == 0;
 }
 
-bool Measure(int pairs)
+bool Measure(int pairs, int writePairs)
 {
     JpegDecodeCounter decodeCounter;
     TempDir dir;
@@ -185,8 +189,9 @@ bool Measure(int pairs)
     std::printf("pictures decoded by the first write: %d\n", firstDecodes);
     const std::string bytes = FileBytes(file);
     const std::vector<std::string> pieces = Pieces(bytes);
-    std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, %d pairs\n",
-                kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs);
+    std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, "
+                "%d pairs of reads, %d of writes\n",
+                kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs, writePairs);
 
     const int decodesBefore = decodeCounter.GetCount();
     const bench::Paired reading = bench::RunPaired(
@@ -218,7 +223,7 @@ bool Measure(int pairs)
 
     const int decodesBeforeWriting = decodeCounter.GetCount();
     const bench::Paired writing = bench::RunPairedTimed(
-        pairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
+        writePairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
     std::printf("pictures decoded while writing: %d\n", decodeCounter.GetCount() - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)
@@ -237,8 +242,9 @@ wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
 int main(int argc, char** argv)
 {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
-    return bench::RunWithToolkit(argc, argv, [pairs] {
+    const int writePairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 101;
+    return bench::RunWithToolkit(argc, argv, [pairs, writePairs] {
         InstallImageHandlers();
-        return Measure(pairs);
+        return Measure(pairs, writePairs);
     });
 }
