@@ -1,21 +1,32 @@
 // Reading and writing a book file: a generated 200-page photo book with
 // 2,000 picture boxes and 200 text boxes, its pictures present as small
 // JPEG files.
-//   Reading: BookParser makes the whole book from the file, against
-//   `xmllint --stream --noout` on the same file; target within 2 times. No
-//   picture may be decoded: the number of JPEG decodes is printed and must
-//   be 0.
+//   Reading: BookParser makes the whole book from the file, against what
+//   `xmllint --stream --noout` does with the same file: libxml2's stream
+//   reader (with xmllint's default options) read to the file's end, here in
+//   the benchmark's process; target within 2 times. Run as a process,
+//   xmllint spends most of its time starting (loading libxml2 and ICU),
+//   which the reading has no equal of and which grows many times over on a
+//   busy machine: timed whole, it made the ratio follow the machine's load.
+//   Its times as a process, on the file and on a one-element document, are
+//   printed for comparison. No picture may be decoded: the number of JPEG
+//   decodes is printed and must be 0.
 //   Writing: Book::Write into a file, against writing the same bytes, piece
 //   by piece (one piece per tag), with plain buffered file output (unlocked
 //   stdio); target within 2 times. The first write, outside the
 //   measurement, works out the orientation of pictures that were placed and
 //   never drawn; it reads their headers and must decode none of them.
+// Both sides work on the same file, warm in the page cache, in one process.
 // Ratios are medians of paired, alternating runs (PairedRuns.h).
 //
 // Text boxes take their size from the screen, so the benchmark needs a
 // display; without one it runs itself again under xvfb-run.
 //
-// Usage: BookFileBench [pairs=9]
+// A write takes a few milliseconds against under two for its reference, so
+// the machine's other work moves each pair's ratio a lot: writes run more
+// pairs than reads.
+//
+// Usage: BookFileBench [pairs of reads=31] [pairs of writes=101]
 #include "book/Book.h"
 #include "book/BookFactory.h"
 #include "book/BookRoot.h"
@@ -40,6 +51,8 @@
 
 #include <wx/image.h>
 #include <wx/wfstream.h>
+
+#include <libxml/xmlreader.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -115,6 +128,28 @@ std::vector<std::string> Pieces(const std::string& bytes)
     return pieces;
 }
 
+// The loop of `xmllint --stream --noout`: every node read, none looked at.
+bool StreamRead(const std::string& path)
+{
+    xmlTextReaderPtr reader = xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_COMPACT | XML_PARSE_BIG_LINES);
+    if (!reader)
+        return false;
+    int status;
+    while ((status = xmlTextReaderRead(reader)) == 1) {
+    }
+    xmlFreeTextReader(reader);
+    return status == 0;
+}
+
+// The median seconds of xmllint run as a process on the file.
+double XmllintSeconds(const std::string& path)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 9; ++run)
+        times.push_back(bench::Seconds([&] { RunTool({"xmllint", "--stream", "--noout", path}); }));
+    return bench::Median(times);
+}
+
 bool WritePieces(const std::vector<std::string>& pieces, const std::string& path)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -125,7 +160,7 @@ bool WritePieces(const std::vector<std::string>& pieces, const std::string& path
     return std::fclose(file) == 0;
 }
 
-bool Measure(int pairs)
+bool Measure(int pairs, int writePairs)
 {
     JpegDecodeCounter decodeCounter;
     TempDir dir;
@@ -154,8 +189,9 @@ bool Measure(int pairs)
     std::printf("pictures decoded by the first write: %d\n", firstDecodes);
     const std::string bytes = FileBytes(file);
     const std::vector<std::string> pieces = Pieces(bytes);
-    std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, %d pairs\n",
-                kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs);
+    std::printf("%u pages, %u picture boxes on small JPEG files of %d x %d, %u text boxes: %zu bytes, "
+                "%d pairs of reads, %d of writes\n",
+                kPages, kPages * kPicturesPerPage, kPhoto.x, kPhoto.y, kPages, bytes.size(), pairs, writePairs);
 
     const int decodesBefore = decodeCounter.GetCount();
     const bench::Paired reading = bench::RunPaired(
@@ -169,18 +205,25 @@ bool Measure(int pairs)
             return whole ? seconds : -1.0;
         },
         [&] {
-            bool checked = false;
-            const double seconds =
-                bench::Seconds([&] { checked = RunTool({"xmllint", "--stream", "--noout", file}) == 0; });
-            return checked ? seconds : -1.0;
+            bool read = false;
+            const double seconds = bench::Seconds([&] { read = StreamRead(file); });
+            return read ? seconds : -1.0;
         });
     const int decodes = decodeCounter.GetCount() - decodesBefore;
     std::printf("pictures decoded while reading: %d\n", decodes);
-    const bool readMet = bench::Report("read: BookParser, whole book", "xmllint --stream", reading, 2.0);
+    const bool readMet = bench::Report("read: BookParser, whole book", "libxml2 stream reader", reading, 2.0);
+    const std::string minimal = dir.Path("leer.xml").utf8_string();
+    if (FILE* out = std::fopen(minimal.c_str(), "wb")) {
+        std::fputs("<Book/>\n", out);
+        std::fclose(out);
+    }
+    std::printf("xmllint --stream --noout as a process: %.4f s on the file, %.4f s on a one-element document "
+                "(medians of 9)\n",
+                XmllintSeconds(file), XmllintSeconds(minimal));
 
     const int decodesBeforeWriting = decodeCounter.GetCount();
     const bench::Paired writing = bench::RunPairedTimed(
-        pairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
+        writePairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
     std::printf("pictures decoded while writing: %d\n", decodeCounter.GetCount() - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)
@@ -198,9 +241,10 @@ wxIMPLEMENT_APP_NO_MAIN(bench::ToolkitApp);
 
 int main(int argc, char** argv)
 {
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    return bench::RunWithToolkit(argc, argv, [pairs] {
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+    const int writePairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 101;
+    return bench::RunWithToolkit(argc, argv, [pairs, writePairs] {
         InstallImageHandlers();
-        return Measure(pairs);
+        return Measure(pairs, writePairs);
     });
 }

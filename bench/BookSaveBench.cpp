@@ -14,7 +14,10 @@
 // the same: `cp` is followed by `sync -f` of the copies' file system, and
 // the book file written alone is flushed to the disc.
 //
-// Usage: BookSaveBench [photos=300] [pairs=3]
+// The second saves are short (a few milliseconds, most of it the flush to
+// the disc) and vary with the machine's load: they run many more pairs.
+//
+// Usage: BookSaveBench [photos=300] [pairs of first saves=3] [pairs of second saves=31]
 #include "book/StubApplicationShell.h"
 #include "book/Book.h"
 #include "book/BookFactory.h"
@@ -120,6 +123,7 @@ int main(int argc, char** argv)
     JpegDecodeCounter decodes;
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int secondPairs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 31;
 
     TempDir dir;
     const std::vector<wxString> photos = bench::MakeCameraPhotos(dir, count, kPhoto);
@@ -130,8 +134,9 @@ int main(int argc, char** argv)
         return 1;
     }
     StubApplicationShell shell(factory.get());
-    std::printf("%d photos of %d x %d (%llu bytes each on average), %d pairs of runs\n", count, kPhoto.x, kPhoto.y,
-                static_cast<unsigned long long>(wxFileName(photos[0]).GetSize().GetValue()), pairs);
+    std::printf("%d photos of %d x %d (%llu bytes each on average), %d pairs of first saves, %d of second saves\n",
+                count, kPhoto.x, kPhoto.y, static_cast<unsigned long long>(wxFileName(photos[0]).GetSize().GetValue()),
+                pairs, secondPairs);
 
     // Each side's output is removed after its run, outside the timing.
     const wxString document = dir.Path("Buch.lv");
@@ -175,7 +180,7 @@ int main(int argc, char** argv)
     // The image folder is looked at before and after each save, outside
     // its timing.
     const bench::Paired second = bench::RunPaired(
-        pairs,
+        secondPairs,
         [&] {
             const auto before = FileSizes(images);
             bool saved = false;

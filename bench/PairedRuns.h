@@ -4,7 +4,9 @@
 // Each pair runs both sides once, the side that goes first alternating, so
 // that a machine busy with other work weighs on both alike; the ratio is the
 // median of the pairs' ratios, and the times shown are the medians of each
-// side. A verdict line starts with "verdict:" so that bench/run can gather
+// side. The middle half of the pairs' ratios is shown beside it: a wide one
+// says the machine was too busy, or the pairs too few, for a firm figure.
+// A verdict line starts with "verdict:" so that bench/run can gather
 // them into one table.
 #pragma once
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -21,16 +24,28 @@ struct Paired {
     double ours = 0;   // median seconds
     double theirs = 0; // median seconds
     double ratio = 0;  // median of the pairs' ratios
+    double ratioLow = 0;  // first quartile of the pairs' ratios
+    double ratioHigh = 0; // third quartile of the pairs' ratios
     bool failed = false;
 };
 
-inline double Median(std::vector<double> values)
+// The value below which the share q (0 to 1) of the values lie, between
+// neighbours where it falls between two.
+inline double Quantile(std::vector<double> values, double q)
 {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = q * static_cast<double>(values.size() - 1);
+    const size_t below = static_cast<size_t>(at);
+    if (below + 1 >= values.size())
+        return values.back();
+    return values[below] + (at - static_cast<double>(below)) * (values[below + 1] - values[below]);
+}
+
+inline double Median(std::vector<double> values)
+{
+    return Quantile(std::move(values), 0.5);
 }
 
 inline double Seconds(const std::function<void()>& run)
@@ -66,6 +81,8 @@ inline Paired RunPaired(int pairs, const std::function<double()>& ours, const st
     result.ours = Median(oursTimes);
     result.theirs = Median(theirTimes);
     result.ratio = Median(ratios);
+    result.ratioLow = Quantile(ratios, 0.25);
+    result.ratioHigh = Quantile(ratios, 0.75);
     return result;
 }
 
@@ -99,7 +116,8 @@ inline bool Report(const std::string& what, const char* tool, const Paired& resu
         std::printf("verdict: %s | failed | %.2f | MISSED\n", what.c_str(), target);
         return false;
     }
-    std::printf("%s: ours %.4f s, %s %.4f s (medians)\n", what.c_str(), result.ours, tool, result.theirs);
+    std::printf("%s: ours %.4f s, %s %.4f s (medians); the middle half of the pairs' ratios %.3f to %.3f\n",
+                what.c_str(), result.ours, tool, result.theirs, result.ratioLow, result.ratioHigh);
     return Verdict(what, result.ratio, target);
 }
 

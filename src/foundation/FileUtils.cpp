@@ -194,8 +194,34 @@ void OnFolderCreated(const wxString&)
 {
 }
 
+namespace {
+// An absolute path that normalising leaves as it stands: no empty, "." or
+// ".." component. The pictures a book file names mostly are.
+bool IsNormalAbsolutePath(const wxString& path)
+{
+    const wchar_t* chars = path.wc_str();
+    const size_t length = path.length();
+    if (length < 2 || chars[0] != '/')
+        return false;
+    size_t start = 1;
+    for (size_t i = 1; i <= length; ++i) {
+        if (i < length && chars[i] != '/')
+            continue;
+        const size_t component = i - start;
+        if (component == 0 && i < length)
+            return false;
+        if (chars[start] == '.' && (component == 1 || (component == 2 && chars[start + 1] == '.')))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+}
+
 wxString MakeAbsolutePath(const wxString& path, const wxString& base)
 {
+    if (IsNormalAbsolutePath(path))
+        return path;
     wxFileName name(path);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE, base);
     return name.GetFullPath();

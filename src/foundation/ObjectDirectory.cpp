@@ -20,6 +20,18 @@ ObjectDirectory* AsFolder(wxObject* object)
     return object && object->IsKindOf(wxCLASSINFO(ObjectDirectory)) ? static_cast<ObjectDirectory*>(object)
                                                                       : nullptr;
 }
+
+// One component of a path: not empty, no separator.
+bool IsComponent(const wxString& text)
+{
+    return !text.empty() && text.find('/') == wxString::npos;
+}
+
+// The object found at the end of a path when it is of class type.
+wxObject* OfType(wxObject* found, wxClassInfo* type)
+{
+    return found && type && !AsFolder(found) && found->IsKindOf(type) ? found : nullptr;
+}
 }
 
 ObjectDirectory::ObjectDirectory() : m_entries(100) {}
@@ -63,6 +75,16 @@ wxObject* ObjectDirectory::RegisterPath(const wxString& path, wxObject* object)
 
 wxObject* ObjectDirectory::Find(const wxString& category, const wxString& name, wxClassInfo* type)
 {
+    // A readers' look-up, once per attribute of every element read: a plain
+    // category and name (or none) need no path to be made and split.
+    if (IsComponent(category) && (name.empty() || IsComponent(name))) {
+        wxObject* found = GetRoot()->Get(category);
+        if (!name.empty()) {
+            ObjectDirectory* folder = AsFolder(found);
+            found = folder ? folder->Get(name) : nullptr;
+        }
+        return OfType(found, type);
+    }
     return FindPath(category + "/" + name, type);
 }
 
@@ -81,9 +103,7 @@ wxObject* ObjectDirectory::FindPath(const wxString& path, wxClassInfo* type)
             folder = sub;
             continue;
         }
-        if (sub || !type || !found->IsKindOf(type))
-            return nullptr;
-        return found;
+        return OfType(found, type);
     }
     return nullptr;
 }

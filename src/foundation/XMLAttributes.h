@@ -10,3 +10,13 @@
 bool FindAttribute(const wxArrayString& attributes, const wxString& name, wxString* value = nullptr);
 // The attribute's value, or the empty text when it is absent.
 wxString GetAttribute(const wxArrayString& attributes, const wxString& name);
+
+// The same for a name in ASCII, the readers' literal names: compared as it
+// stands, without making a text of it for each look-up.
+bool FindAttribute(const wxArrayString& attributes, const char* name, wxString* value = nullptr);
+wxString GetAttribute(const wxArrayString& attributes, const char* name);
+// The attribute's value in the list itself, or null when it is absent.
+const wxString* FindAttributeValue(const wxArrayString& attributes, const char* name);
+// The attribute's value in the list itself, or an empty text when it is
+// absent.
+const wxString& AttributeValue(const wxArrayString& attributes, const char* name);

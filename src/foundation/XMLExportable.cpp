@@ -42,7 +42,7 @@ constexpr unsigned long kLongMagnitude = static_cast<unsigned long>(LONG_MAX) + 
 
 bool XMLExportable::ParseBool(const wxString& text)
 {
-    return text == "1" || text == "true" || text == "yes";
+    return text == wxS("1") || text == wxS("true") || text == wxS("yes");
 }
 
 wxString XMLExportable::FormatBool(bool value)

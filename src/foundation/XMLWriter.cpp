@@ -13,6 +13,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // The buffer goes to the stream once it holds this much.
 constexpr size_t kFlushSize = 1 << 16;
@@ -102,6 +106,59 @@ char* EncodeWide(char* out, uint32_t c)
     *out++ = char(0x80 | (c & 0x3F));
     return out;
 }
+
+#if defined(__SSE2__)
+// The characters besides controls that each mode does not copy as they
+// stand (plain, attribute, CDATA, escaped), as blocks to compare with.
+struct SpecialBlocks {
+    __m128i blocks[5];
+    int count;
+
+    explicit SpecialBlocks(const char* specials) : count(0)
+    {
+        for (const char* s = specials; *s; ++s)
+            blocks[count++] = _mm_set1_epi32(static_cast<unsigned char>(*s));
+    }
+};
+
+const SpecialBlocks kSpecialBlocks[] = {SpecialBlocks(""), SpecialBlocks("&\"'<>"), SpecialBlocks("]>"),
+                                        SpecialBlocks("&<>")};
+
+// Copies the text's leading characters eight at a time while all eight are
+// printable ASCII that the mode copies as they stand; the rest of the run
+// goes character by character.
+const wchar_t* CopyPrintableBlocks(const wchar_t* p, const wchar_t* end, char*& out, int mode)
+{
+    static_assert(sizeof(wchar_t) == 4, "four-byte characters");
+    const SpecialBlocks& specials = kSpecialBlocks[mode];
+    const __m128i belowPrintable = _mm_set1_epi32(0x1F);
+    const __m128i aboveAscii = _mm_set1_epi32(0x80);
+    while (end - p >= 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+        // Signed comparisons: a code beyond 0x7FFFFFFF is negative and fails.
+        __m128i fits = _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(low, belowPrintable), _mm_cmplt_epi32(low, aboveAscii)),
+                                     _mm_and_si128(_mm_cmpgt_epi32(high, belowPrintable), _mm_cmplt_epi32(high, aboveAscii)));
+        for (int i = 0; i < specials.count; ++i) {
+            const __m128i special = _mm_or_si128(_mm_cmpeq_epi32(low, specials.blocks[i]),
+                                                 _mm_cmpeq_epi32(high, specials.blocks[i]));
+            fits = _mm_andnot_si128(special, fits);
+        }
+        if (_mm_movemask_epi8(fits) != 0xFFFF)
+            break;
+        const __m128i halves = _mm_packs_epi32(low, high);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(halves, halves));
+        out += 8;
+        p += 8;
+    }
+    return p;
+}
+#else
+const wchar_t* CopyPrintableBlocks(const wchar_t* p, const wchar_t*, char*&, int)
+{
+    return p;
+}
+#endif
 
 const AsciiTable& TableFor(int mode)
 {
@@ -343,6 +400,7 @@ char* XMLWriter::Encode(char* out, const wchar_t* text, size_t length, Mode mode
     for (const wchar_t* p = text; p < end;) {
         // The run of characters that stand for themselves, copied in bulk.
         const wchar_t* const run = p;
+        p = CopyPrintableBlocks(p, end, out, static_cast<int>(mode));
         while (p < end && static_cast<uint32_t>(*p) < 0x80 && classes[*p] == kCopy)
             *out++ = char(*p++);
         if (p != run) {

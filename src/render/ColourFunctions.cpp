@@ -8,28 +8,34 @@
 
 wxString ColourToHex(const wxColour& colour)
 {
+    wchar_t hex[6];
+    return wxString(hex, ColourToHex(colour, hex));
+}
+
+size_t ColourToHex(const wxColour& colour, wchar_t (&hex)[6])
+{
     if (!colour.IsOk())
-        return wxString();
+        return 0;
     // Written for every box of a saved book: no formatting machinery.
     static const wchar_t kDigits[] = L"0123456789abcdef";
     const unsigned char channels[] = {colour.Red(), colour.Green(), colour.Blue()};
-    wchar_t hex[6];
     for (int i = 0; i < 3; ++i) {
         hex[2 * i] = kDigits[channels[i] >> 4];
         hex[2 * i + 1] = kDigits[channels[i] & 0xF];
     }
-    return wxString(hex, 6);
+    return 6;
 }
 
 wxColour HexToColour(const wxString& text)
 {
     if (text.empty())
         return wxNullColour;
-    const wxWCharBuffer wide = text.wc_str();
+    // The text's own characters: read for every box of a book being opened.
+    const wchar_t* const chars = text.wc_str();
     wchar_t* end = nullptr;
     errno = 0;
-    unsigned long value = std::wcstoul(wide.data(), &end, 16);
-    if (end == wide.data() || errno == ERANGE)
+    unsigned long value = std::wcstoul(chars, &end, 16);
+    if (end == chars || errno == ERANGE)
         value = 0;
     return wxColour((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, wxALPHA_OPAQUE);
 }

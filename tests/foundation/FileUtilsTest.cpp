@@ -272,6 +272,21 @@ TEST(FileUtilsTest, PathsAreNormalisedAndMadeAbsolute)
     EXPECT_EQ(ResolvePath("/opt", "$LV_RESOLVE_TEST/x"), "/data/Set/x");
 }
 
+// Absolute paths that need no normalising are answered as they stand; the
+// answer is the toolkit's normalisation all the same.
+TEST(FileUtilsTest, AbsolutePathsComeBackAsTheToolkitNormalisesThem)
+{
+    const char* paths[] = {"/srv/Bilder/IMG_0001.jpg", "/srv/Bilder/", "/srv//Bilder/a.jpg", "/srv/./a.jpg",
+                           "/srv/x/../a.jpg", "/srv/x/.", "/srv/x/..", "/.versteckt/..zwei/.../a.",
+                           "/", "//", "/srv/~anna/a.jpg", "/Strand äöü/ß.JPG", "/a/b.c.d", "/.", "/.."};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        wxFileName expected(wxString::FromUTF8(path));
+        expected.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE, "/base");
+        EXPECT_EQ(MakeAbsolutePath(wxString::FromUTF8(path), "/base"), expected.GetFullPath());
+    }
+}
+
 TEST(FileUtilsTest, CopyFileWithModeOverwritesAndSetsMode)
 {
     TempDir temp;

@@ -121,6 +121,34 @@ TEST_F(ObjectDirectoryTest, FindChecksClassAndIgnoresFoldersAndEmptyComponents)
     EXPECT_EQ(ObjectDirectory::FindPath(Category(), wxCLASSINFO(wxObject)), nullptr);
 }
 
+// Find takes a short way for a plain category and name; it answers what the
+// path made of them answers.
+TEST_F(ObjectDirectoryTest, FindAnswersAsThePathOfCategoryAndName)
+{
+    Thing& star = Make("star");
+    Thing& leaf = Make("leaf");
+    ObjectDirectory::Register(Category(), "star", &star);
+    ObjectDirectory::RegisterPath(Category() + "/sub/leaf", &leaf);
+    ObjectDirectory::RegisterPath(Category() + "-object", &star);
+    const struct {
+        wxString category;
+        wxString name;
+    } cases[] = {
+        {Category(), "star"},  {Category(), "sub/leaf"}, {Category(), "sub"},      {Category(), ""},
+        {Category(), "none"},  {Category(), "/star"},    {Category(), "star/"},    {Category() + "/sub", "leaf"},
+        {Category() + "-object", ""}, {Category() + "-object", "x"}, {"", "star"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category + " | " + c.name);
+        for (wxClassInfo* type : {wxCLASSINFO(Thing), wxCLASSINFO(wxObject), wxCLASSINFO(ObjectDirectory)})
+            EXPECT_EQ(ObjectDirectory::Find(c.category, c.name, type),
+                      ObjectDirectory::FindPath(c.category + "/" + c.name, type));
+    }
+    EXPECT_EQ(ObjectDirectory::Find(Category(), "star", wxCLASSINFO(Thing)), &star);
+    EXPECT_EQ(ObjectDirectory::Find(Category() + "-object", "", wxCLASSINFO(Thing)), &star);
+    ObjectDirectory::RegisterPath(Category() + "-object", nullptr);
+}
+
 TEST_F(ObjectDirectoryTest, FindAllOfTypeNeverAnswersNull)
 {
     std::unique_ptr<wxObjectList> none(ObjectDirectory::FindAllOfType(wxCLASSINFO(wxEvtHandler)));

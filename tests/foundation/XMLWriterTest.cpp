@@ -382,3 +382,44 @@ TEST(XMLWriterTest, PlainElementEscapesItsText)
     EXPECT_EQ(lint.status, 0);
     EXPECT_EQ(lint.output, "A&B <c> \"d\" 'e' ]]> fg \xF0\x9F\x98\x80");
 }
+
+// Long texts go through in blocks of characters: a character the mode does
+// not copy as it stands is found at every place of a block, whatever the
+// block's neighbours, in attribute values, element text and CDATA alike.
+TEST(XMLWriterTest, EveryCharacterIsEncodedWhereverItStandsInALongText)
+{
+    struct Encoding {
+        wchar_t c;
+        const char* attribute; // in an attribute value
+        const char* text;      // in escaped element text
+        const char* cdata;     // in a CDATA section
+    };
+    const Encoding encodings[] = {
+        {L'&', "&amp;", "&amp;", "&"},        {L'"', "&quot;", "\"", "\""},      {L'\'', "&apos;", "'", "'"},
+        {L'<', "&lt;", "&lt;", "<"},          {L'>', "&gt;", "&gt;", ">"},       {L']', "]", "]", "]"},
+        {L'\x01', "", "", ""},                {L'\t', "\t", "\t", "\t"},         {L'\x7F', "\x7F", "\x7F", "\x7F"},
+        {L'\x80', "\xC2\x80", "\xC2\x80", "\xC2\x80"}, {L'\xE9', "\xC3\xA9", "\xC3\xA9", "\xC3\xA9"},
+        {L'\x20AC', "\xE2\x82\xAC", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {L'\U0001F600', "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    const std::wstring base = L"abcdefghijklmnopqrstuvwxyz0123";
+    for (const Encoding& encoding : encodings) {
+        for (size_t at = 0; at < 20; ++at) {
+            SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(encoding.c) << " at " << at);
+            std::wstring text = base;
+            text[at] = encoding.c;
+            const std::string before(base.begin(), base.begin() + static_cast<long>(at));
+            const std::string after(base.begin() + static_cast<long>(at) + 1, base.end());
+            EXPECT_EQ(Written([&](XMLWriter& writer) {
+                          writer.OpenTag(L"e");
+                          writer.AddAttribute(L"a", text.c_str(), text.size());
+                          writer.CloseTag(true);
+                      }),
+                      kDeclaration + "<e a=\"" + before + encoding.attribute + after + "\"/>\n");
+            EXPECT_EQ(Written([&](XMLWriter& writer) { writer.WritePlainElement(L"e", wxString(text)); }),
+                      kDeclaration + "<e>" + before + encoding.text + after + "</e>\n");
+            EXPECT_EQ(Written([&](XMLWriter& writer) { writer.WriteElement(L"e", nullptr, text.c_str()); }),
+                      kDeclaration + "<e><![CDATA[" + before + encoding.cdata + after + "]]></e>\n");
+        }
+    }
+}

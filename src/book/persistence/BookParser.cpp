@@ -50,8 +50,8 @@ enum State : int {
 
 unsigned long UnsignedOf(const wxArrayString& attributes, const char* name, unsigned long fallback = 0)
 {
-    wxString value;
-    return FindAttribute(attributes, name, &value) ? XMLExportable::ParseULong(value) : fallback;
+    const wxString* value = FindAttributeValue(attributes, name);
+    return value ? XMLExportable::ParseULong(*value) : fallback;
 }
 
 int IntOf(const wxArrayString& attributes, const char* name, int fallback = 0)
@@ -61,7 +61,7 @@ int IntOf(const wxArrayString& attributes, const char* name, int fallback = 0)
 
 wxColour ColourOf(const wxArrayString& attributes, const char* name)
 {
-    return HexToColour(GetAttribute(attributes, name));
+    return HexToColour(AttributeValue(attributes, name));
 }
 
 bool IsContainerState(int state)
@@ -104,22 +104,22 @@ int BookParser::StartElement(int state, const wxString& name, const wxArrayStrin
 {
     switch (state) {
     case kSkip:
-        return name == "Book" ? StartBook(attributes) : kSkip;
+        return name == wxS("Book") ? StartBook(attributes) : kSkip;
     case kBook:
         return StartBookChild(state, name, attributes, sub);
     case kFolders:
-        return name == "Folder" ? (m_text.clear(), kFolder) : kSkip;
+        return name == wxS("Folder") ? (m_text.clear(), kFolder) : kSkip;
     case kOptions:
-        return name == "Option" ? StartOption(attributes) : kSkip;
+        return name == wxS("Option") ? StartOption(attributes) : kSkip;
     case kPages:
     case kCovers:
-        if (name == "Page")
+        if (name == wxS("Page"))
             return StartPage(state == kCovers ? kCoverPage : kPage, attributes);
-        if (name == "Cover" && state == kPages)
+        if (name == wxS("Cover") && state == kPages)
             return StartPage(kCoverPage, attributes);
-        if (name == "Spine")
+        if (name == wxS("Spine"))
             return StartSpine(attributes);
-        if (name == "BackgroundElement" && state == kPages)
+        if (name == wxS("BackgroundElement") && state == kPages)
             return StartBackground(state, attributes);
         return kSkip;
     default:
@@ -129,18 +129,18 @@ int BookParser::StartElement(int state, const wxString& name, const wxArrayStrin
 
 int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
 {
-    if (name == "Pages")
+    if (name == wxS("Pages"))
         return StartPages(attributes);
-    if (name == "Folders")
+    if (name == wxS("Folders"))
         return kFolders;
-    if (name == "Covers")
+    if (name == wxS("Covers"))
         return m_book ? kCovers : kSkip;
-    if (name == "CustomerData") {
+    if (name == wxS("CustomerData")) {
         m_customerParser = std::make_unique<CustomerDataParser>();
         *sub = m_customerParser.get();
         return kCustomerData;
     }
-    if (name == "Options") {
+    if (name == wxS("Options")) {
         m_options = std::make_unique<BookOptions>();
         return kOptions;
     }
@@ -149,13 +149,13 @@ int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& a
 
 int BookParser::StartContainerChild(int state, const wxString& name, const wxArrayString& attributes)
 {
-    if (name == "TextElement")
+    if (name == wxS("TextElement"))
         return StartText(attributes);
-    if (name == "ImageElement")
+    if (name == wxS("ImageElement"))
         return StartImage(attributes);
-    if (name == "GraphicsElement")
+    if (name == wxS("GraphicsElement"))
         return StartGraphics(attributes);
-    if (name == "BackgroundElement")
+    if (name == wxS("BackgroundElement"))
         return StartBackground(state, attributes);
     return kSkip;
 }
@@ -164,13 +164,13 @@ int BookParser::StartBook(const wxArrayString& attributes)
 {
     wxString version;
     m_version = FindAttribute(attributes, "version", &version) ? XMLExportable::ParseULong(version) : 1;
-    m_creation = XMLExportable::ParseLong(GetAttribute(attributes, "creation"));
+    m_creation = XMLExportable::ParseLong(AttributeValue(attributes, "creation"));
     wxString cwd;
     if (FindAttribute(attributes, "cwd", &cwd))
         m_folders.Add(cwd.empty() ? cwd : Resolve(cwd));
     if (m_version == 1) {
-        m_book = m_factory.CreateBookByName(GetAttribute(attributes, "pageLayout"), wxString(),
-                                            GetAttribute(attributes, "cover"));
+        m_book = m_factory.CreateBookByName(AttributeValue(attributes, "pageLayout"), wxString(),
+                                            AttributeValue(attributes, "cover"));
         return m_book ? kBook : Refuse(L"Unbekanntes Format oder Bindung");
     }
     if (m_version != 2)
@@ -188,7 +188,7 @@ int BookParser::StartPages(const wxArrayString& attributes)
             return kSkip;
         wxString layout, cover;
         if (FindAttribute(attributes, "pageLayout", &layout) && FindAttribute(attributes, "cover", &cover))
-            m_book = m_factory.CreateBookByName(layout, GetAttribute(attributes, "variant"), cover);
+            m_book = m_factory.CreateBookByName(layout, AttributeValue(attributes, "variant"), cover);
         if (!m_book)
             return Refuse(L"Unbekanntes Format oder Bindung");
     }
@@ -214,7 +214,7 @@ int BookParser::StartPage(int state, const wxArrayString& attributes)
         return Refuse(state == kPage ? L"Ungültige Seitendefinition" : L"Ungültige Coverdefinition");
     m_page.reset(m_book->CreatePage());
     m_free = !FindAttribute(attributes, "layout");
-    m_spreadImage = XMLExportable::ParseBool(GetAttribute(attributes, "spreadImage"));
+    m_spreadImage = XMLExportable::ParseBool(AttributeValue(attributes, "spreadImage"));
     m_position = 0;
     ApplyBackgroundValue(*m_page, background);
     return state;
@@ -228,7 +228,7 @@ int BookParser::StartSpine(const wxArrayString& attributes)
         return Refuse(L"Ungültige Rückendefinition");
     }
     m_free = false;
-    m_spreadImage = XMLExportable::ParseBool(GetAttribute(attributes, "spreadImage"));
+    m_spreadImage = XMLExportable::ParseBool(AttributeValue(attributes, "spreadImage"));
     m_position = 0;
     wxString background;
     if (FindAttribute(attributes, "background", &background))
@@ -258,8 +258,8 @@ int BookParser::StartText(const wxArrayString& attributes)
     text.SetBackgroundColour(ColourOf(attributes, "bgcolor"));
     TextBlock& block = text.GetTextBlock();
     block.SetColour(ColourOf(attributes, "color"));
-    block.SetHorizontalAlignment(BookValues::ParseAlignment(GetAttribute(attributes, "align")));
-    block.SetVerticalAlignment(BookValues::ParseAlignment(GetAttribute(attributes, "valign")));
+    block.SetHorizontalAlignment(BookValues::ParseAlignment(AttributeValue(attributes, "align")));
+    block.SetVerticalAlignment(BookValues::ParseAlignment(AttributeValue(attributes, "valign")));
     block.SetLineHeight(IntOf(attributes, "lineheight", GetDefaultLineHeight()));
     m_textTarget = &text;
     m_text.clear();
@@ -320,7 +320,7 @@ int BookParser::StartOption(const wxArrayString& attributes)
 
 int BookParser::Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const
 {
-    const wxString value = GetAttribute(attributes, name);
+    const wxString& value = AttributeValue(attributes, name);
     const long number = isSigned ? XMLExportable::ParseLong(value) : static_cast<long>(static_cast<unsigned>(XMLExportable::ParseULong(value)));
     return static_cast<int>(number * m_unitScale);
 }
@@ -339,13 +339,11 @@ void BookParser::ApplyFrame(Element& element, const wxArrayString& attributes, b
 
 void BookParser::ApplyPicture(ImageElement& element, const wxArrayString& attributes)
 {
-    const wxString file = GetAttribute(attributes, "file");
+    const wxString& file = AttributeValue(attributes, "file");
     if (file.empty())
         return;
-    wxString original;
-    if (!FindAttribute(attributes, "origFile", &original))
-        original = file;
-    ImageProxy* proxy = m_book->CreateImageProxy(Resolve(file), original, wxBITMAP_TYPE_ANY);
+    const wxString* original = FindAttributeValue(attributes, "origFile");
+    ImageProxy* proxy = m_book->CreateImageProxy(Resolve(file), original ? *original : file, wxBITMAP_TYPE_ANY);
     const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
     if (lastModified == 0xFFFFFFFFul)
         proxy->SetModificationTime(wxDateTime());
@@ -353,11 +351,11 @@ void BookParser::ApplyPicture(ImageElement& element, const wxArrayString& attrib
         proxy->SetModificationTime(wxDateTime(wxLongLong(static_cast<long long>(lastModified) * 1000)));
     ImageHolder& holder = element.GetImageHolder();
     holder.SetProxy(new RotatedImageProxy(proxy));
-    holder.SetRotation(FindImageRotation(GetAttribute(attributes, "rotate")));
-    holder.SetMirror(FindImageMirror(GetAttribute(attributes, "mirror")));
-    holder.SetColorEffect(BookValues::ParseEffect(GetAttribute(attributes, "effect")));
-    holder.SetShape(FindShape(GetAttribute(attributes, "shape")));
-    holder.SetGradient(FindGradient(GetAttribute(attributes, "gradient")));
+    holder.SetRotation(FindImageRotation(AttributeValue(attributes, "rotate")));
+    holder.SetMirror(FindImageMirror(AttributeValue(attributes, "mirror")));
+    holder.SetColorEffect(BookValues::ParseEffect(AttributeValue(attributes, "effect")));
+    holder.SetShape(FindShape(AttributeValue(attributes, "shape")));
+    holder.SetGradient(FindGradient(AttributeValue(attributes, "gradient")));
     holder.SetCropOffset(wxPoint(IntOf(attributes, "offsetX"), IntOf(attributes, "offsetY")));
     const int width = IntOf(attributes, "width");
     if (width != 0)

@@ -142,7 +142,13 @@ void BookSaver::WriteGeometry(const Element& element)
     m_writer.AddAttribute(L"sizeY", Unsigned(element.GetSize().y));
     m_writer.AddAttribute(L"angle", Unsigned(element.GetAngle()));
     m_writer.AddAttribute(L"border", Unsigned(element.GetBorderWidth()));
-    m_writer.AddAttribute(L"bordercolor", ColourToHex(element.GetBorderColour()));
+    AddColour(L"bordercolor", element.GetBorderColour());
+}
+
+void BookSaver::AddColour(const wchar_t* name, const wxColour& colour)
+{
+    wchar_t hex[6];
+    m_writer.AddAttribute(name, hex, ColourToHex(colour, hex));
 }
 
 void BookSaver::VisitText(TextElement& element)
@@ -155,14 +161,14 @@ void BookSaver::VisitText(TextElement& element)
     const TextBlock& block = element.GetTextBlock();
     m_writer.OpenTag(L"TextElement");
     WriteGeometry(element);
-    m_writer.AddAttribute(L"bgcolor", ColourToHex(element.GetBackgroundColour()));
+    AddColour(L"bgcolor", element.GetBackgroundColour());
     m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
     m_writer.AddAttribute(L"font", MapFontFace(font.GetFaceName()));
     m_writer.AddAttribute(L"size", Unsigned(font.GetPointSize()));
     m_writer.AddAttribute(L"style", Unsigned(font.GetStyle()));
     m_writer.AddAttribute(L"weight", Unsigned(font.GetNumericWeight()));
     m_writer.AddAttribute(L"lineheight", Unsigned(block.GetLineHeight()));
-    m_writer.AddAttribute(L"color", ColourToHex(block.GetColour()));
+    AddColour(L"color", block.GetColour());
     m_writer.AddAttribute(L"align", BookValues::FormatAlignment(block.GetHorizontalAlignment()));
     m_writer.AddAttribute(L"valign", BookValues::FormatAlignment(block.GetVerticalAlignment()));
     m_writer.CloseTag(false);
@@ -209,10 +215,10 @@ void BookSaver::WriteImage(ImageElement& element, bool loads)
     m_writer.AddAttribute(L"effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
     m_writer.AddAttribute(L"shape", KeyOf(holder.GetShape()));
     m_writer.AddAttribute(L"gradient", KeyOf(holder.GetGradient()));
-    const wxString original = picture ? picture->GetOriginalFileName() : wxString();
-    const bool switchToCopy = picture && !stored.empty() && !m_packager.IsForTransfer() && stored != original;
+    const bool switchToCopy =
+        picture && !stored.empty() && !m_packager.IsForTransfer() && stored != picture->GetOriginalFileName();
     if (switchToCopy)
-        m_writer.AddAttribute(L"origFile", original);
+        m_writer.AddAttribute(L"origFile", picture->GetOriginalFileName());
     m_writer.CloseTag(true);
     if (switchToCopy)
         SwitchToStoredCopy(element, stored);
@@ -298,6 +304,10 @@ bool BookSaver::Loads(RotatedImageProxy& picture)
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)
 {
     ImageHolder& holder = element.GetImageHolder();
+    // A box that shows the copy already (every save after the first) keeps
+    // its picture and what was drawn of it.
+    if (holder.GetProxy()->GetFileName() == stored)
+        return;
     ImageProxy* copy = m_imageProxyFactory->GetProxy(stored, holder.GetProxy()->GetOriginalFileName(), wxBITMAP_TYPE_ANY);
     copy->Release(ImageProxy::kReleaseDeep);
     holder.SetImage(copy);

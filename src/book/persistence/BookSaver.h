@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class BookPackager;
+class wxColour;
 class ElementContainer;
 class Element;
 class ImageProxyFactory;
@@ -38,6 +39,7 @@ private:
     void StartContainer(const wchar_t* name, ElementContainer& container);
     // posX, posY, sizeX, sizeY, angle, border, bordercolor, into the open tag.
     void WriteGeometry(const Element& element);
+    void AddColour(const wchar_t* name, const wxColour& colour);
     void WriteTextAsImage(TextElement& element);
     // ImageElement or BackgroundElement; loads tells that the element's
     // picture is known to load.

@@ -60,6 +60,9 @@ wxString BookValues::FormatEffect(const ColorEffect* effect)
 
 ColorEffect* BookValues::ParseEffect(const wxString& text)
 {
+    // Most pictures have none: no tokenizer for them.
+    if (text.empty())
+        return nullptr;
     ColorEffect* effect = nullptr;
     wxStringTokenizer pieces(text, wxS(","), wxTOKEN_STRTOK);
     while (pieces.HasMoreTokens()) {

@@ -1,10 +1,13 @@
 #include "book/persistence/SubdirBookPackager.h"
 
 #include "foundation/FileUtils.h"
+#include "foundation/PathComponent.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,11 @@ SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxStri
 {
 }
 
+bool SubdirBookPackager::IsStorableName(const wxString& fullName)
+{
+    return std::all_of(fullName.begin(), fullName.end(), IsXmlChar);
+}
+
 wxString SubdirBookPackager::MakeStorableName(const wxString& fullName)
 {
     wxString name;
@@ -37,10 +45,15 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     const auto known = m_storedByKey.find(key);
     if (known != m_storedByKey.end() && !known->second.empty())
         return known->second;
+    // A picture stored by an earlier save is named as it is.
+    const wxString stored = NameInImageFolder(fileName);
+    if (!stored.empty() && IsStorableName(stored)) {
+        Record(key, fileName, stored);
+        return fileName;
+    }
     const wxFileName split(fileName);
-    const wxString folder = split.GetPath();
     const wxString fullName = split.GetFullName();
-    if (folder == m_imageFolder && MakeStorableName(fullName) == fullName) {
+    if (split.GetPath() == m_imageFolder && IsStorableName(fullName)) {
         Record(key, fileName, fullName);
         return fileName;
     }
@@ -57,6 +70,16 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
         GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
     }
     return target;
+}
+
+wxString SubdirBookPackager::NameInImageFolder(const wxString& fileName) const
+{
+    const size_t folderLength = m_imageFolder.length();
+    if (folderLength == 0 || fileName.length() <= folderLength + 1 || fileName[folderLength] != '/' ||
+        fileName.compare(0, folderLength, m_imageFolder) != 0)
+        return wxString();
+    const wxString name = fileName.substr(folderLength + 1);
+    return IsSinglePathComponent(name) ? name : wxString();
 }
 
 wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const

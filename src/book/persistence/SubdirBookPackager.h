@@ -32,11 +32,16 @@ public:
     // The full name with every character XML cannot carry as "_", so that
     // the name the file holds is the name of the copy.
     static wxString MakeStorableName(const wxString& fullName);
+    // The full name has no character XML cannot carry.
+    static bool IsStorableName(const wxString& fullName);
 
 private:
     // The image folder plus the name, or the first "name-N.ext" (N from 2)
     // that does not exist yet.
     wxString ChooseTarget(const wxString& fullName) const;
+    // The file's name when the path is the image folder's followed by one
+    // more component, else the empty text.
+    wxString NameInImageFolder(const wxString& fileName) const;
     void Record(const wxString& key, const wxString& storedPath, const wxString& fullName);
 
     wxString m_imageFolder;

@@ -12,7 +12,9 @@
 #include "book/persistence/SimplePersistenceStrategy.h"
 #include "book/persistence/SubdirPersistenceStrategy.h"
 #include "foundation/FileUtils.h"
+#include "render/ImageHolder.h"
 #include "render/ImageProxy.h"
+#include "render/RotatedImageProxy.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/Sha256sum.h"
 #include "support/XmlLint.h"
@@ -97,6 +99,37 @@ TEST_F(StrategyTest, FirstSaveCopiesThePicturesAndASecondSaveKeepsThePreviousFil
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->GetRoot().GetPageCount(), book->GetRoot().GetPageCount());
     EXPECT_EQ(PictureFileOf(*loaded), wxFileName(images, "IMG_1.jpg").GetFullPath());
+}
+
+// A save after the first finds the pictures in the image folder: it copies
+// none, writes the same file for an unchanged book, and every box keeps the
+// picture it shows (and what was drawn of it).
+TEST_F(StrategyTest, ASecondSaveOfAnUnchangedBookCopiesNothingAndKeepsTheBoxesPictures)
+{
+    const wxString first = MakePicture(Path("Fotos"), "IMG_1.jpg");
+    const wxString second = MakePicture(Path("Fotos"), "IMG_2.jpg");
+    HeldBook book = MakeWithPictures({});
+    ImageHolder& one = PlacePicture(*book, first).GetImageHolder();
+    ImageHolder& two = PlacePicture(*book, second, wxRect(200, 0, 100, 100)).GetImageHolder();
+    const wxString document = Path("Urlaub.lv");
+    const wxString images = Path("Urlaub.lv-Dateien");
+
+    ASSERT_TRUE(StrategyFor(document)->Save(*book));
+    EXPECT_EQ(one.GetProxy()->GetFileName(), wxFileName(images, "IMG_1.jpg").GetFullPath());
+    EXPECT_EQ(one.GetProxy()->GetOriginalFileName(), first);
+    const RotatedImageProxy* shownOne = one.GetProxy();
+    const RotatedImageProxy* shownTwo = two.GetProxy();
+    const std::string written = Bytes(document);
+    const wxArrayString stored = Listing(images);
+
+    ASSERT_TRUE(StrategyFor(document)->Save(*book));
+    EXPECT_EQ(one.GetProxy(), shownOne);
+    EXPECT_EQ(two.GetProxy(), shownTwo);
+    EXPECT_EQ(Bytes(document), written);
+    wxArrayString expected = stored;
+    expected.Add("Urlaub.vorher.lv");
+    EXPECT_EQ(Listing(images), expected);
+    EXPECT_EQ(Bytes(SubdirPersistenceStrategy::BackupNameOf(document)), written);
 }
 
 // The image folder's clean-up after a save keeps the backup of a document
