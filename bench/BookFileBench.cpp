@@ -217,9 +217,10 @@ bool Measure(int pairs, int writePairs)
         std::fputs("<Book/>\n", out);
         std::fclose(out);
     }
+    const double processSeconds = XmllintSeconds(file);
     std::printf("xmllint --stream --noout as a process: %.4f s on the file, %.4f s on a one-element document "
-                "(medians of 9)\n",
-                XmllintSeconds(file), XmllintSeconds(minimal));
+                "(medians of 9); the reading's median against the process on the file: %.2fx\n",
+                processSeconds, XmllintSeconds(minimal), reading.ours / processSeconds);
 
     const int decodesBeforeWriting = decodeCounter.GetCount();
     const bench::Paired writing = bench::RunPairedTimed(
