@@ -78,6 +78,8 @@ const char* const kNoMemory = "Nicht genügend freier Hauptspeicher zum Starten 
 const char* const kNoLayouts = "Keine Layouts gefunden. Bitte installieren Sie das Programm neu.";
 const char* const kUpdaterFailed = "Fehler beim Starten des Update-Programms.";
 const char* const kFileParameter = "Lorvantadatei";
+// The toolkit's switch for its OpenGL support.
+const char* const kToolkitGl = "GDK_GL";
 
 // path made absolute against the current folder, with "..", "." and a
 // leading "~" resolved.
@@ -321,6 +323,22 @@ void Application::EditPage(size_t pageNumber)
 {
     if (m_mainWindow)
         m_mainWindow->EditPage(pageNumber);
+}
+
+// On X11 the toolkit probes the display's OpenGL support as it starts, which
+// loads the GL driver (under a virtual display a whole software renderer):
+// a large part of its start, for a program that never draws with GL. The
+// probe is switched off for the toolkit's start unless the user set the
+// switch; programs the designer starts later see the environment as it was.
+bool Application::Initialize(int& argc, wxChar** argv)
+{
+    const bool userChoice = wxGetEnv(kToolkitGl, nullptr);
+    if (!userChoice)
+        wxSetEnv(kToolkitGl, "disable");
+    const bool started = wxApp::Initialize(argc, argv);
+    if (!userChoice)
+        wxUnsetEnv(kToolkitGl);
+    return started;
 }
 
 // Start-up. A step that fails ends it with false: the toolkit then ends the

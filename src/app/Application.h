@@ -37,7 +37,9 @@ public:
     Application();
     ~Application() override;
 
-    // Start-up and shut-down.
+    // Start-up and shut-down. The toolkit starts without probing the
+    // display's OpenGL support (see the source).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;

@@ -242,18 +242,35 @@ void MainWindow::BuildPickerNotebook()
 {
     m_pickerNotebook = new CustomNotebook(m_style, this, ID_PICKER_NOTEBOOK, kFlowingTabs);
     m_pickerNotebook->SetMinSize(wxSize(kPickerWidth, -1));
+    m_pickerNotebook->AddPage(MakePicturesPage(), "Bilder");
+    m_pickerNotebook->AddPage([this] { return MakeLayoutsPage(); }, "Layouts");
+    m_pickerNotebook->AddPage([this] { return MakeBackgroundsPage(); }, wxString::FromUTF8("Hintergründe"));
+}
 
+wxWindow* MainWindow::MakePicturesPage()
+{
     ControlDecorator2* pictures = PickerPlate(0, m_style, m_pickerNotebook);
-    auto* pictureTabs = new CustomNotebook(m_style, pictures, wxID_ANY, kOneTabRow);
-    ColourLeft(pictureTabs, m_style);
-    for (int i = 0; i < kImagePickerCount; ++i) {
-        m_imagePickers[i] = CreateImageSelectBox(m_style, pictureTabs, ID_IMAGES_FIRST + i);
-        pictureTabs->AddPage(m_imagePickers[i], wxString::Format("Bilder %i", i + 1));
-    }
-    pictureTabs->SetSelection(0);
-    pictures->SetControl(pictureTabs);
-    m_pickerNotebook->AddPage(pictures, "Bilder");
+    m_pictureNotebook = new CustomNotebook(m_style, pictures, wxID_ANY, kOneTabRow);
+    ColourLeft(m_pictureNotebook, m_style);
+    // The first page is selected, and so made, as it is added.
+    for (int i = 0; i < kImagePickerCount; ++i)
+        m_pictureNotebook->AddPage([this, i] { return MakeImagePicker(i); }, wxString::Format("Bilder %i", i + 1));
+    pictures->SetControl(m_pictureNotebook);
+    return pictures;
+}
 
+wxWindow* MainWindow::MakeImagePicker(int index)
+{
+    ImageSelectBox* picker = CreateImageSelectBox(m_style, m_pictureNotebook, ID_IMAGES_FIRST + index);
+    if (!m_imageFolders[index].empty())
+        picker->SetFolder(m_imageFolders[index]);
+    picker->SetUsedImages(m_usedImages);
+    m_imagePickers[index] = picker;
+    return picker;
+}
+
+wxWindow* MainWindow::MakeLayoutsPage()
+{
     ControlDecorator2* layouts = PickerPlate(kPickerPageMargin, m_style, m_pickerNotebook);
     auto* layoutPanel = new CustomPanel(m_style, layouts);
     ColourLeft(layoutPanel, m_style);
@@ -263,8 +280,14 @@ void MainWindow::BuildPickerNotebook()
     layoutSizer->Add(m_layoutPicker, 1, wxEXPAND);
     layoutPanel->SetSizer(layoutSizer);
     layouts->SetControl(layoutPanel);
-    m_pickerNotebook->AddPage(layouts, "Layouts");
+    if (Book* book = CurrentBook())
+        m_layoutPicker->SetBook(book);
+    UpdatePickerFilters();
+    return layouts;
+}
 
+wxWindow* MainWindow::MakeBackgroundsPage()
+{
     ControlDecorator2* backgrounds = PickerPlate(kPickerPageMargin, m_style, m_pickerNotebook);
     m_backgroundsNotebook = new CustomNotebook(m_style, backgrounds, wxID_ANY, kOneTabRow);
     ColourLeft(m_backgroundsNotebook, m_style);
@@ -272,12 +295,17 @@ void MainWindow::BuildPickerNotebook()
     m_templateObjectPicker = new TemplateObjectSelectBox(m_style, m_backgroundsNotebook);
     m_backgroundsNotebook->AddPage(m_backgroundPicker, "Standard");
     m_backgroundsNotebook->AddPage(m_templateObjectPicker, "Downloads");
-    m_backgroundsNotebook->SetSelection(0);
     backgrounds->SetControl(m_backgroundsNotebook);
-    m_pickerNotebook->AddPage(backgrounds, wxString::FromUTF8("Hintergründe"));
+    if (Book* book = CurrentBook()) {
+        m_backgroundPicker->SetBook(book);
+        m_templateObjectPicker->SetBook(book);
+    }
+    ShowTemplatePackage();
+    UpdatePickerFilters();
+    return backgrounds;
 }
 
-CustomPanel* MainWindow::AddWorkPage(const wxString& label)
+ControlDecorator2* MainWindow::MakeWorkPlate() const
 {
     auto* plate = new ControlDecorator2(kWorkPageMargin, kWorkPageMargin, m_style, m_workNotebook);
     plate->SetBackgroundColour(m_style->GetRightBackgroundColour());
@@ -286,8 +314,14 @@ CustomPanel* MainWindow::AddWorkPage(const wxString& label)
     page->SetBackgroundColour(m_style->GetRightBackgroundColour());
     page->SetSizer(new wxBoxSizer(wxVERTICAL));
     plate->SetControl(page);
+    return plate;
+}
+
+CustomPanel* MainWindow::AddWorkPage(const wxString& label)
+{
+    ControlDecorator2* plate = MakeWorkPlate();
     m_workNotebook->AddPage(plate, label);
-    return page;
+    return static_cast<CustomPanel*>(plate->GetControl());
 }
 
 void MainWindow::AddHint(CustomPanel* page, const char* text, int flags)
@@ -303,15 +337,58 @@ void MainWindow::BuildWorkNotebook()
     m_workNotebook = new CustomNotebook(m_style, this, ID_WORK_NOTEBOOK);
     m_pageDesignerPage = AddWorkPage("Seite gestalten");
     m_pageDesigner = MakePageDesigner(m_pageDesignerPage);
-    CustomPanel* cover = AddWorkPage("Umschlag gestalten");
-    AddHint(cover, "Bitte platzieren Sie Ihre Textboxen nur innerhalb der blauen Linie.", 0);
-    m_coverDesigner = MakePageDesigner(cover);
+    m_workNotebook->AddPage([this] { return MakeCoverPage(); }, "Umschlag gestalten");
     m_overviewPage = AddWorkPage(wxString::FromUTF8("Seitenübersicht"));
     AddHint(m_overviewPage, "Sie können Seiten mit der Maus verschieben.", wxALIGN_CENTRE_HORIZONTAL);
     m_overviewCanvas = MakeOverviewCanvas(m_overviewPage);
     AddWorkPage("Bestellen");
     m_workNotebook->ShowTabs(false);
     m_workNotebook->SetSelection(kPageDesign);
+}
+
+wxWindow* MainWindow::MakeCoverPage()
+{
+    ControlDecorator2* plate = MakeWorkPlate();
+    auto* cover = static_cast<CustomPanel*>(plate->GetControl());
+    AddHint(cover, "Bitte platzieren Sie Ihre Textboxen nur innerhalb der blauen Linie.", 0);
+    m_coverDesigner = MakePageDesigner(cover);
+    return plate;
+}
+
+PageBrowser* MainWindow::GetCoverDesigner() const
+{
+    m_workNotebook->GetPage(kCoverDesign);
+    return m_coverDesigner;
+}
+
+CustomNotebook* MainWindow::GetBackgroundsNotebook() const
+{
+    m_pickerNotebook->GetPage(kBackgroundsPage);
+    return m_backgroundsNotebook;
+}
+
+ImageSelectBox* MainWindow::GetImagePicker(int index) const
+{
+    m_pictureNotebook->GetPage(static_cast<size_t>(index));
+    return m_imagePickers[index];
+}
+
+GroupedLayoutSelectBox* MainWindow::GetLayoutPicker() const
+{
+    m_pickerNotebook->GetPage(kLayoutsPage);
+    return m_layoutPicker;
+}
+
+BackgroundSelectBox* MainWindow::GetBackgroundPicker() const
+{
+    m_pickerNotebook->GetPage(kBackgroundsPage);
+    return m_backgroundPicker;
+}
+
+TemplateObjectSelectBox* MainWindow::GetTemplateObjectPicker() const
+{
+    m_pickerNotebook->GetPage(kBackgroundsPage);
+    return m_templateObjectPicker;
 }
 
 PageBrowser* MainWindow::MakePageDesigner(CustomPanel* page) const

@@ -17,6 +17,7 @@ class BackgroundSelectBox;
 class Book;
 class BookDocument;
 class BookView;
+class ControlDecorator2;
 class CustomNotebook;
 class CustomPanel;
 class EntryDialog;
@@ -31,6 +32,7 @@ class WorkMode;
 class wxBookCtrlEvent;
 class wxMenu;
 class wxSizer;
+class wxArrayString;
 class wxStaticText;
 
 class MainWindow : public wxDocParentFrame
@@ -58,6 +60,8 @@ public:
     };
     // The pages of the work notebook.
     enum WorkPage : int { kPageDesign = 0, kCoverDesign = 1, kOverview = 2, kOrderPage = 3 };
+    // The pages of the picker notebook.
+    enum PickerPage : int { kPicturesPage = 0, kLayoutsPage = 1, kBackgroundsPage = 2 };
     static constexpr int kImagePickerCount = 3;
     // The save reminder fires this long after the last save or dismissal.
     static constexpr int kReminderDelay = 600000;
@@ -104,14 +108,16 @@ public:
     BookView* GetOverviewView() const;
     PageBrowser* GetPageDesigner() const { return m_pageDesigner; }
     PageEditor* GetOverviewCanvas() const { return m_overviewCanvas; }
-    PageBrowser* GetCoverDesigner() const { return m_coverDesigner; }
     CustomNotebook* GetWorkNotebook() const { return m_workNotebook; }
     CustomNotebook* GetPickerNotebook() const { return m_pickerNotebook; }
-    CustomNotebook* GetBackgroundsNotebook() const { return m_backgroundsNotebook; }
-    ImageSelectBox* GetImagePicker(int index) const { return m_imagePickers[index]; }
-    GroupedLayoutSelectBox* GetLayoutPicker() const { return m_layoutPicker; }
-    BackgroundSelectBox* GetBackgroundPicker() const { return m_backgroundPicker; }
-    TemplateObjectSelectBox* GetTemplateObjectPicker() const { return m_templateObjectPicker; }
+    // The notebook pages not shown at start are built when first shown;
+    // these accessors build the page of what they return if it is not yet.
+    PageBrowser* GetCoverDesigner() const;
+    CustomNotebook* GetBackgroundsNotebook() const;
+    ImageSelectBox* GetImagePicker(int index) const;
+    GroupedLayoutSelectBox* GetLayoutPicker() const;
+    BackgroundSelectBox* GetBackgroundPicker() const;
+    TemplateObjectSelectBox* GetTemplateObjectPicker() const;
     wxMenu* GetFileMenu() const { return m_fileMenu; }
     wxMenu* GetViewMenu() const { return m_viewMenu; }
     wxStaticText* GetDocumentLine() const { return m_documentLine; }
@@ -157,6 +163,16 @@ private:
     wxSizer* BuildBody();
     void BuildPickerNotebook();
     void BuildWorkNotebook();
+    // The picker notebook's pages and picture pickers; each page but the
+    // first picture picker is made when first shown, and takes on what the
+    // pickers were told until then.
+    wxWindow* MakePicturesPage();
+    wxWindow* MakeImagePicker(int index);
+    wxWindow* MakeLayoutsPage();
+    wxWindow* MakeBackgroundsPage();
+    wxWindow* MakeCoverPage();
+    // A work page's plate around the panel that holds its content.
+    ControlDecorator2* MakeWorkPlate() const;
     // A work page: the decorated panel that holds its content, under label.
     CustomPanel* AddWorkPage(const wxString& label);
     // A hint line above a work page's content.
@@ -198,6 +214,11 @@ private:
     PageEditor* MakeOverviewCanvas(CustomPanel* page) const;
     void ClearViews();
     void ShowFolders(const Book& book);
+    // The paths the picture pickers tick; not owned.
+    void MarkUsedImages(const wxArrayString* paths);
+    // The template package's objects on the backgrounds page, once it is made.
+    void ShowTemplatePackage();
+    Book* CurrentBook() const;
     WorkMode* WorkModeOf(const Book& book) const;
     // The display name of the application shell (the toolkit's without one).
     static wxString AppName();
@@ -211,12 +232,21 @@ private:
     PageBrowser* m_coverDesigner = nullptr;
     CustomPanel* m_pageDesignerPage = nullptr;
     CustomPanel* m_overviewPage = nullptr;
+    // The pickers, the cover designer and the backgrounds notebook are null
+    // until their pages are made.
     ImageSelectBox* m_imagePickers[kImagePickerCount] = {};
+    // What the picture pickers were last told: each one's folder (empty for
+    // none) and the paths they tick.
+    wxString m_imageFolders[kImagePickerCount];
+    const wxArrayString* m_usedImages = nullptr;
+    // The last template package a document had; empty for none.
+    wxString m_templatePackage;
     GroupedLayoutSelectBox* m_layoutPicker = nullptr;
     BackgroundSelectBox* m_backgroundPicker = nullptr;
     TemplateObjectSelectBox* m_templateObjectPicker = nullptr;
     wxSizer* m_headerColumn = nullptr;
     CustomNotebook* m_pickerNotebook = nullptr;
+    CustomNotebook* m_pictureNotebook = nullptr;
     CustomNotebook* m_workNotebook = nullptr;
     CustomNotebook* m_backgroundsNotebook = nullptr;
     wxWindow* m_fileButton = nullptr;

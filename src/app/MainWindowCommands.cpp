@@ -36,7 +36,7 @@ void MainWindow::StartReminder()
 
 bool MainWindow::HasCurrentBook() const
 {
-    return m_document && m_document->GetBook();
+    return CurrentBook() != nullptr;
 }
 
 void MainWindow::PostStartRequest()

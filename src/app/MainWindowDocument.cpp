@@ -106,13 +106,16 @@ void MainWindow::SetDocument(BookDocument* document)
     if (!book)
         return;
     m_document = document;
-    m_layoutPicker->SetBook(book);
-    m_backgroundPicker->SetBook(book);
-    m_templateObjectPicker->SetBook(book);
+    if (m_layoutPicker)
+        m_layoutPicker->SetBook(book);
+    if (m_backgroundPicker) {
+        m_backgroundPicker->SetBook(book);
+        m_templateObjectPicker->SetBook(book);
+    }
     const wxString package = book->GetRoot().GetPackage();
     if (!package.empty()) {
-        m_backgroundsNotebook->SetSelection(1);
-        m_templateObjectPicker->SetFolder(package);
+        m_templatePackage = package;
+        ShowTemplatePackage();
     }
     WorkMode* workMode = WorkModeOf(*book);
     if (ApplicationShell* shell = ApplicationShell::Get())
@@ -133,13 +136,38 @@ void MainWindow::SetDocument(BookDocument* document)
     Refresh();
 }
 
+void MainWindow::ShowTemplatePackage()
+{
+    if (!m_backgroundsNotebook || m_templatePackage.empty())
+        return;
+    m_backgroundsNotebook->SetSelection(1);
+    m_templateObjectPicker->SetFolder(m_templatePackage);
+}
+
+Book* MainWindow::CurrentBook() const
+{
+    return m_document ? m_document->GetBook() : nullptr;
+}
+
 void MainWindow::ShowFolders(const Book& book)
 {
     for (int i = 0; i < kImagePickerCount; ++i) {
         const wxString folder = book.GetFolder(static_cast<size_t>(i));
-        if (!folder.empty())
+        if (folder.empty())
+            continue;
+        m_imageFolders[i] = folder;
+        if (m_imagePickers[i])
             m_imagePickers[i]->SetFolder(folder);
-        m_imagePickers[i]->SetUsedImages(&book.GetImageNames());
+    }
+    MarkUsedImages(&book.GetImageNames());
+}
+
+void MainWindow::MarkUsedImages(const wxArrayString* paths)
+{
+    m_usedImages = paths;
+    for (ImageSelectBox* picker : m_imagePickers) {
+        if (picker)
+            picker->SetUsedImages(paths);
     }
 }
 
@@ -193,8 +221,7 @@ void MainWindow::UpdateTitle()
 void MainWindow::SetUsedImages(BookDocument* document)
 {
     const Book* book = document ? document->GetBook() : nullptr;
-    for (ImageSelectBox* picker : m_imagePickers)
-        picker->SetUsedImages(book ? &book->GetImageNames() : nullptr);
+    MarkUsedImages(book ? &book->GetImageNames() : nullptr);
 }
 
 void MainWindow::OnDocumentClosed(BookDocument* document)
@@ -203,9 +230,12 @@ void MainWindow::OnDocumentClosed(BookDocument* document)
         m_currentView = nullptr;
         m_document = nullptr;
         SetUsedImages(nullptr);
-        m_layoutPicker->SetBook(nullptr);
-        m_backgroundPicker->SetBook(nullptr);
-        m_templateObjectPicker->SetBook(nullptr);
+        if (m_layoutPicker)
+            m_layoutPicker->SetBook(nullptr);
+        if (m_backgroundPicker) {
+            m_backgroundPicker->SetBook(nullptr);
+            m_templateObjectPicker->SetBook(nullptr);
+        }
         UpdateTitle();
     }
     ReleaseLargeImages();
@@ -222,7 +252,8 @@ void MainWindow::ClearViews()
     m_pageDesigner->SetView(nullptr);
     m_overviewCanvas->SetView(nullptr);
     m_overviewCanvas->Refresh();
-    m_coverDesigner->SetView(nullptr);
+    if (m_coverDesigner)
+        m_coverDesigner->SetView(nullptr);
 }
 
 void MainWindow::EditPage(size_t pageNumber)
@@ -251,7 +282,7 @@ void MainWindow::UpdateCurrentView()
         m_currentView = GetPageDesignerView();
         break;
     case kCoverDesign:
-        m_currentView = m_coverDesigner->GetView();
+        m_currentView = GetCoverDesigner()->GetView();
         break;
     case kOverview:
         m_currentView = GetOverviewView();
@@ -266,8 +297,8 @@ void MainWindow::UpdatePickerFilters()
     if (!m_currentView)
         return;
     const int mask = m_currentView->GetRangeMask();
-    if (m_layoutPicker->GetRangeFilter() != mask)
+    if (m_layoutPicker && m_layoutPicker->GetRangeFilter() != mask)
         m_layoutPicker->SetRangeFilter(mask);
-    if (m_backgroundPicker->GetRangeFilter() != mask)
+    if (m_backgroundPicker && m_backgroundPicker->GetRangeFilter() != mask)
         m_backgroundPicker->SetRangeFilter(mask);
 }

@@ -14,6 +14,15 @@ WX_DEFINE_LIST(NotebookPageList);
 namespace {
 const int kTabGap = 1;
 const int kCaptionGap = 8;
+
+// Lays a page window into the notebook's sizer, hidden. Only one page is
+// shown at a time, so a page made late may follow the others in the sizer
+// whatever its index.
+void LayPage(wxSizer* pages, wxWindow* window)
+{
+    pages->Add(window, 1, wxEXPAND);
+    window->Hide();
+}
 }
 
 CustomNotebook::CustomNotebook(const GuiStyle* style, wxWindow* parent, wxWindowID id, int tabLayout,
@@ -39,21 +48,44 @@ CustomNotebook::~CustomNotebook()
 
 bool CustomNotebook::AddPage(wxWindow* page, const wxString& label, bool select)
 {
-    m_pages.Append(new NotebookPage{page, label});
+    LayPage(m_pageSizer, page);
+    return AppendPage(new NotebookPage{page, label, nullptr}, label, select);
+}
+
+bool CustomNotebook::AddPage(NotebookPageMaker maker, const wxString& label)
+{
+    return AppendPage(new NotebookPage{nullptr, label, std::move(maker)}, label, false);
+}
+
+bool CustomNotebook::AppendPage(NotebookPage* page, const wxString& label, bool select)
+{
+    m_pages.Append(page);
     auto* tab = new CustomButton3(GetStyle(), this, wxID_ANY, label, wxNullBitmap, wxNullBitmap);
     m_tabSizer->Add(tab, 1);
     tab->Show(m_tabsShown);
     m_tabSizer->AddSpacer(kTabGap);
-    m_pageSizer->Add(page, 1, wxEXPAND);
-    page->Hide();
     if (select || m_selection == -1)
         SetSelection(static_cast<int>(m_pages.GetCount()) - 1);
     return true;
 }
 
+
 wxWindow* CustomNotebook::GetPage(size_t index) const
 {
-    return index < m_pages.GetCount() ? m_pages[index]->window : nullptr;
+    if (index >= m_pages.GetCount())
+        return nullptr;
+    NotebookPage* page = m_pages[index];
+    if (!page->window) {
+        page->window = page->maker();
+        page->maker = nullptr;
+        LayPage(m_pageSizer, page->window);
+    }
+    return page->window;
+}
+
+bool CustomNotebook::IsPageMade(size_t index) const
+{
+    return index < m_pages.GetCount() && m_pages[index]->window;
 }
 
 wxWindow* CustomNotebook::GetTab(size_t index) const
@@ -74,9 +106,10 @@ int CustomNotebook::SetSelection(int index)
         if (auto* tab = wxDynamicCast(GetTab(i), CustomButton))
             tab->SetSelected(static_cast<int>(i) == index);
     }
+    wxWindow* shown = GetPage(static_cast<size_t>(index));
     if (old >= 0)
         m_pages[old]->window->Hide();
-    m_pages[index]->window->Show();
+    shown->Show();
     m_pageSizer->Layout();
     m_selection = index;
     SendPageEvent(wxEVT_NOTEBOOK_PAGE_CHANGED, index, old);

@@ -23,18 +23,37 @@ void InfoPanel::SetText(const wxString& text)
     m_textBlock.SetText(text);
 }
 
+bool InfoPanel::TextMeasure::Fits(const TextMeasure& other) const
+{
+    return text == other.text && maximum == other.maximum && minLineCount == other.minLineCount &&
+           lineHeight == other.lineHeight && rotation == other.rotation && font == other.font &&
+           font.GetFractionalPointSize() == other.font.GetFractionalPointSize();
+}
+
+wxSize InfoPanel::TextExtent(const wxSize& maximum) const
+{
+    TextMeasure measure{m_textBlock.GetText(), GetFont(), maximum, m_minLineCount, m_textBlock.GetLineHeight(),
+                        m_textBlock.GetRotation(), wxSize()};
+    if (m_measured && measure.Fits(m_lastMeasure))
+        return m_lastMeasure.extent;
+    MemoryDC dc;
+    DCContext context(&dc);
+    // Wrapped at the maximum width; one that is not positive (unset) wraps nothing.
+    measure.extent = m_textBlock.GetExtent(measure.text, context, measure.font, maximum);
+    if (m_minLineCount > 0) {
+        const int lineHeight = m_textBlock.GetExtent(kLineSample, context, measure.font, maximum).y;
+        measure.extent.y = std::max(measure.extent.y, lineHeight * m_minLineCount);
+    }
+    m_lastMeasure = measure;
+    m_measured = true;
+    return measure.extent;
+}
+
 wxSize InfoPanel::GetMinSize() const
 {
     const wxSize minimum = BitmapPanel::GetMinSize();
     const wxSize maximum = BitmapPanel::GetMaxSize();
-    MemoryDC dc;
-    DCContext context(&dc);
-    // Wrapped at the maximum width; one that is not positive (unset) wraps nothing.
-    wxSize text = m_textBlock.GetExtent(m_textBlock.GetText(), context, GetFont(), maximum);
-    if (m_minLineCount > 0) {
-        const int lineHeight = m_textBlock.GetExtent(kLineSample, context, GetFont(), maximum).y;
-        text.y = std::max(text.y, lineHeight * m_minLineCount);
-    }
+    const wxSize text = TextExtent(maximum);
     wxSize size(std::max(text.x + 2 * m_margin, minimum.x), std::max(text.y + 2 * m_margin, minimum.y));
     if (maximum.x > 0)
         size.x = std::min(size.x, maximum.x);

@@ -27,8 +27,29 @@ public:
     int m_minLineCount = 0;
 
 private:
+    // What a measure of the text depends on, and its result.
+    struct TextMeasure
+    {
+        wxString text;
+        wxFont font;
+        wxSize maximum;
+        int minLineCount = 0;
+        int lineHeight = 0;
+        int rotation = 0;
+        wxSize extent;
+
+        bool Fits(const TextMeasure& other) const;
+    };
+
+    // The text wrapped at the maximum width, at least the minimum number of
+    // lines high. Layouts ask the minimum size many times over; the text is
+    // measured again only when what the measure depends on changed.
+    wxSize TextExtent(const wxSize& maximum) const;
+
     // Kept mutable so the minimum size can measure through it.
     mutable TextBlock m_textBlock;
+    mutable TextMeasure m_lastMeasure;
+    mutable bool m_measured = false;
 
     wxDECLARE_CLASS(InfoPanel);
 };

@@ -171,15 +171,18 @@ protected:
     // The window under test; a test may make a subclass of its own.
     virtual MainWindow* MakeWindow() { return new MainWindow(m_style.get(), m_manager.get(), "Lorvanta-Designer"); }
 
-    // A demo product written as the document file name in the test's folder.
+    // A demo product written as the document file name in the test's folder,
+    // after change made its changes.
     wxString Write(const wxString& name, const char* layout, const char* cover, unsigned pages,
-                   const wxString& package = wxString())
+                   const wxString& package = wxString(), const std::function<void(Book&)>& change = nullptr)
     {
         HeldBook book = Make(layout, cover, pages);
         if (!book)
             return wxString();
         if (!package.empty())
             book->GetRoot().SetPackage(package);
+        if (change)
+            change(*book);
         const wxString path = m_folder.Path(name);
         EXPECT_TRUE(SaveBook(book.get(), path)) << GetLastBookError();
         m_written.Add(path);

@@ -11,6 +11,9 @@
 #include "book/BookRoot.h"
 #include "catalogue/TemplateManager.h"
 #include "controls/CustomNotebook.h"
+#include "controls/pickers/BackgroundSelectBox.h"
+#include "controls/pickers/GroupedLayoutSelectBox.h"
+#include "controls/pickers/ImageListBox.h"
 #include "controls/pickers/ImageSelectBox.h"
 #include "controls/pickers/TemplateObjectSelectBox.h"
 #include "editor/views/BookView.h"
@@ -378,6 +381,55 @@ TEST_F(MainWindowTest, PicturePickersFollowTheBooksFoldersAndMarkItsPictures)
     other.SetEventObject(second);
     m_window->ProcessWindowEvent(other);
     EXPECT_EQ(document->GetBook()->GetFolderCount(), 2u);
+}
+
+// The notebook pages the window does not show at start are made when first
+// shown, or when an accessor asks for what they hold, and a picker made
+// after a book was opened shows what it would have shown had it been there:
+// the picture folder the book keeps, the book's layouts, the current view's
+// range.
+TEST_F(MainWindowTest, HiddenPagesAreMadeWhenFirstShownAndTakeOnTheOpenBook)
+{
+    CustomNotebook* pickers = m_window->GetPickerNotebook();
+    CustomNotebook* work = m_window->GetWorkNotebook();
+    const auto expectUnmade = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(pickers->IsPageMade(MainWindow::kPicturesPage));
+        EXPECT_FALSE(pickers->IsPageMade(MainWindow::kLayoutsPage));
+        EXPECT_FALSE(pickers->IsPageMade(MainWindow::kBackgroundsPage));
+        EXPECT_FALSE(work->IsPageMade(MainWindow::kCoverDesign));
+        EXPECT_TRUE(work->IsPageMade(MainWindow::kOverview));
+        EXPECT_TRUE(m_window->FindWindow(MainWindow::ID_IMAGES_FIRST));
+        EXPECT_FALSE(m_window->FindWindow(MainWindow::ID_IMAGES_FIRST + 1));
+        EXPECT_FALSE(m_window->FindWindow(MainWindow::ID_IMAGES_FIRST + 2));
+    };
+    expectUnmade("at start");
+
+    const wxString path = Write("Ordner.lv", "A4-hoch", "hard", 24, wxString(),
+                                [this](Book& book) { book.SetFolder(2, m_folder.GetPath()); });
+    ASSERT_TRUE(Open(path));
+    expectUnmade("with a book open");
+
+    ImageSelectBox* third = m_window->GetImagePicker(2);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->GetFolder(), m_folder.GetPath());
+    EXPECT_EQ(m_window->FindWindow(MainWindow::ID_IMAGES_FIRST + 2), third);
+    EXPECT_EQ(third->GetParent(), m_window->GetImagePicker(0)->GetParent());
+
+    ASSERT_TRUE(m_window->GetCurrentView());
+    const int range = m_window->GetCurrentView()->GetRangeMask();
+    ASSERT_NE(range, 0) << "a range the pickers do not start with";
+    pickers->SetSelection(MainWindow::kLayoutsPage);
+    ASSERT_TRUE(pickers->IsPageMade(MainWindow::kLayoutsPage));
+    EXPECT_TRUE(pickers->GetPage(MainWindow::kLayoutsPage)->IsShown());
+    EXPECT_EQ(m_window->GetLayoutPicker()->GetRangeFilter(), range);
+    EXPECT_GT(m_window->GetLayoutPicker()->GetList()->GetItemCount(), 0u) << "the book's layouts";
+    EXPECT_EQ(m_window->GetBackgroundPicker()->GetRangeFilter(), range);
+
+    work->SetSelection(MainWindow::kCoverDesign);
+    ASSERT_TRUE(m_window->GetCoverDesigner());
+    EXPECT_TRUE(m_window->GetCoverDesigner()->IsShown());
+    EXPECT_EQ(m_window->GetCurrentView(), m_window->GetCoverDesigner()->GetView());
 }
 
 // On GTK a frame's keys would take these from a focused text field; the

@@ -69,7 +69,7 @@ protected:
     static int ShownPage(CustomNotebook* notebook)
     {
         for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-            if (notebook->GetPage(i)->IsShown())
+            if (notebook->IsPageMade(i) && notebook->GetPage(i)->IsShown())
                 return static_cast<int>(i);
         }
         return -1;
@@ -98,6 +98,63 @@ TEST_F(CustomNotebookGuiTest, FirstPageIsSelectedWithoutAskingAndLaterOnlyWhenAs
     notebook->AddPage(new wxPanel(notebook), "Vier", true);
     EXPECT_EQ(m_events, (std::vector<PageEvent>{{kChanging, 3, 0, 0}, {kChanged, 3, 0, 3}}));
     EXPECT_EQ(SelectedTabs(notebook), (std::vector<bool>{false, false, false, true}));
+}
+
+// A page added with its maker is made once, when it is first selected (not
+// when the selection is vetoed) or asked for, and then behaves as a page
+// added made: laid over the same area, shown only while selected.
+TEST_F(CustomNotebookGuiTest, PageWithAMakerIsMadeOnceWhenFirstSelectedOrAskedFor)
+{
+    CustomNotebook* notebook = MakeNotebook(1);
+    notebook->SetSize(400, 300);
+    std::vector<int> made;
+    for (int i = 1; i <= 2; ++i) {
+        notebook->AddPage(
+            [notebook, &made, i] {
+                made.push_back(i);
+                return new wxPanel(notebook);
+            },
+            wxString::Format("Seite %d", i + 1));
+    }
+    EXPECT_EQ(notebook->GetPageCount(), 3u);
+    EXPECT_TRUE(notebook->IsPageMade(0));
+    EXPECT_FALSE(notebook->IsPageMade(1));
+    EXPECT_FALSE(notebook->IsPageMade(3));
+    EXPECT_TRUE(made.empty());
+
+    m_veto = [](wxBookCtrlEvent& event) { return event.GetSelection() == 1; };
+    notebook->SetSelection(1);
+    EXPECT_TRUE(made.empty()) << "a vetoed change makes nothing";
+    m_veto = nullptr;
+    m_events.clear();
+    SendClick(notebook->GetTab(1));
+    EXPECT_EQ(made, std::vector<int>{1});
+    EXPECT_EQ(m_events, (std::vector<PageEvent>{{kChanging, 1, 0, 0}, {kChanged, 1, 0, 1}}));
+    EXPECT_EQ(notebook->GetPage(1)->GetParent(), notebook);
+    EXPECT_EQ(notebook->GetPage(1)->GetRect(), notebook->GetPage(0)->GetRect());
+
+    wxWindow* third = notebook->GetPage(2);
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->IsShown()) << "asked for, not selected";
+    notebook->SetSelection(0);
+    notebook->SetSelection(2);
+    notebook->SetSelection(1);
+    EXPECT_EQ(made, (std::vector<int>{1, 2}));
+    EXPECT_EQ(notebook->GetPage(2), third);
+    EXPECT_EQ(ShownPage(notebook), 1);
+    EXPECT_EQ(notebook->GetPage(3), nullptr);
+}
+
+// The first page of a notebook is selected as it is added, so a maker there
+// runs at once.
+TEST_F(CustomNotebookGuiTest, FirstPageWithAMakerIsMadeAtOnce)
+{
+    auto* notebook = new CustomNotebook(m_style.get(), m_frame, wxID_ANY);
+    wxWindow* page = nullptr;
+    notebook->AddPage([&page, notebook] { return page = new wxPanel(notebook); }, "Eins");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(notebook->GetSelection(), 0);
+    EXPECT_TRUE(page->IsShown());
 }
 
 TEST_F(CustomNotebookGuiTest, SelectionGivesThePreviousAndIgnoresIndicesPastThePages)

@@ -70,6 +70,38 @@ TEST_F(InfoPanelGuiTest, OwnMinimumSizeWins)
     EXPECT_EQ(m_panel->GetMinSize(), wxSize(200, 100));
 }
 
+// The minimum size, asked again after any change it depends on, is the one a
+// panel measuring the same settings for the first time gives.
+TEST_F(InfoPanelGuiTest, MinimumSizeFollowsEveryChangeItDependsOn)
+{
+    const wxFont font = m_panel->GetFont();
+    const auto apply = [&font](InfoPanel& panel, int step) {
+        panel.SetText(step < 1 ? "Kurz" : "Ihre Bilder werden auf die Seiten verteilt und lassen sich verschieben.");
+        if (step >= 2)
+            panel.SetMaxSize(wxSize(160, -1));
+        if (step >= 3)
+            panel.m_minLineCount = 8;
+        if (step >= 4)
+            panel.SetFont(step < 6 ? font.Scaled(1.5f) : font.Scaled(1.5f).Bold());
+        if (step >= 5)
+            panel.GetTextBlock().SetLineHeight(200);
+    };
+    const char* const steps[] = {"short text", "long text", "maximum width", "minimum lines",
+                                 "larger font", "line height", "bold font"};
+    wxSize previous;
+    for (int step = 0; step < 7; ++step) {
+        SCOPED_TRACE(steps[step]);
+        apply(*m_panel, step);
+        const wxSize asked = m_panel->GetMinSize();
+        auto* fresh = new InfoPanel(m_style.get(), m_frame);
+        apply(*fresh, step);
+        EXPECT_EQ(asked, fresh->GetMinSize());
+        EXPECT_NE(asked, previous) << "each step changes the size";
+        previous = asked;
+        fresh->Destroy();
+    }
+}
+
 // The text is written in the panel's colour within the margin, over the bitmap.
 TEST_F(InfoPanelGuiTest, TextIsDrawnOverTheBitmapInsideTheMargin)
 {

@@ -11,6 +11,7 @@
 #include "support/RunTool.h"
 #include "support/TestPaths.h"
 #include "support/ZipFixture.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/windows/BoxAnswers.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@
 #include <wx/translation.h>
 #include <wx/msgdlg.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -42,6 +45,49 @@ wxString OpenDocumentPath(Application& application)
     auto* window = wxDynamicCast(application.GetMainWindow(), MainWindow);
     BookDocument* document = window ? window->GetCurrentDocument() : nullptr;
     return document ? document->GetFilename() : wxString();
+}
+
+// Whether a GL library is mapped into this process.
+bool GlLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("/libGL") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The toolkit starts without probing the display's OpenGL support, so no GL
+// driver is loaded; the switch that told it so is gone again once it has
+// started (programs the designer starts see the environment as it was),
+// and a switch the user set stays as it was.
+bool ToolkitStartsWithoutOpenGl(const std::optional<std::string>& userSwitch)
+{
+    ScopedEnvironmentVariable gl("GDK_GL", userSwitch);
+    ProgramHarness harness;
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    bool quit = false;
+    bool glLoaded = true;
+    std::optional<std::string> switchSeen;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED)) {
+            glLoaded = GlLoaded();
+            if (const char* value = std::getenv("GDK_GL"))
+                switchSeen = value;
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        }
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(switchSeen, userSwitch);
+    if (!userSwitch) {
+        EXPECT_FALSE(glLoaded);
+    }
+    return !testing::Test::HasFailure();
 }
 
 // With the checks not due, the program fetches only the missing price list
@@ -286,6 +332,12 @@ bool ProductButtonOpensTheWizardAndCancelLeadsBack()
 TEST(ProgramGuiTest, StartPageOpensARecentBookAndTheHistoryGoesBack)
 {
     EXPECT_IN_FRESH_PROCESS(StartPageOpensARecentBookAndTheHistoryGoesBack());
+}
+
+TEST(ProgramGuiTest, ToolkitStartsWithoutOpenGlUnlessTheUserSaysOtherwise)
+{
+    EXPECT_IN_FRESH_PROCESS(ToolkitStartsWithoutOpenGl(std::nullopt));
+    EXPECT_IN_FRESH_PROCESS(ToolkitStartsWithoutOpenGl(std::string("disable")));
 }
 
 TEST(ProgramGuiTest, DueChecksRunInOrderAndQuittingEndsTheProgram)
