@@ -104,15 +104,19 @@ protected:
         EXPECT_TRUE(PrivateTempFiles().empty()) << "a temporary file of the order stayed behind";
     }
 
-    // The order of count photo books, each saved with a picture of the size.
-    void MakeOrder(size_t count, const wxSize& picture = wxSize(200, 150))
+    // The order of count photo books, each saved with pictures (distinct
+    // files) of the size; the first book's first picture is "bild0.jpg".
+    void MakeOrder(size_t count, const wxSize& picture = wxSize(200, 150), size_t picturesPerBook = 1)
     {
         m_order = std::make_unique<OrderData>(m_record);
         for (size_t i = 0; i < count; ++i) {
             HeldBook book = Make("A4-hoch", "heft", 4);
-            const wxString name = wxString::Format("bild%u.jpg", unsigned(i));
-            ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_folder.Path(name), picture, unsigned(i + 1)));
-            PlacePicture(*book, m_folder.Path(name), wxRect(wxPoint(), picture));
+            for (size_t j = 0; j < picturesPerBook; ++j) {
+                const unsigned number = unsigned(i * picturesPerBook + j);
+                const wxString name = wxString::Format("bild%u.jpg", number);
+                ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_folder.Path(name), picture, number + 1));
+                PlacePicture(*book, m_folder.Path(name), wxRect(wxPoint(), picture));
+            }
             const wxString path = m_folder.Path(wxString::Format("buch%u.lv", unsigned(i)));
             ASSERT_TRUE(PictureFixtures::WriteBytes(path, "<Book>gespeichert</Book>"));
             book->SetPath(path);
