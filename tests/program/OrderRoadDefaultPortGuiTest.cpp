@@ -50,7 +50,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -458,20 +457,6 @@ void ExpectPackageHoldsItsPictures(const wxString& path)
         EXPECT_NE(std::find(names.begin(), names.end(), reference), names.end()) << reference;
 }
 
-// A fresh process forwards no test events: its failures are written to
-// standard error here, which the parent shows.
-bool PassedAndSaidWhyNot()
-{
-    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result->total_part_count(); ++i) {
-        const testing::TestPartResult& part = result->GetTestPartResult(i);
-        if (part.failed())
-            std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(),
-                         part.message());
-    }
-    return !testing::Test::HasFailure();
-}
-
 bool NewBookGoesAllTheWayToTheServers()
 {
     ProgramHarness harness;
@@ -501,7 +486,7 @@ bool NewBookGoesAllTheWayToTheServers()
     const wxString base = road.BaseName();
     if (base.empty()) {
         ADD_FAILURE() << "the export never named its files";
-        return PassedAndSaidWhyNot();
+        return !testing::Test::HasFailure();
     }
     ExpectOrderFileSet(
         base, 1, [&](const wxString& name) { return servers.ArrivedPath(name); }, servers.Arrived(base));
@@ -509,7 +494,7 @@ bool NewBookGoesAllTheWayToTheServers()
     EXPECT_TRUE(road.CartAfterwards().empty());
     EXPECT_EQ(road.KeptLastName(), "Mustermann");
     EXPECT_TRUE(road.TemporaryFilesAfterwards().empty());
-    return PassedAndSaidWhyNot();
+    return !testing::Test::HasFailure();
 }
 }
 
