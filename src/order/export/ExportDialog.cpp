@@ -18,6 +18,7 @@
 #include "controls/InfoPanel.h"
 #include "controls/ProgramEvents.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/MainDialog.h"
 #include "dialogs/PageMessages.h"
 #include "foundation/CryptOutputStream.h"
 #include "foundation/FileUtils.h"
@@ -231,7 +232,7 @@ bool ExportDialog::SetPosition(size_t position)
     ProgressMonitor::SetPosition(position);
     m_stepGauge->SetValue(static_cast<int>(ProgressMonitor::GetPosition()));
     LetEventsRun();
-    return m_state != kCancelled;
+    return m_state != kCancelled && IsDialogRunning();
 }
 
 void ExportDialog::SetMessage(const wxString& text)
@@ -328,8 +329,18 @@ void ExportDialog::PostNextStep()
 
 // Steps -------------------------------------------------------------------
 
+bool ExportDialog::IsDialogRunning() const
+{
+    return GetHost()->IsModal();
+}
+
 void ExportDialog::OnNextStep(wxCommandEvent& event)
 {
+    // The order dialog was closed meanwhile: nothing more is sent.
+    if (m_state != kIdle && !IsDialogRunning()) {
+        Finish(false, kCancelledText);
+        return;
+    }
     switch (m_state) {
     case kCancelled:
         Finish(false, kCancelledText);
@@ -558,6 +569,9 @@ void ExportDialog::Finish(bool succeeded, const wxString& text)
     m_dialogButtons[2]->Enable();
     RemoveAttemptFiles();
     m_state = kIdle;
+    // After the order dialog was closed no one is there to read the outcome.
+    if (!IsDialogRunning())
+        return;
     ShowOrderWarning(this, text);
     if (succeeded)
         Proceed(1);

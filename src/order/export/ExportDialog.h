@@ -54,7 +54,9 @@ public:
 
     // The monitor of the product export and of the transfer steps; each
     // lets pending events run, so the page stays responsive and its cancel
-    // button is seen. SetPosition answers false once the export is cancelled.
+    // button is seen. SetPosition answers false once the export is cancelled
+    // or the order dialog has been closed; an attempt that the close ends
+    // goes quietly, and the transfer never starts.
     void SetRange(size_t range) override;
     bool SetPosition(size_t position) override;
     void SetMessage(const wxString& text) override;
@@ -87,6 +89,8 @@ private:
     // Which way is chosen; false after telling the customer what is missing.
     bool ChooseWay();
     void OnCancel(wxCommandEvent& event);
+    // The order dialog still runs: it has not been closed.
+    bool IsDialogRunning() const;
     void OnNextStep(wxCommandEvent& event);
     void OnTransferProgress(wxCommandEvent& event);
     void PostNextStep();

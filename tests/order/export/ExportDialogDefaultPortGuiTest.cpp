@@ -3,7 +3,7 @@
 // and the order dialog ending with the tenant's text.
 #include "ExportPageFixture.h"
 
-#include "DemoUploadServers.h"
+#include "support/DemoUploadServers.h"
 
 #include "foundation/Network.h"
 #include "platform/SshKnownHosts.h"
@@ -15,16 +15,6 @@
 #include <unistd.h>
 
 namespace {
-std::set<std::string> Names(const wxString& folder)
-{
-    wxArrayString names;
-    ListPlainFiles(folder, names);
-    std::set<std::string> result;
-    for (const wxString& name : names)
-        result.insert(name.utf8_string());
-    return result;
-}
-
 class ExportDialogDefaultPortGuiTest : public ExportPageTest
 {
 protected:
@@ -52,7 +42,7 @@ TEST_F(ExportDialogDefaultPortGuiTest, UploadWaySendsTheSetToTheTenantsServers)
         GTEST_SKIP() << "the upload servers listen on ports 21, 22 and 80, which only root may bind";
     const DemoServers servers;
     ASSERT_TRUE(servers.ftp.IsRunning() && servers.ssh.IsRunning() && servers.web.IsRunning());
-    ASSERT_TRUE(wxFileName::Mkdir(servers.ssh.FilePath("bestellungen"), 0755, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(servers.OrdersFolder(), 0755, wxPATH_MKDIR_FULL));
     MakeOrder(1, wxSize(1600, 1200));
     BoxAnswers boxes;
     boxes.Answer(wxID_OK);
@@ -66,21 +56,7 @@ TEST_F(ExportDialogDefaultPortGuiTest, UploadWaySendsTheSetToTheTenantsServers)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, "Vielen Dank! Ihre Bestellung ist bei uns angekommen.");
 
-    const wxString orders = servers.ssh.FilePath("bestellungen");
-    const wxString data = servers.ftp.FilePath("daten");
-    std::set<std::string> arrived = Names(orders);
-    for (const std::string& name : Names(data))
-        arrived.insert(name);
-    const wxString marker = servers.web.UploadPath(base + "-N.dat");
-    if (wxFileExists(marker))
-        arrived.insert((base + "-N.dat").utf8_string());
     ExpectOrderFileSet(
-        base, 1,
-        [&](const wxString& name) {
-            if (name.EndsWith("-0.dat"))
-                return wxFileName(orders, name).GetFullPath();
-            return name.EndsWith("-N.dat") ? marker : wxFileName(data, name).GetFullPath();
-        },
-        arrived);
+        base, 1, [&](const wxString& name) { return servers.ArrivedPath(name); }, servers.Arrived(base));
     EXPECT_EQ(servers.web.CountRequests("/fertig/melden.php/"), 1u);
 }

@@ -1,9 +1,10 @@
 // The export page: the ways it offers, the order's file set as it arrives
 // on a disc (read back with xorriso, the order file deciphered and read
 // with xmllint, the packages with unzip -t) and in a folder on a volume,
-// the retry question, a temporary folder that fills up, and the estimate
-// of the remaining time. After every outcome the private temporary folder
-// is empty (the fixture checks it).
+// the retry question, a cancel and a close while the pictures are packed, a
+// temporary folder that fills up, and the estimate of the remaining time.
+// After every outcome the private temporary folder is empty (the fixture
+// checks it).
 #include "ExportPageFixture.h"
 
 #include "controls/InfoPanel.h"
@@ -17,13 +18,17 @@
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 
+#include <wx/timer.h>
+
 #include <fcntl.h>
 #include <sys/mount.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 const char kNoWay[] = "Bitte wählen Sie einen Übertragungsweg aus.";
@@ -109,6 +114,38 @@ private:
     bool m_mounted = false;
 };
 
+// Acts from a toolkit timeout once the condition holds. Timeouts run inside
+// the yields the page makes after each picture of the product export, where
+// an event queued from the test's own step would wait until the export ends.
+class ActWhen : public wxTimer
+{
+public:
+    ActWhen(std::function<bool()> condition, std::function<void()> action)
+        : m_condition(std::move(condition)), m_action(std::move(action))
+    {
+        Start(1);
+    }
+
+    void Notify() override
+    {
+        if (m_done || !m_condition())
+            return;
+        m_done = true;
+        Stop();
+        m_action();
+    }
+
+    bool Done() const { return m_done; }
+
+private:
+    std::function<bool()> m_condition;
+    std::function<void()> m_action;
+    bool m_done = false;
+};
+
+// A product of this many pictures packs in as many steps and one more.
+constexpr size_t kManyPictures = 8;
+
 class ExportDialogGuiTest : public ExportPageTest
 {
 protected:
@@ -123,6 +160,27 @@ protected:
     }
 
     // The folder way into the volume: the host's end code, the boxes.
+    // Presses "Exportieren" on the upload way and, once the book data and
+    // at least one picture are packed, does what act says from inside the
+    // export; the pictures packed by then.
+    static size_t InterruptTheProductExport(ExportDialog& page, const std::function<void()>& act)
+    {
+        size_t packed = 0;
+        const ActWhen interrupt(
+            [&] {
+                return page.GetState() == ExportDialog::kStarted && page.GetRange() == kManyPictures + 1 &&
+                       static_cast<ProgressMonitor&>(page).GetPosition() >= 1;
+            },
+            [&] {
+                packed = static_cast<ProgressMonitor&>(page).GetPosition();
+                act();
+            });
+        ClickRadio(page, ExportDialog::ID_UPLOAD);
+        Press(page, wxID_FORWARD);
+        EXPECT_TRUE(WaitForEvents([&] { return interrupt.Done(); }, 60000)) << "the export ended first";
+        return packed;
+    }
+
     int ExportIntoVolume(const MountedVolume& volume, BoxAnswers& boxes, wxString& base)
     {
         return RunPage([&](wxDialog& host, ExportDialog& page) {
@@ -326,6 +384,61 @@ TEST_F(ExportDialogGuiTest, FolderWayOntoAFullVolumeFailsWithTheCopysMessage)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, "Fehler beim Kopieren der Datei.\n");
     EXPECT_FALSE(wxFileExists(wxFileName(stick.GetPath(), base + "-1.dat").GetFullPath()));
+}
+
+// "Abbrechen" while the pictures are packed: the packing stops before the
+// next picture, the attempt fails as an export that could not be written,
+// before any file of the set is named, and leaves nothing; a second attempt
+// then sends the whole set.
+TEST_F(ExportDialogGuiTest, CancelDuringTheProductExportFailsTheAttemptAndTheNextOneSucceeds)
+{
+    MakeOrder(1, wxSize(800, 600), kManyPictures);
+    BlankDisc disc;
+    BoxAnswers boxes;
+    boxes.Answer(wxID_OK).Answer(wxID_OK);
+    wxString base;
+    const int code = RunPage([&](wxDialog& host, ExportDialog& page) {
+        const size_t packed = InterruptTheProductExport(page, [&] {
+            Press(page, ExportDialog::ID_CANCEL_TRANSFER);
+            EXPECT_EQ(page.GetState(), ExportDialog::kCancelled);
+        });
+        EXPECT_LT(packed, kManyPictures) << "the cancel came after the last picture";
+        ASSERT_TRUE(WaitUntilEnded(host, page, boxes, 1));
+        EXPECT_TRUE(host.IsModal());
+        EXPECT_TRUE(page.GetBaseName().empty()) << page.GetBaseName();
+        EXPECT_TRUE(Status(page).StartsWith(Utf8("Fehler beim Export."))) << Status(page);
+        ExpectReadyAgain(page);
+
+        ClickRadio(page, ExportDialog::ID_DISC);
+        ASSERT_TRUE(ExportAndWait(host, page, boxes, 2));
+        base = page.GetBaseName();
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    const wxString failed = Utf8("Fehler beim Export. Bitte stellen Sie sicher, daß in dem Verzeichnis genug "
+                                 "Speicherplatz frei ist:\n\n") +
+                            GetTempFolder() + "\n\n";
+    EXPECT_TRUE(boxes.boxes[0].message.StartsWith(failed)) << boxes.boxes[0].message;
+    const DiscContent content(disc.image);
+    ExpectOrderFileSet(base, 1, [&](const wxString& name) { return content.Path(name); }, content.names);
+}
+
+// Closing the order dialog while the pictures are packed ends the export
+// there: no file of the set is named, nothing is sent, and with the page
+// every temporary file of the attempt goes (the fixture checks the folder).
+TEST_F(ExportDialogGuiTest, ClosingTheDialogDuringTheProductExportEndsTheExport)
+{
+    MakeOrder(1, wxSize(800, 600), kManyPictures);
+    size_t packed = 0;
+    wxString base;
+    const int code = RunPage([&](wxDialog& host, ExportDialog& page) {
+        packed = InterruptTheProductExport(page, [&] { host.Close(); });
+        ASSERT_TRUE(WaitForEvents([&] { return !host.IsModal(); }, 60000));
+        base = page.GetBaseName();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_LT(packed, kManyPictures) << "the close came after the last picture";
+    EXPECT_TRUE(base.empty()) << base;
 }
 
 TEST(ExportDialogProgressTest, EstimatesTheRemainingTimeOnceAWholePercentIsDone)

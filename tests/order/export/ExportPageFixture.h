@@ -19,14 +19,13 @@
 #include "../../dialogs/DialogDriving.h"
 #include "../OrderPageDriving.h"
 #include "../TablePriceModel.h"
-#include "support/Decipher.h"
+#include "support/OrderFileSet.h"
 #include "support/PictureFixtures.h"
 #include "support/PrivateTempFiles.h"
 #include "support/RunTool.h"
 #include "support/TempDir.h"
 #include "support/WaitForEvents.h"
 #include "support/WebServer.h"
-#include "support/XmlLint.h"
 #include "support/windows/BoxAnswers.h"
 #include "support/windows/DialogAnswers.h"
 #include "support/windows/StyledFrameTest.h"
@@ -39,44 +38,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// What the order XML says under an XPath expression.
-inline std::string Evaluate(const std::string& xml, const std::string& xpath)
-{
-    const XmlLintResult result = EvaluateXPath(xml, xpath);
-    EXPECT_EQ(result.status, 0) << xpath;
-    return result.output;
-}
-
-// The order's set as it arrived in a folder: the order file, one package
-// per product and the marker, all of one base name; the marker names the
-// order file, the order file deciphers to XML whose attachments name the
-// packages with their sizes, and each package is a sound zip archive.
-inline void ExpectOrderFileSet(const wxString& base, size_t products, const std::function<wxString(const wxString&)>& path,
-                        const std::set<std::string>& names)
-{
-    std::set<std::string> expected = {(base + "-0.dat").utf8_string(), (base + "-N.dat").utf8_string()};
-    for (size_t i = 1; i <= products; ++i)
-        expected.insert(wxString::Format("%s-%u.dat", base, unsigned(i)).utf8_string());
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(ReadWholeFile(path(base + "-N.dat")), (base + "-0.dat").utf8_string());
-
-    const std::string xml = Decipher(ReadWholeFile(path(base + "-0.dat")));
-    ASSERT_EQ(xml.find("<malformed"), std::string::npos);
-    // The order XML has a default namespace: elements go by local name.
-    EXPECT_EQ(Evaluate(xml, "count(//*[local-name()='Position'])"), std::to_string(products));
-    for (size_t i = 1; i <= products; ++i) {
-        SCOPED_TRACE(i);
-        const wxString package = wxString::Format("%s-%u.dat", base, unsigned(i));
-        const std::string attachment = "(//*[local-name()='Position'])[" + std::to_string(i) +
-                                       "]/*[local-name()='Attachments']/*[local-name()='Attachment']";
-        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/@type)"), "data");
-        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/*[local-name()='FileName'])"), package.utf8_string());
-        EXPECT_EQ(Evaluate(xml, "string(" + attachment + "/*[local-name()='FileSize'])"),
-                  std::to_string(ReadWholeFile(path(package)).size()));
-        EXPECT_EQ(RunTool({"unzip", "-tqq", path(package).utf8_string()}), 0);
-    }
-}
 
 class ExportPageTest : public DemoProductsTestOn<StyledFrameTest>
 {
@@ -104,15 +65,19 @@ protected:
         EXPECT_TRUE(PrivateTempFiles().empty()) << "a temporary file of the order stayed behind";
     }
 
-    // The order of count photo books, each saved with a picture of the size.
-    void MakeOrder(size_t count, const wxSize& picture = wxSize(200, 150))
+    // The order of count photo books, each saved with pictures (distinct
+    // files) of the size; the first book's first picture is "bild0.jpg".
+    void MakeOrder(size_t count, const wxSize& picture = wxSize(200, 150), size_t picturesPerBook = 1)
     {
         m_order = std::make_unique<OrderData>(m_record);
         for (size_t i = 0; i < count; ++i) {
             HeldBook book = Make("A4-hoch", "heft", 4);
-            const wxString name = wxString::Format("bild%u.jpg", unsigned(i));
-            ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_folder.Path(name), picture, unsigned(i + 1)));
-            PlacePicture(*book, m_folder.Path(name), wxRect(wxPoint(), picture));
+            for (size_t j = 0; j < picturesPerBook; ++j) {
+                const unsigned number = unsigned(i * picturesPerBook + j);
+                const wxString name = wxString::Format("bild%u.jpg", number);
+                ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_folder.Path(name), picture, number + 1));
+                PlacePicture(*book, m_folder.Path(name), wxRect(wxPoint(), picture));
+            }
             const wxString path = m_folder.Path(wxString::Format("buch%u.lv", unsigned(i)));
             ASSERT_TRUE(PictureFixtures::WriteBytes(path, "<Book>gespeichert</Book>"));
             book->SetPath(path);

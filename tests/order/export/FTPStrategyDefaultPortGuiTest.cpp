@@ -1,6 +1,6 @@
 #include "order/export/FTPStrategy.h"
 
-#include "DemoUploadServers.h"
+#include "support/DemoUploadServers.h"
 #include "OrderFiles.h"
 
 #include "catalogue/ExportMethod.h"

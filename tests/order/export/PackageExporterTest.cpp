@@ -1,5 +1,5 @@
 // The order package of one product, checked with unzip -t and with Python's
-// zipfile (package_check.py): the entries in order, each picture reference
+// zipfile (support/package_check.py): the entries in order, each picture reference
 // of "book.dat" naming an entry of the same archive, the same entries from
 // the parallel write as from a one-thread write, and no temporary file left
 // after any outcome.
@@ -11,6 +11,7 @@
 #include "foundation/FileUtils.h"
 #include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
+#include "support/OrderPackage.h"
 #include "support/PictureFixtures.h"
 #include "support/PrivateTempFiles.h"
 #include "support/RunTool.h"
@@ -33,61 +34,6 @@ namespace {
 
 constexpr unsigned kOneThread = 0;
 constexpr unsigned kFourThreads = 4;
-
-// One entry as package_check.py describes it.
-struct Entry {
-    std::string name;
-    int method = 0;
-    std::string size, crc, stored, data, time;
-};
-
-struct Package {
-    bool readable = false;
-    std::vector<Entry> entries;
-    std::vector<std::string> references;
-    int origFiles = -1;
-
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const Entry& entry : entries)
-            names.push_back(entry.name);
-        return names;
-    }
-    const Entry* Find(const std::string& name) const
-    {
-        for (const Entry& entry : entries)
-            if (entry.name == name)
-                return &entry;
-        return nullptr;
-    }
-};
-
-Package ReadPackage(const wxString& path)
-{
-    std::string output;
-    Package package;
-    package.readable =
-        RunTool({"python3", SourcePath("tests/order/export/package_check.py").utf8_string(), path.utf8_string()}, {},
-                &output) == 0;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "entry") {
-            Entry entry;
-            words >> entry.name >> entry.method >> entry.size >> entry.crc >> entry.stored >> entry.data >> entry.time;
-            package.entries.push_back(entry);
-        } else if (kind == "references") {
-            for (std::string name; words >> name;)
-                package.references.push_back(name);
-        } else if (kind == "origFile") {
-            words >> package.origFiles;
-        }
-    }
-    return package;
-}
 
 std::string Sha256(const wxString& path)
 {
@@ -179,7 +125,7 @@ TEST_F(PackageExporterTest, HoldsTheRewrittenBookItsFileAndEveryPictureHandedOve
     EXPECT_EQ(package.Find("image1.img")->method, 8);
     // Stamped when added, not with the file's own date of 2001.
     const std::string year = std::to_string(wxDateTime::Now().GetYear());
-    for (const Entry& entry : package.entries)
+    for (const PackageEntry& entry : package.entries)
         EXPECT_EQ(entry.time.substr(0, 4), year) << entry.name << " " << entry.time;
 
     exporter.RemoveFiles();
@@ -208,8 +154,8 @@ TEST_F(PackageExporterTest, TheParallelWriteGivesTheEntriesOfAOneThreadWrite)
     ASSERT_EQ(packages[0].entries.size(), 11u);
     ASSERT_EQ(packages[1].entries.size(), 11u);
     for (size_t i = 0; i < packages[0].entries.size(); ++i) {
-        const Entry& one = packages[0].entries[i];
-        const Entry& parallel = packages[1].entries[i];
+        const PackageEntry& one = packages[0].entries[i];
+        const PackageEntry& parallel = packages[1].entries[i];
         EXPECT_EQ(parallel.name, one.name);
         EXPECT_EQ(parallel.method, one.method) << one.name;
         EXPECT_EQ(parallel.size, one.size) << one.name;
