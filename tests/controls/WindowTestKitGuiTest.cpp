@@ -97,6 +97,15 @@ TEST(WindowTestKitGuiTest, ScreenshotAndRealPointerClick)
     EXPECT_EQ(wxColour(shot.GetRed(middle.x, middle.y), shot.GetGreen(middle.x, middle.y),
                        shot.GetBlue(middle.x, middle.y)),
               FixtureColour("buttonBackground"));
+    // A second screenshot shows the panel as it is now, not as it was.
+    const wxColour changed(12, 200, 34);
+    panel->SetBackgroundColour(changed);
+    panel->Refresh();
+    const wxImage again = TakeScreenshot(panel);
+    ASSERT_TRUE(again.IsOk());
+    EXPECT_EQ(wxColour(again.GetRed(middle.x, middle.y), again.GetGreen(middle.x, middle.y),
+                       again.GetBlue(middle.x, middle.y)),
+              changed);
     TempDir folder;
     EXPECT_TRUE(SaveScreenshot(frame, folder.Path("rahmen.png")));
     EXPECT_TRUE(wxImage(folder.Path("rahmen.png")).IsOk());
