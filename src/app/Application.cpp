@@ -33,6 +33,7 @@
 #include "controls/ProgramEvents.h"
 #include "editor/ColourChooser.h"
 #include "editor/views/DummyView.h"
+#include "foundation/FileUtils.h"
 #include "foundation/Network.h"
 #include "foundation/TextUtils.h"
 #include "foundation/Utf8Codeset.h"
@@ -62,6 +63,8 @@
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
+
+#include <system_error>
 
 namespace {
 // Lengths in the layout file are used as they stand.
@@ -345,6 +348,7 @@ bool Application::Initialize(int& argc, wxChar** argv)
 // process without the main loop and without OnExit.
 bool Application::OnInit()
 {
+    StartFontFolderSearch();
     SetAppName(kProgramName);
     SetAppDisplayName(kProgramName);
     const wxString programPath = AbsolutePath(GetProgramPath());
@@ -403,6 +407,19 @@ void Application::SetDataFolder(const wxString& folder)
     m_remoteIndexPath = inFolder(DataFile::RemoteTemplateIndex);
     m_localIndexPath = inFolder(DataFile::LocalTemplateIndex);
     m_templatesFolder = wxFileName::DirName(inFolder(DataFile::TemplatesFolder)).GetPath(wxPATH_GET_SEPARATOR);
+}
+
+// Listing the font folders first reads fontconfig's configuration and
+// caches, a good part of start-up: a worker does it while the locale and the
+// catalogs load, and the resources step then finds the folders listed (or
+// waits for the worker to finish).
+void Application::StartFontFolderSearch()
+{
+    try {
+        m_fontFolderSearch = std::async(std::launch::async, [] { GetFontFolders(); });
+    } catch (const std::system_error&) {
+        // Without a worker the resources step lists them itself.
+    }
 }
 
 // The system's language with the toolkit's catalogs, and the program's own

@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 
+#include <future>
 #include <memory>
 
 class GuiStyle;
@@ -161,6 +162,7 @@ protected:
 private:
     // Start-up steps.
     bool ListenForFiles();
+    void StartFontFolderSearch();
     void InitLocale();
     bool RunDueOnlineChecks(const wxString& programPath);
     void InitDocManager();
@@ -175,6 +177,9 @@ private:
     void ShowPriceError(const wxString& message);
 
     std::unique_ptr<wxLocale> m_locale;
+    // The worker listing the font folders at start; waited for when the
+    // application goes.
+    std::future<void> m_fontFolderSearch;
     wxString m_commandLineFile;
     wxString m_prefsPath;
     wxString m_priceListPath;

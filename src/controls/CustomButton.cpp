@@ -36,7 +36,8 @@ CustomButton::CustomButton(const GuiStyle* style, wxWindow* parent, wxWindowID i
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (parent) {
         SetFont(parent->GetFont());
-        SetBackgroundColour(parent->GetBackgroundColour());
+        // Like the font (see SetFont), without the toolkit's widget style.
+        wxWindowBase::SetBackgroundColour(parent->GetBackgroundColour());
     }
     SetLabel(label);
     SetCursor(wxCursor(wxCURSOR_HAND));
@@ -98,9 +99,13 @@ void CustomButton::SetLabel(const wxString& label)
     Refresh();
 }
 
+// The button paints all of itself in its font and colours: they are kept
+// without the toolkit's widget style, which would be worked out for every
+// button and never seen.
 bool CustomButton::SetFont(const wxFont& font)
 {
-    const bool changed = wxControl::SetFont(font);
+    InvalidateBestSize();
+    const bool changed = wxWindowBase::SetFont(font);
     ForgetContentSize();
     Refresh();
     return changed;

@@ -27,9 +27,12 @@ LineList* WrapText(const wxString& text, RenderContext& context, int width, int 
 
 void LineBuilder::AddWord(const wxString& word, wxUniChar delimiter)
 {
+    // The space before a word needs no measure of its own: when the word
+    // does not fit, the line breaks before it and the space goes with the
+    // break. Only a space that no word follows is measured alone.
     if (!m_started)
         m_started = true;
-    else if (!m_broken && !TryBreak(" "))
+    else if (!m_broken && (!word.empty() || !TryBreak(" ")))
         m_line += ' ';
     if (!word.empty()) {
         TryBreak(word);
@@ -54,9 +57,13 @@ void LineBuilder::EndParagraph()
 
 bool LineBuilder::TryBreak(const wxString& piece)
 {
+    // Without a width nothing wraps, and an empty line takes any piece: no
+    // measure is needed for either.
+    if (m_width <= 0 || m_line.empty())
+        return false;
     int width = 0;
     m_context->GetTextExtent(m_line + piece, &width, nullptr);
-    if (m_width <= 0 || width <= m_width || m_line.empty())
+    if (width <= m_width)
         return false;
     m_line.Trim(true);
     AddLine(m_line, false);

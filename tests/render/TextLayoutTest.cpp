@@ -78,10 +78,28 @@ TEST(TextLayoutTest, SpacingFollowsTheLineHeightPercentage)
     EXPECT_EQ(LineList().GetExtent(), wxSize(0, 0));
 }
 
-TEST(TextLayoutTest, MeasuresOncePerWordAndSeparator)
+TEST(TextLayoutTest, MeasuresOnlyWhereALineMayBreak)
 {
-    MeasuringContext context(10);
-    std::unique_ptr<LineList> lines(WrapText("eins zwei drei vier", context, 1000, 100));
-    // " -", then one measure per word and per space, and the final line.
-    EXPECT_EQ(context.measures, 1 + 4 + 3 + 1);
+    // " -" first and every finished line last; between them one measure for
+    // each word that follows another on its line (with the space before it)
+    // and for each space that no word follows. A first word, and any text
+    // without a width, is never measured on its own.
+    const struct
+    {
+        const char* text;
+        int width;
+        int measures;
+    } cases[] = {
+        {"eins zwei drei vier", 1000, 1 + 3 + 1},
+        {"eins zwei drei vier", 0, 1 + 1},
+        {"eins zwei drei vier", 50, 1 + 3 + 4},
+        {"a  b", 30, 1 + 2 + 2},
+        {"well-known", 100, 1 + 1 + 1},
+        {"", 100, 1 + 0},
+    };
+    for (const auto& c : cases) {
+        MeasuringContext context(10);
+        std::unique_ptr<LineList> lines(WrapText(c.text, context, c.width, 100));
+        EXPECT_EQ(context.measures, c.measures) << c.text << " at " << c.width;
+    }
 }
