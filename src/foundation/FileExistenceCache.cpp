@@ -1,10 +1,11 @@
 #include "foundation/FileExistenceCache.h"
 
+#include "foundation/FileUtils.h"
+
 #include <wx/filename.h>
 
-#include <cerrno>
+#include <vector>
 
-#include <dirent.h>
 #include <unistd.h>
 
 bool FileExistenceCache::FileExists(const std::string& path)
@@ -40,25 +41,25 @@ bool FileExistenceCache::Listed(const std::string& path)
     return folder.files.count(m_name) != 0;
 }
 
+const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std::string& folderPath)
+{
+    Folder& folder = m_folders[folderPath];
+    if (!folder.listed)
+        folder.listed = List(folderPath, folder);
+    return folder.listed ? &folder.files : nullptr;
+}
+
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
 {
     // Without search permission its files cannot be opened, however
     // readable the list of names is.
     if (::access(folderPath.c_str(), X_OK) != 0)
         return false;
-    DIR* dir = ::opendir(folderPath.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    if (!ListPlainFileNames(folderPath, names))
         return false;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_type == DT_REG)
-            folder.files.emplace(entry->d_name);
-    }
-    const bool whole = errno == 0;
-    ::closedir(dir);
-    if (!whole)
-        folder.files.clear();
-    return whole;
+    folder.files.insert(names.begin(), names.end());
+    return true;
 }
 
 bool FileExistenceCache::LookAt(const std::string& path)

@@ -21,6 +21,11 @@ public:
 
     // path in the file system's encoding.
     bool FileExists(const std::string& path);
+    // The names of the folder's plain files (links to them too) in the file
+    // system's encoding, as the folder was read the first time it was asked
+    // about; null when it cannot be read. The save's clean-up of its image
+    // folder reads the listing that answered whether the pictures are there.
+    const std::unordered_set<std::string>* ListFolder(const std::string& folder);
 
 private:
     struct Folder {
@@ -33,7 +38,8 @@ private:
     // Whether the folder lists name as a plain file; reads the folder when
     // it is asked about often enough.
     bool Listed(const std::string& path);
-    // Reads the folder's plain files; false when it cannot be read.
+    // Reads the folder's plain files (and links to them); false when it
+    // cannot be read.
     static bool List(const std::string& folder, Folder& entries);
     static bool LookAt(const std::string& path);
 

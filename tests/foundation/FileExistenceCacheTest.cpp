@@ -66,3 +66,26 @@ TEST(FileExistenceCacheTest, AnswersAsTheFileSystemWhetherTheFolderIsReadWholeOr
         EXPECT_FALSE(files.FileExists(folder + "/fehlt.jpg"));
     }
 }
+
+// The listing a task reads once: plain files and links to them, as the
+// folder was when first asked about; none for a folder that cannot be read.
+TEST(FileExistenceCacheTest, ListsAFolderOnceWithItsFilesAndLinksToThem)
+{
+    TempDir temp;
+    const std::string folder = temp.GetPath().utf8_string();
+    Touch(folder + "/Strand äöü.jpg");
+    ASSERT_EQ(::mkdir((folder + "/Ordner").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((folder + "/Strand äöü.jpg").c_str(), (folder + "/verweis.jpg").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/fehlt.jpg").c_str(), (folder + "/tot.jpg").c_str()), 0);
+
+    FileExistenceCache files;
+    EXPECT_TRUE(files.FileExists(folder + "/verweis.jpg"));
+    const std::unordered_set<std::string>* names = files.ListFolder(folder);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::unordered_set<std::string>{"Strand äöü.jpg", "verweis.jpg"}));
+    Touch(folder + "/neu.jpg");
+    EXPECT_EQ(files.ListFolder(folder), names);
+    EXPECT_EQ(names->count("neu.jpg"), 0u);
+    EXPECT_TRUE(files.FileExists(folder + "/neu.jpg"));
+    EXPECT_EQ(files.ListFolder(folder + "/fehlt"), nullptr);
+}

@@ -114,13 +114,18 @@ bool SubdirBookPackager::MakeDurable()
 
 void SubdirBookPackager::Commit()
 {
-    wxLogNull quiet;
-    wxArrayString names;
-    if (!ListPlainFiles(m_imageFolder, names))
+    // The listing that told the write which pictures are there, when the
+    // pictures lay in the image folder; the files this save added to the
+    // folder since are its own copies and the backup, both kept.
+    const wxCharBuffer folder = m_imageFolder.fn_str();
+    const auto* names = folder.data() ? GetFiles().ListFolder(folder.data()) : nullptr;
+    if (!names)
         return;
+    wxLogNull quiet;
     wxArrayString doomed;
-    for (const wxString& name : names) {
-        if (name.EndsWith(wxS(".lv")) || name == m_keptName)
+    for (const std::string& native : *names) {
+        const wxString name(native.c_str(), *wxConvFileName);
+        if (name.empty() || name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
         const auto key = m_keyByName.find(name);
         if (key == m_keyByName.end() || key->second.empty())
