@@ -236,10 +236,11 @@ wxString ResolvePath(const wxString& base, const wxString& path)
     return name.GetFullPath();
 }
 
-int GetDocumentPermissions()
+namespace {
+// umask() can only be read by setting it, which would let files that other
+// threads create meanwhile get the wrong mode; the kernel shows it here.
+unsigned ReadProcessUmask()
 {
-    // umask() can only be read by setting it, which would let files that other
-    // threads create meanwhile get the wrong mode; the kernel shows it here.
     unsigned mask = 022;
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -249,6 +250,15 @@ int GetDocumentPermissions()
             break;
         }
     }
+    return mask;
+}
+}
+
+int GetDocumentPermissions()
+{
+    // Read once per process: the program never changes its umask, and every
+    // save asks.
+    static const unsigned mask = ReadProcessUmask();
     return static_cast<int>(0666 & ~mask);
 }
 

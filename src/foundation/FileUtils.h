@@ -50,7 +50,8 @@ wxString MakeAbsolutePath(const wxString& path, const wxString& base = wxString(
 wxString ResolvePath(const wxString& base, const wxString& path);
 
 // The mode of a new document file: 0666 less the process's umask. The mask
-// is read without being changed, so this is safe from any thread.
+// is read once per process without being changed, so this is safe from any
+// thread.
 int GetDocumentPermissions();
 
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
