@@ -6,7 +6,14 @@
 
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+FileExistenceCache::~FileExistenceCache()
+{
+    if (m_statFolder >= 0)
+        ::close(m_statFolder);
+}
 
 bool FileExistenceCache::FileExists(const std::string& path)
 {
@@ -47,6 +54,22 @@ const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std:
     if (!folder.listed)
         folder.listed = List(folderPath, folder);
     return folder.listed ? &folder.files : nullptr;
+}
+
+bool FileExistenceCache::Stat(const std::string& path, struct stat& status)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
+        return ::stat(path.c_str(), &status) == 0;
+    if (m_statFolderPath.size() != slash || path.compare(0, slash, m_statFolderPath) != 0) {
+        if (m_statFolder >= 0)
+            ::close(m_statFolder);
+        m_statFolderPath.assign(path, 0, slash);
+        m_statFolder = ::open(m_statFolderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (m_statFolder < 0)
+        return ::stat(path.c_str(), &status) == 0;
+    return ::fstatat(m_statFolder, path.c_str() + slash + 1, &status, 0) == 0;
 }
 
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)

@@ -13,9 +13,16 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <sys/stat.h>
+
 class FileExistenceCache
 {
 public:
+    FileExistenceCache() = default;
+    ~FileExistenceCache();
+    FileExistenceCache(const FileExistenceCache&) = delete;
+    FileExistenceCache& operator=(const FileExistenceCache&) = delete;
+
     // The number of files asked about in one folder that makes it read whole.
     static constexpr int kListingThreshold = 8;
 
@@ -26,6 +33,11 @@ public:
     // about; null when it cannot be read. The save's clean-up of its image
     // folder reads the listing that answered whether the pictures are there.
     const std::unordered_set<std::string>* ListFolder(const std::string& folder);
+    // stat(2) of the file at path (in the file system's encoding), every
+    // time anew; looked up relative to its folder, which stays open while
+    // the files asked about in a row lie in it, so that the kernel walks
+    // only the name and not the whole path each time.
+    bool Stat(const std::string& path, struct stat& status);
 
 private:
     struct Folder {
@@ -50,4 +62,7 @@ private:
     Folder* m_lastFolder = nullptr;
     // Kept between questions, so that a name needs no new memory.
     std::string m_name;
+    // The folder Stat looked in last, open (-1 when it could not be opened).
+    std::string m_statFolderPath;
+    int m_statFolder = -1;
 };
