@@ -157,9 +157,9 @@ void Book::ReplaceImagePath(const wxString& oldPrefix, const wxString& newPrefix
     m_root->Accept(replacer);
 }
 
-void Book::RefreshImages()
+void Book::RefreshImages(FileExistenceCache* files)
 {
-    BookImageRefresher refresher;
+    BookImageRefresher refresher(files);
     m_root->Accept(refresher);
 }
 

@@ -23,6 +23,7 @@
 class BookPackager;
 class BookPage;
 class BookRoot;
+class FileExistenceCache;
 class ImageProxy;
 class ImageProxyFactory;
 class Spine;
@@ -103,8 +104,8 @@ public:
     // exists there.
     void ReplaceImagePath(const wxString& oldPrefix, const wxString& newPrefix);
     // Every picture re-reads its file time and drops what it cached when the
-    // file changed.
-    void RefreshImages();
+    // file changed; files, when given, is asked for the files' state.
+    void RefreshImages(FileExistenceCache* files = nullptr);
     // Appends the missing font face of every text box that has one.
     void CollectFonts(wxArrayString& fonts);
 

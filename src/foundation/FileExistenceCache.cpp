@@ -1,11 +1,19 @@
 #include "foundation/FileExistenceCache.h"
 
+#include "foundation/FileUtils.h"
+
 #include <wx/filename.h>
 
-#include <cerrno>
+#include <vector>
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+FileExistenceCache::~FileExistenceCache()
+{
+    if (m_statFolder >= 0)
+        ::close(m_statFolder);
+}
 
 bool FileExistenceCache::FileExists(const std::string& path)
 {
@@ -40,25 +48,41 @@ bool FileExistenceCache::Listed(const std::string& path)
     return folder.files.count(m_name) != 0;
 }
 
+const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std::string& folderPath)
+{
+    Folder& folder = m_folders[folderPath];
+    if (!folder.listed)
+        folder.listed = List(folderPath, folder);
+    return folder.listed ? &folder.files : nullptr;
+}
+
+bool FileExistenceCache::Stat(const std::string& path, struct stat& status)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
+        return ::stat(path.c_str(), &status) == 0;
+    if (m_statFolderPath.size() != slash || path.compare(0, slash, m_statFolderPath) != 0) {
+        if (m_statFolder >= 0)
+            ::close(m_statFolder);
+        m_statFolderPath.assign(path, 0, slash);
+        m_statFolder = ::open(m_statFolderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (m_statFolder < 0)
+        return ::stat(path.c_str(), &status) == 0;
+    return ::fstatat(m_statFolder, path.c_str() + slash + 1, &status, 0) == 0;
+}
+
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
 {
     // Without search permission its files cannot be opened, however
     // readable the list of names is.
     if (::access(folderPath.c_str(), X_OK) != 0)
         return false;
-    DIR* dir = ::opendir(folderPath.c_str());
-    if (!dir)
+    std::vector<std::string> names;
+    if (!ListPlainFileNames(folderPath, names))
         return false;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_type == DT_REG)
-            folder.files.emplace(entry->d_name);
-    }
-    const bool whole = errno == 0;
-    ::closedir(dir);
-    if (!whole)
-        folder.files.clear();
-    return whole;
+    folder.files.insert(names.begin(), names.end());
+    return true;
 }
 
 bool FileExistenceCache::LookAt(const std::string& path)

@@ -13,14 +13,31 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <sys/stat.h>
+
 class FileExistenceCache
 {
 public:
+    FileExistenceCache() = default;
+    ~FileExistenceCache();
+    FileExistenceCache(const FileExistenceCache&) = delete;
+    FileExistenceCache& operator=(const FileExistenceCache&) = delete;
+
     // The number of files asked about in one folder that makes it read whole.
     static constexpr int kListingThreshold = 8;
 
     // path in the file system's encoding.
     bool FileExists(const std::string& path);
+    // The names of the folder's plain files (links to them too) in the file
+    // system's encoding, as the folder was read the first time it was asked
+    // about; null when it cannot be read. The save's clean-up of its image
+    // folder reads the listing that answered whether the pictures are there.
+    const std::unordered_set<std::string>* ListFolder(const std::string& folder);
+    // stat(2) of the file at path (in the file system's encoding), every
+    // time anew; looked up relative to its folder, which stays open while
+    // the files asked about in a row lie in it, so that the kernel walks
+    // only the name and not the whole path each time.
+    bool Stat(const std::string& path, struct stat& status);
 
 private:
     struct Folder {
@@ -33,7 +50,8 @@ private:
     // Whether the folder lists name as a plain file; reads the folder when
     // it is asked about often enough.
     bool Listed(const std::string& path);
-    // Reads the folder's plain files; false when it cannot be read.
+    // Reads the folder's plain files (and links to them); false when it
+    // cannot be read.
     static bool List(const std::string& folder, Folder& entries);
     static bool LookAt(const std::string& path);
 
@@ -44,4 +62,7 @@ private:
     Folder* m_lastFolder = nullptr;
     // Kept between questions, so that a name needs no new memory.
     std::string m_name;
+    // The folder Stat looked in last, open (-1 when it could not be opened).
+    std::string m_statFolderPath;
+    int m_statFolder = -1;
 };

@@ -236,10 +236,11 @@ wxString ResolvePath(const wxString& base, const wxString& path)
     return name.GetFullPath();
 }
 
-int GetDocumentPermissions()
+namespace {
+// umask() can only be read by setting it, which would let files that other
+// threads create meanwhile get the wrong mode; the kernel shows it here.
+unsigned ReadProcessUmask()
 {
-    // umask() can only be read by setting it, which would let files that other
-    // threads create meanwhile get the wrong mode; the kernel shows it here.
     unsigned mask = 022;
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -249,6 +250,15 @@ int GetDocumentPermissions()
             break;
         }
     }
+    return mask;
+}
+}
+
+int GetDocumentPermissions()
+{
+    // Read once per process: the program never changes its umask, and every
+    // save asks.
+    static const unsigned mask = ReadProcessUmask();
     return static_cast<int>(0666 & ~mask);
 }
 
@@ -304,15 +314,12 @@ bool CopyFileAtomically(const wxString& from, const wxString& to)
     return CopyStream(in, *out) == static_cast<std::uint64_t>(length) && writer.Commit();
 }
 
-bool ListPlainFiles(const wxString& folder, wxArrayString& names)
+bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names)
 {
-    const wxCharBuffer path = folder.fn_str();
-    if (!path.data())
-        return false;
-    DIR* dir = ::opendir(path.data());
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return false;
-    std::string base(path.data());
+    std::string base(folder);
     if (base.empty() || base.back() != '/')
         base += '/';
     for (;;) {
@@ -326,11 +333,24 @@ bool ListPlainFiles(const wxString& folder, wxArrayString& names)
             struct stat status;
             plain = ::stat((base + entry->d_name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
         }
-        const wxString name(entry->d_name, *wxConvFileName);
-        if (plain && !name.empty())
-            names.Add(name);
+        if (plain && entry->d_name[0] != '\0')
+            names.emplace_back(entry->d_name);
     }
     const bool whole = errno == 0;
     ::closedir(dir);
     return whole;
+}
+
+bool ListPlainFiles(const wxString& folder, wxArrayString& names)
+{
+    const wxCharBuffer path = folder.fn_str();
+    std::vector<std::string> found;
+    if (!path.data() || !ListPlainFileNames(path.data(), found))
+        return false;
+    for (const std::string& name : found) {
+        const wxString converted(name.c_str(), *wxConvFileName);
+        if (!converted.empty())
+            names.Add(converted);
+    }
+    return true;
 }

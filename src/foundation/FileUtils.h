@@ -7,6 +7,9 @@
 #include <wx/dynarray.h>
 #include <wx/string.h>
 
+#include <string>
+#include <vector>
+
 // TMPDIR, TMP or TEMP (the first that is set and not empty), else the system's
 // temporary folder, always ending in "/". Computed once per process; safe to
 // call from any thread.
@@ -47,7 +50,8 @@ wxString MakeAbsolutePath(const wxString& path, const wxString& base = wxString(
 wxString ResolvePath(const wxString& base, const wxString& path);
 
 // The mode of a new document file: 0666 less the process's umask. The mask
-// is read without being changed, so this is safe from any thread.
+// is read once per process without being changed, so this is safe from any
+// thread.
 int GetDocumentPermissions();
 
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
@@ -68,6 +72,8 @@ bool SyncFileSystemOf(const wxString& folder);
 // included), read from the listing itself where it tells the kind, without
 // looking at each file; false when the folder cannot be read.
 bool ListPlainFiles(const wxString& folder, wxArrayString& names);
+// The same with the folder and the names in the file system's encoding.
+bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

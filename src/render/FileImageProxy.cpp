@@ -123,9 +123,19 @@ void FileImageProxy::SetModificationTime(const wxDateTime& time)
 
 void FileImageProxy::CheckFile()
 {
+    CheckFileTime(nullptr);
+}
+
+void FileImageProxy::CheckFileAsking(FileExistenceCache& files)
+{
+    CheckFileTime(&files);
+}
+
+void FileImageProxy::CheckFileTime(FileExistenceCache* files)
+{
     auto lock = Lock();
     wxDateTime now;
-    if (!ReadFileTime(now))
+    if (!ReadFileTime(now, files))
         return;
     NoteFileTime(now);
     if (m_lastSeenTime)
@@ -227,13 +237,14 @@ bool FileImageProxy::FileExists() const
     return m_file.FileExists();
 }
 
-bool FileImageProxy::ReadFileTime(wxDateTime& time) const
+bool FileImageProxy::ReadFileTime(wxDateTime& time, FileExistenceCache* files) const
 {
     if (m_nativePath.empty())
         return FileExists() && m_file.GetTimes(nullptr, &time, nullptr);
     // One look at the file tells both; to the second, as the toolkit tells it.
     struct stat status;
-    if (::stat(m_nativePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool known = files ? files->Stat(m_nativePath, status) : ::stat(m_nativePath.c_str(), &status) == 0;
+    if (!known || !S_ISREG(status.st_mode))
         return false;
     time.Set(static_cast<time_t>(status.st_mtime));
     return true;

@@ -42,6 +42,9 @@ public:
     bool HasFileChanged() override;
     void SetModificationTime(const wxDateTime& time) override;
     void CheckFile() override;
+    // As CheckFile, asking files for the file's state (a save checks every
+    // picture, most of them in one or two folders).
+    void CheckFileAsking(FileExistenceCache& files);
     wxSize GetSize() override;
     int GetOrientation() override;
     void Release(unsigned flags) override;
@@ -61,8 +64,10 @@ protected:
 
 private:
     bool FileExists() const;
-    // The file's modification time, when it is there as a plain file.
-    bool ReadFileTime(wxDateTime& time) const;
+    // The file's modification time, when it is there as a plain file; asks
+    // files for the file's state when given.
+    bool ReadFileTime(wxDateTime& time, FileExistenceCache* files = nullptr) const;
+    void CheckFileTime(FileExistenceCache* files);
     // Notes the file's current time; a change drops every cached picture and
     // the size, which the next question reads from the new file.
     void RefreshFileTimes();

@@ -7,6 +7,7 @@
 #include "book/Book.h"
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
+#include "foundation/FileExistenceCache.h"
 #include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
 #include "render/ImageRotation.h"
@@ -144,6 +145,16 @@ TEST_F(BookImagesTest, CheckListsMissingAndChangedPicturesAndFitsTheChangedCrops
     changedFiles.Clear();
     m_book->CheckImages(nullptr, &changedFiles);
     EXPECT_TRUE(changedFiles.IsEmpty());
+
+    // A save refreshes through its file cache: a file changed again is the
+    // placed one after it too.
+    ReplaceBySmallerVersion(changed);
+    FileExistenceCache files;
+    m_book->RefreshImages(&files);
+    m_book->CheckImages(nullptr, &changedFiles);
+    EXPECT_TRUE(changedFiles.IsEmpty());
+    EXPECT_EQ(inside.GetImageHolder().GetProxy()->GetModificationTime()->GetTicks(),
+              wxFileName(changed).GetModificationTime().GetTicks());
 }
 
 TEST_F(BookImagesTest, CollectsTheOriginalNamesOfPicturesThatLoadSorted)

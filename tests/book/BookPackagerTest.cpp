@@ -7,6 +7,7 @@
 #include "DemoProducts.h"
 
 #include "book/persistence/SubdirBookPackager.h"
+#include "foundation/FileExistenceCache.h"
 #include "foundation/XMLWriter.h"
 #include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
@@ -17,6 +18,8 @@
 #include <wx/mstream.h>
 
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -164,4 +167,39 @@ TEST_F(BookPackagerTest, AFrameWithoutInnerAreaIsWrittenWithoutItsPictureAndKeep
     EXPECT_EQ(bytes.find("origFile"), std::string::npos);
     EXPECT_EQ(element.GetImageHolder().GetProxy()->GetFileName(), picture);
     EXPECT_FALSE(wxFileExists(wxFileName(images, "p.jpg").GetFullPath()));
+}
+
+// With many pictures already in the image folder, the write reads the folder
+// whole to learn they are there, and the tidy-up after the save goes by that
+// same listing: copies made after it and the backup stay, what the save did
+// not store goes, links to files too.
+TEST_F(BookPackagerTest, TidyingUpAfterAFolderReadDuringTheWriteKeepsTheLaterCopies)
+{
+    const wxString images = m_folder.Path("images");
+    wxFileName::Mkdir(images, 0700);
+    HeldBook book = Make("A4-hoch", "heft", 4);
+    ASSERT_TRUE(book);
+    wxArrayString inside;
+    for (int i = 0; i < FileExistenceCache::kListingThreshold + 2; ++i) {
+        inside.Add(Picture(images, wxString::Format("IMG_%d.jpg", i)));
+        PlacePicture(*book, inside.Last());
+    }
+    const wxString outside = Picture(m_folder.Path("fotos"), "neu.jpg");
+    PlacePicture(*book, outside);
+    const wxString stale = Picture(images, "alt.jpg");
+    const wxString link = wxFileName(images, "verweis.jpg").GetFullPath();
+    ASSERT_EQ(::symlink(stale.fn_str(), link.fn_str()), 0);
+    const wxString backup = wxFileName(images, "Urlaub.vorher").GetFullPath();
+    ASSERT_TRUE(PictureFixtures::WriteBytes(backup, "x"));
+
+    SubdirBookPackager packager(images, "", "", "Urlaub.vorher");
+    Write(*book, packager);
+    ASSERT_FALSE(packager.GetErrors().HasErrors()) << packager.GetErrors().GetText();
+    packager.Commit();
+    for (const wxString& picture : inside)
+        EXPECT_TRUE(wxFileExists(picture)) << picture;
+    EXPECT_TRUE(wxFileExists(wxFileName(images, "neu.jpg").GetFullPath()));
+    EXPECT_TRUE(wxFileExists(backup));
+    EXPECT_FALSE(wxFileExists(stale));
+    EXPECT_FALSE(wxFileName::Exists(link, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,4 +66,68 @@ TEST(FileExistenceCacheTest, AnswersAsTheFileSystemWhetherTheFolderIsReadWholeOr
         EXPECT_TRUE(files.FileExists(folder + "/Strand äöü.jpg"));
         EXPECT_FALSE(files.FileExists(folder + "/fehlt.jpg"));
     }
+}
+
+// The listing a task reads once: plain files and links to them, as the
+// folder was when first asked about; none for a folder that cannot be read.
+TEST(FileExistenceCacheTest, ListsAFolderOnceWithItsFilesAndLinksToThem)
+{
+    TempDir temp;
+    const std::string folder = temp.GetPath().utf8_string();
+    Touch(folder + "/Strand äöü.jpg");
+    ASSERT_EQ(::mkdir((folder + "/Ordner").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink((folder + "/Strand äöü.jpg").c_str(), (folder + "/verweis.jpg").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "/fehlt.jpg").c_str(), (folder + "/tot.jpg").c_str()), 0);
+
+    FileExistenceCache files;
+    EXPECT_TRUE(files.FileExists(folder + "/verweis.jpg"));
+    const std::unordered_set<std::string>* names = files.ListFolder(folder);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::unordered_set<std::string>{"Strand äöü.jpg", "verweis.jpg"}));
+    Touch(folder + "/neu.jpg");
+    EXPECT_EQ(files.ListFolder(folder), names);
+    EXPECT_EQ(names->count("neu.jpg"), 0u);
+    EXPECT_TRUE(files.FileExists(folder + "/neu.jpg"));
+    EXPECT_EQ(files.ListFolder(folder + "/fehlt"), nullptr);
+}
+
+// Stat answers as stat(2) of the whole path, anew each time, whichever
+// folder was asked about before (the folder it keeps open changes with them).
+TEST(FileExistenceCacheTest, StatAnswersAsStatOfTheWholePathEveryTime)
+{
+    TempDir temp;
+    const std::string folder = temp.GetPath().utf8_string();
+    ASSERT_EQ(::mkdir((folder + "/Ordner").c_str(), 0700), 0);
+    Touch(folder + "/Strand äöü.jpg");
+    Touch(folder + "/Ordner/IMG_1.jpg");
+    ASSERT_EQ(::symlink((folder + "/Ordner/IMG_1.jpg").c_str(), (folder + "/verweis.jpg").c_str()), 0);
+    ASSERT_EQ(::symlink("fehlt.jpg", (folder + "/tot.jpg").c_str()), 0);
+
+    FileExistenceCache files;
+    const std::string paths[] = {folder + "/Strand äöü.jpg", folder + "/Ordner/IMG_1.jpg", folder + "/verweis.jpg",
+                                 folder + "/fehlt.jpg", folder + "/tot.jpg", folder + "/Ordner",
+                                 folder + "/fehlt/IMG_1.jpg", folder + "/Strand äöü.jpg", "/", "relativ.jpg"};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        struct stat expected {}, asked {};
+        const bool there = ::stat(path.c_str(), &expected) == 0;
+        ASSERT_EQ(files.Stat(path, asked), there);
+        if (there) {
+            EXPECT_EQ(asked.st_ino, expected.st_ino);
+            EXPECT_EQ(asked.st_mode, expected.st_mode);
+        }
+    }
+
+    // Nothing is remembered: a file changed, removed or made meanwhile is
+    // seen as it is now.
+    const std::string picture = folder + "/Strand äöü.jpg";
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, picture.c_str(), times, 0), 0);
+    struct stat status {};
+    ASSERT_TRUE(files.Stat(picture, status));
+    EXPECT_EQ(status.st_mtime, 1000000000);
+    ASSERT_EQ(::unlink(picture.c_str()), 0);
+    EXPECT_FALSE(files.Stat(picture, status));
+    Touch(folder + "/neu.jpg");
+    EXPECT_TRUE(files.Stat(folder + "/neu.jpg", status));
 }

@@ -105,6 +105,28 @@ TEST(FileUtilsTest, TempFolderIsComputedOnceForTheProcess)
     EXPECT_IN_FRESH_PROCESS(ThreadsAgreeOnFirstUse([] { return GetTempFolder(); }));
 }
 
+namespace {
+// In a fresh process: documents get 0666 less the umask the process had when
+// it first asked, whatever the umask is later.
+bool DocumentPermissionsFollowTheFirstUmask(mode_t mask, int expected)
+{
+    ::umask(mask);
+    const int first = GetDocumentPermissions();
+    ::umask(mask ^ 0077);
+    const int later = GetDocumentPermissions();
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(later, expected);
+    return first == expected && later == expected;
+}
+}
+
+TEST(FileUtilsTest, DocumentPermissionsAreReadFromTheUmaskOncePerProcess)
+{
+    EXPECT_IN_FRESH_PROCESS(DocumentPermissionsFollowTheFirstUmask(022, 0644));
+    EXPECT_IN_FRESH_PROCESS(DocumentPermissionsFollowTheFirstUmask(027, 0640));
+    EXPECT_IN_FRESH_PROCESS(DocumentPermissionsFollowTheFirstUmask(077, 0600));
+}
+
 TEST(FileUtilsTest, TempFolderFreeSpaceMatchesDf)
 {
     const std::string folder = GetTempFolder().utf8_string();

@@ -1,10 +1,12 @@
 // Decides where the pictures of a book file live and under which name the
 // file refers to them. It also carries the creator strings written into the
 // file, collects the writer's messages (any message makes a save fail) and
-// owns the temporary files made during a write, which disappear with it.
+// owns the temporary files made during a write, which disappear with it, and
+// the write's answers on which picture files are there.
 #pragma once
 
 #include "foundation/ErrorList.h"
+#include "foundation/FileExistenceCache.h"
 #include "foundation/TempFile.h"
 
 #include <wx/string.h>
@@ -45,10 +47,14 @@ public:
     const wxString& GetCreatorVersion() const { return m_creatorVersion; }
     ErrorList& GetErrors() { return m_errors; }
     const ErrorList& GetErrors() const { return m_errors; }
+    // Whether the pictures' files are there, each looked at (or its folder
+    // read) once while the packager lives.
+    FileExistenceCache& GetFiles() { return m_files; }
 
 private:
     wxString m_creatorName;
     wxString m_creatorVersion;
     std::vector<std::unique_ptr<TempFile>> m_tempFiles;
     ErrorList m_errors;
+    FileExistenceCache m_files;
 };

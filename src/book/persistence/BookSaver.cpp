@@ -294,10 +294,10 @@ bool BookSaver::ExportCrop(ImageElement& element, wxString& stored, int& cropWid
 
 bool BookSaver::Loads(RotatedImageProxy& picture)
 {
-    // A file's proxy asks the save's cache, which looks at each file once
-    // and reads a folder that holds many of them at once.
+    // A file's proxy asks the packager's cache, which looks at each file
+    // once and reads a folder that holds many of them at once.
     if (auto* file = dynamic_cast<FileImageProxy*>(picture.GetInner()))
-        return file->IsOkAsking(m_files);
+        return file->IsOkAsking(m_packager.GetFiles());
     return picture.IsOk();
 }
 

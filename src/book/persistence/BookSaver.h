@@ -5,7 +5,6 @@
 #pragma once
 
 #include "book/nodes/BookNodeVisitor.h"
-#include "foundation/FileExistenceCache.h"
 
 #include <wx/string.h>
 
@@ -59,5 +58,4 @@ private:
     XMLWriter& m_writer;
     BookPackager& m_packager;
     ImageProxyFactory* m_imageProxyFactory;
-    FileExistenceCache m_files;
 };

@@ -76,7 +76,7 @@ bool PersistenceStrategy::Save(Book& book)
         GetErrors().Add(_("Sorry, could not open this file for saving."));
         return false;
     }
-    book.RefreshImages();
+    book.RefreshImages(&m_packager->GetFiles());
     if (!Write(book, file)) {
         if (!GetErrors().HasErrors())
             GetErrors().Add(wxString::Format(_("Failed to save document to the file \"%s\"."), m_path));

@@ -42,19 +42,21 @@ wxString SubdirBookPackager::MakeStorableName(const wxString& fullName)
 
 wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& key, bool)
 {
-    const auto known = m_storedByKey.find(key);
-    if (known != m_storedByKey.end() && !known->second.empty())
-        return known->second;
+    // One look-up per picture: the entry made here is filled in below (it
+    // stays empty when the copy fails, so that a later box tries again).
+    wxString& known = m_storedByKey.try_emplace(key).first->second;
+    if (!known.empty())
+        return known;
     // A picture stored by an earlier save is named as it is.
-    const wxString stored = NameInImageFolder(fileName);
+    wxString stored = NameInImageFolder(fileName);
     if (!stored.empty() && IsStorableName(stored)) {
-        Record(key, fileName, stored);
+        Record(known, key, fileName, std::move(stored));
         return fileName;
     }
     const wxFileName split(fileName);
-    const wxString fullName = split.GetFullName();
+    wxString fullName = split.GetFullName();
     if (split.GetPath() == m_imageFolder && IsStorableName(fullName)) {
-        Record(key, fileName, fullName);
+        Record(known, key, fileName, std::move(fullName));
         return fileName;
     }
     const wxString target = ChooseTarget(MakeStorableName(fullName));
@@ -65,7 +67,7 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
         wxDateTime accessed, modified;
         if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
             wxFileName(target).SetTimes(&accessed, &modified, nullptr);
-        Record(key, target, wxFileName(target).GetFullName());
+        Record(known, key, target, wxFileName(target).GetFullName());
     } else {
         GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
     }
@@ -94,10 +96,11 @@ wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
     return target;
 }
 
-void SubdirBookPackager::Record(const wxString& key, const wxString& storedPath, const wxString& fullName)
+void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, const wxString& storedPath,
+                                wxString fullName)
 {
-    m_storedByKey[key] = storedPath;
-    m_keyByName[fullName] = key;
+    storedByKey = storedPath;
+    m_keyByName.insert_or_assign(std::move(fullName), key);
 }
 
 bool SubdirBookPackager::MakeDurable()
@@ -114,13 +117,18 @@ bool SubdirBookPackager::MakeDurable()
 
 void SubdirBookPackager::Commit()
 {
-    wxLogNull quiet;
-    wxArrayString names;
-    if (!ListPlainFiles(m_imageFolder, names))
+    // The listing that told the write which pictures are there, when the
+    // pictures lay in the image folder; the files this save added to the
+    // folder since are its own copies and the backup, both kept.
+    const wxCharBuffer folder = m_imageFolder.fn_str();
+    const auto* names = folder.data() ? GetFiles().ListFolder(folder.data()) : nullptr;
+    if (!names)
         return;
+    wxLogNull quiet;
     wxArrayString doomed;
-    for (const wxString& name : names) {
-        if (name.EndsWith(wxS(".lv")) || name == m_keptName)
+    for (const std::string& native : *names) {
+        const wxString name(native.c_str(), *wxConvFileName);
+        if (name.empty() || name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
         const auto key = m_keyByName.find(name);
         if (key == m_keyByName.end() || key->second.empty())

@@ -42,7 +42,8 @@ private:
     // The file's name when the path is the image folder's followed by one
     // more component, else the empty text.
     wxString NameInImageFolder(const wxString& fileName) const;
-    void Record(const wxString& key, const wxString& storedPath, const wxString& fullName);
+    // storedByKey: the key's entry in m_storedByKey.
+    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, wxString fullName);
 
     wxString m_imageFolder;
     wxString m_keptName;

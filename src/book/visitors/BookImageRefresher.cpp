@@ -1,10 +1,17 @@
 #include "book/visitors/BookImageRefresher.h"
 
 #include "book/elements/ImageElement.h"
+#include "render/FileImageProxy.h"
 #include "render/RotatedImageProxy.h"
 
 void BookImageRefresher::VisitImage(ImageElement& element)
 {
-    if (RotatedImageProxy* picture = element.GetImageHolder().GetProxy())
+    RotatedImageProxy* picture = element.GetImageHolder().GetProxy();
+    if (!picture)
+        return;
+    auto* file = m_files ? dynamic_cast<FileImageProxy*>(picture->GetInner()) : nullptr;
+    if (file)
+        file->CheckFileAsking(*m_files);
+    else
         picture->CheckFile();
 }

@@ -82,7 +82,10 @@ TEST_F(StrategyTest, FirstSaveCopiesThePicturesAndASecondSaveKeepsThePreviousFil
     EXPECT_EQ(Listing(m_folder.GetPath()), Names({"Fotos", "Urlaub.lv", "Urlaub.lv-Dateien"}));
     EXPECT_EQ(Listing(images), Names({"IMG_1.jpg"}));
     EXPECT_EQ(Bytes(wxFileName(images, "IMG_1.jpg").GetFullPath()), Bytes(source));
-    EXPECT_EQ(ModeOf(document), 0640);
+    // The document's mode comes from the umask as the process first read it
+    // (0640 when this test runs on its own, as ctest runs it); the folder's
+    // from the umask now.
+    EXPECT_EQ(ModeOf(document), GetDocumentPermissions());
     EXPECT_EQ(ModeOf(images), 0750);
     const std::string first = Bytes(document);
 
