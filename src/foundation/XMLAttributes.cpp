@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-// name holds length characters: a text of another length is passed over
-// without looking at its characters.
 bool IsAsciiName(const wxString& text, const char* name, size_t length)
 {
     if (text.length() != length)
@@ -17,6 +13,8 @@ bool IsAsciiName(const wxString& text, const char* name, size_t length)
     }
     return true;
 }
+
+namespace {
 
 bool Store(const wxString* found, wxString* value)
 {
