@@ -83,10 +83,11 @@ private:
                 list.RemoveAt(count, list.GetCount() - count);
             else if (list.GetCount() < count)
                 list.SetCount(count);
-            for (size_t i = 0; i < count; i += 2) {
-                list[i] = self.m_strings->Name(attributes[i], self.m_name);
-                self.m_strings->Assign(list[i + 1], attributes[i + 1]);
-            }
+            self.m_nameSources.resize(count / 2, nullptr);
+            for (size_t i = 0; i < count; i += 2)
+                self.SetAttributeName(i, attributes[i]);
+            for (size_t i = 1; i < count; i += 2)
+                self.m_strings->Assign(list[i], attributes[i]);
             self.OnStartElement(self.m_strings->Name(name, self.m_name), list);
         });
     }
@@ -156,6 +157,18 @@ bool SAXParser::Parse(wxInputStream& stream)
     if (XML_ParseBuffer(m_parser, 0, XML_TRUE) != XML_STATUS_OK)
         return Fail();
     return true;
+}
+
+void SAXParser::SetAttributeName(size_t position, const char* name)
+{
+    const wxString& ready = m_strings->Name(name, m_name);
+    const wxString*& source = m_nameSources[position / 2];
+    // A ready name stays unchanged: the list still holds it when it was
+    // copied from there last time.
+    if (source == &ready)
+        return;
+    m_attributes[position] = ready;
+    source = &ready == &m_name ? nullptr : &ready;
 }
 
 const wxString& SAXParser::Text(const char* text, int length)

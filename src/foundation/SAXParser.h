@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
 
 class SAXStrings;
 class wxInputStream;
@@ -48,6 +49,8 @@ private:
     // The decoded text, in the reused text string.
     const wxString& Text(const char* text, int length);
     const wxString& Text(const char* text);
+    // Puts the decoded attribute name at that position of the list.
+    void SetAttributeName(size_t position, const char* name);
 
     XML_ParserStruct* m_parser;
     std::unique_ptr<SAXStrings> m_strings;
@@ -56,6 +59,9 @@ private:
     wxString m_text;
     wxString m_name;
     wxArrayString m_attributes;
+    // For each name in the list, the ready name it was copied from; null
+    // for one decoded for that tag alone.
+    std::vector<const wxString*> m_nameSources;
     wxString m_errorMessage;
     // Set when an operation threw: the parse stops with this message.
     bool m_aborted = false;

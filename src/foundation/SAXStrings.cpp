@@ -16,6 +16,12 @@ uint32_t Hash(const char* text, size_t length)
     return hash;
 }
 
+// Names lie close together in expat's pool: the pointer's bits are mixed.
+size_t RecentSlot(const char* name)
+{
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * 0x9E3779B97F4A7C15ULL) >> 58);
+}
+
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
@@ -87,16 +93,35 @@ void SAXStrings::Assign(wxString& target, const char* text)
     Assign(target, text, std::strlen(text));
 }
 
+const SAXStrings::Entry* SAXStrings::FindRecent(const char* name) const
+{
+    const Recent& recent = m_recent[RecentSlot(name)];
+    if (recent.pointer != name || std::strcmp(recent.entry->key.c_str(), name) != 0)
+        return nullptr;
+    return recent.entry;
+}
+
+void SAXStrings::RememberRecent(const char* name, const Entry& entry)
+{
+    Recent& recent = m_recent[RecentSlot(name)];
+    recent.pointer = name;
+    recent.entry = &entry;
+}
+
 const wxString& SAXStrings::Name(const char* name, wxString& overflow)
 {
+    if (const Entry* recent = FindRecent(name))
+        return recent->name;
     const size_t length = std::strlen(name);
     const uint32_t hash = Hash(name, length);
     size_t slot = hash & (kNameSlots - 1);
     // An empty key marks a free slot: no name is empty.
     for (; !m_names[slot].key.empty(); slot = (slot + 1) & (kNameSlots - 1)) {
         const Entry& entry = m_names[slot];
-        if (entry.hash == hash && entry.key.size() == length && std::memcmp(entry.key.data(), name, length) == 0)
+        if (entry.hash == hash && entry.key.size() == length && std::memcmp(entry.key.data(), name, length) == 0) {
+            RememberRecent(name, entry);
             return entry.name;
+        }
     }
     if (length == 0 || m_nameCount == kMaxNames) {
         Assign(overflow, name, length);
@@ -107,5 +132,6 @@ const wxString& SAXStrings::Name(const char* name, wxString& overflow)
     entry.key.assign(name, length);
     Assign(entry.name, name, length);
     ++m_nameCount;
+    RememberRecent(name, entry);
     return entry.name;
 }

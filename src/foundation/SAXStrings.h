@@ -31,7 +31,21 @@ private:
         wxString name;
     };
 
+    // The table's slot of the name last looked up at each pointer, by the
+    // pointer's bits: expat hands the same attribute name over at the same
+    // place again and again. A hit is checked against the stored name.
+    struct Recent {
+        const char* pointer = nullptr;
+        const Entry* entry = nullptr;
+    };
+    // 64 slots: a name's slot is the top six bits of a product.
+    static constexpr size_t kRecentSlots = 64;
+
+    const Entry* FindRecent(const char* name) const;
+    void RememberRecent(const char* name, const Entry& entry);
+
     std::vector<Entry> m_names;
+    Recent m_recent[kRecentSlots];
     size_t m_nameCount = 0;
     std::vector<wchar_t> m_scratch;
 };

@@ -1,18 +1,20 @@
 #include "foundation/XMLAttributes.h"
 
-namespace {
+#include <cstring>
 
-bool IsAsciiName(const wxString& text, const char* name)
+bool IsAsciiName(const wxString& text, const char* name, size_t length)
 {
+    if (text.length() != length)
+        return false;
     const wchar_t* chars = text.wc_str();
-    const size_t length = text.length();
-    size_t i = 0;
-    for (; name[i]; ++i) {
-        if (i == length || chars[i] != static_cast<unsigned char>(name[i]))
+    for (size_t i = 0; i < length; ++i) {
+        if (chars[i] != static_cast<unsigned char>(name[i]))
             return false;
     }
-    return i == length;
+    return true;
 }
+
+namespace {
 
 bool Store(const wxString* found, wxString* value)
 {
@@ -41,8 +43,10 @@ wxString GetAttribute(const wxArrayString& attributes, const wxString& name)
 
 const wxString* FindAttributeValue(const wxArrayString& attributes, const char* name)
 {
-    for (size_t i = 0; i + 1 < attributes.GetCount(); i += 2) {
-        if (IsAsciiName(attributes[i], name))
+    const size_t length = std::strlen(name);
+    const size_t count = attributes.GetCount();
+    for (size_t i = 0; i + 1 < count; i += 2) {
+        if (IsAsciiName(attributes[i], name, length))
             return &attributes[i + 1];
     }
     return nullptr;

@@ -5,6 +5,10 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+// Whether text is name, which holds length ASCII characters: a text of
+// another length is passed over without looking at its characters.
+bool IsAsciiName(const wxString& text, const char* name, size_t length);
+
 // True when the attribute is present (its value may be empty); its value is
 // stored into *value when value is not null.
 bool FindAttribute(const wxArrayString& attributes, const wxString& name, wxString* value = nullptr);

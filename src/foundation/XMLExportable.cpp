@@ -27,11 +27,13 @@ Decimal ParseDecimal(const wxString& text, unsigned long limit, bool& negative, 
     if (it == end || *it < '0' || *it > '9')
         return Decimal::kNone;
     magnitude = 0;
+    // Overflow checks by multiplication, not a division per digit.
     for (; it != end && *it >= '0' && *it <= '9'; ++it) {
         const unsigned long digit = static_cast<unsigned long>(*it - '0');
-        if (magnitude > (limit - digit) / 10)
+        unsigned long next;
+        if (__builtin_mul_overflow(magnitude, 10ul, &next) || __builtin_add_overflow(next, digit, &next) || next > limit)
             return Decimal::kTooLarge;
-        magnitude = magnitude * 10 + digit;
+        magnitude = next;
     }
     return Decimal::kFits;
 }

@@ -196,7 +196,7 @@ void XMLWriter::OpenTag(const wchar_t* name)
     const size_t nameLength = Length(name);
     char* out = Reserve(1 + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
     *out++ = '<';
-    out = EncodeWhole(out, name, nameLength, Mode::Plain);
+    out = EncodeName(out, name, nameLength);
     m_used = out - m_buffer.data();
 }
 
@@ -205,7 +205,7 @@ char* XMLWriter::StartAttribute(const wchar_t* name, size_t valueRoom)
     const size_t nameLength = Length(name);
     char* out = Reserve(kAttributeBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)] + valueRoom);
     *out++ = ' ';
-    out = EncodeWhole(out, name, nameLength, Mode::Plain);
+    out = EncodeName(out, name, nameLength);
     return Put(out, "=\"");
 }
 
@@ -249,7 +249,7 @@ void XMLWriter::EndElement(const wchar_t* name)
     const size_t nameLength = Length(name);
     char* out = Reserve(kTagBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
     out = Put(out, "</");
-    out = EncodeWhole(out, name, nameLength, Mode::Plain);
+    out = EncodeName(out, name, nameLength);
     out = Put(out, ">\n");
     m_used = out - m_buffer.data();
     if (m_depth > 0)
@@ -390,6 +390,18 @@ char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode
         return end;
     m_cdataBrackets = startBrackets;
     return out;
+}
+
+char* XMLWriter::EncodeName(char* out, const wchar_t* name, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = name[i];
+        // Blank, controls and everything beyond ASCII: the general way.
+        if (c <= 0x20 || c >= 0x7F)
+            return EncodeWhole(out, name, length, Mode::Plain);
+        out[i] = char(c);
+    }
+    return out + length;
 }
 
 char* XMLWriter::Encode(char* out, const wchar_t* text, size_t length, Mode mode)

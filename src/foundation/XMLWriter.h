@@ -81,6 +81,9 @@ private:
     char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
     // Encode, leaving the text out whole (answering out) when it fails.
     char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
+    // An element's or attribute's name: the callers' ASCII names copied as
+    // they stand, any other through EncodeWhole in plain mode.
+    char* EncodeName(char* out, const wchar_t* name, size_t length);
     // A blank and name=" of an attribute inside the open tag, with room for
     // valueRoom more bytes after it.
     char* StartAttribute(const wchar_t* name, size_t valueRoom);

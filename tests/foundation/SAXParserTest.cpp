@@ -276,3 +276,34 @@ TEST(SAXParserTest, ExceptionInAnOperationStopsTheParse)
     EXPECT_EQ(parser.GetErrorMessage(), "Element nicht lesbar");
     EXPECT_EQ(parser.events, std::vector<std::string>{"start:r"});
 }
+
+// Attribute names repeat from tag to tag in other orders and numbers, and
+// a document can use more names than the parser keeps ready: each tag gets
+// exactly its own names, whatever the tags before it had.
+TEST(SAXParserTest, EachTagGetsItsOwnAttributeNames)
+{
+    std::string document = "<r>";
+    std::vector<std::string> expected;
+    const auto add = [&](const std::string& tag, const std::string& line) {
+        document += tag;
+        expected.push_back(line);
+        expected.push_back("end:e");
+    };
+    add("<e a='1' b='2' c='3'/>", "start:e|a|1|b|2|c|3");
+    add("<e c='3' a='1'/>", "start:e|c|3|a|1");
+    add("<e a='1' b='2' c='3' d='4'/>", "start:e|a|1|b|2|c|3|d|4");
+    add("<e/>", "start:e");
+    add("<e b='2' a='1' c='3'/>", "start:e|b|2|a|1|c|3");
+    // Past the ready names: each new name is decoded for its tag alone.
+    for (int i = 0; i < 600; ++i) {
+        const std::string n = std::to_string(i);
+        add("<e n" + n + "='" + n + "' a='1' m" + n + "='x'/>", "start:e|n" + n + "|" + n + "|a|1|m" + n + "|x");
+    }
+    add("<e a='1' b='2'/>", "start:e|a|1|b|2");
+    document += "</r>";
+    Recorder recorder;
+    ASSERT_TRUE(ParseBytes(recorder, document));
+    ASSERT_EQ(recorder.events.size(), expected.size() + 2);
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(recorder.events[i + 1], expected[i]) << i;
+}

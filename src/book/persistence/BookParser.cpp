@@ -14,7 +14,6 @@
 #include "catalogue/CustomerDataParser.h"
 #include "catalogue/ResourceRegistry.h"
 #include "foundation/FileUtils.h"
-#include "foundation/XMLAttributes.h"
 #include "foundation/XMLExportable.h"
 #include "render/BuiltinObjects.h"
 #include "render/ColourFunctions.h"
@@ -48,20 +47,29 @@ enum State : int {
     kBackground,
 };
 
-unsigned long UnsignedOf(const wxArrayString& attributes, const char* name, unsigned long fallback = 0)
+unsigned long UnsignedOf(const AttributeIndex& attributes, const char* name, unsigned long fallback = 0)
 {
-    const wxString* value = FindAttributeValue(attributes, name);
+    const wxString* value = attributes.Find(name);
     return value ? XMLExportable::ParseULong(*value) : fallback;
 }
 
-int IntOf(const wxArrayString& attributes, const char* name, int fallback = 0)
+int IntOf(const AttributeIndex& attributes, const char* name, int fallback = 0)
 {
     return static_cast<int>(UnsignedOf(attributes, name, static_cast<unsigned long>(fallback)));
 }
 
-wxColour ColourOf(const wxArrayString& attributes, const char* name)
+wxColour ColourOf(const AttributeIndex& attributes, const char* name)
 {
-    return HexToColour(AttributeValue(attributes, name));
+    return HexToColour(attributes.Value(name));
+}
+
+// The built-in object that the attribute names, found by find; null when
+// the attribute is absent.
+template <class Object>
+Object* Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&))
+{
+    const wxString* key = attributes.Find(name);
+    return key ? find(*key) : nullptr;
 }
 
 bool IsContainerState(int state)
@@ -100,8 +108,10 @@ int BookParser::Refuse(const wchar_t* message)
     return kSkip;
 }
 
-int BookParser::StartElement(int state, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
+int BookParser::StartElement(int state, const wxString& name, const wxArrayString& list, ParserDelegate** sub)
 {
+    m_attributes.Reset(list);
+    const AttributeIndex& attributes = m_attributes;
     switch (state) {
     case kSkip:
         return name == wxS("Book") ? StartBook(attributes) : kSkip;
@@ -127,7 +137,7 @@ int BookParser::StartElement(int state, const wxString& name, const wxArrayStrin
     }
 }
 
-int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub)
+int BookParser::StartBookChild(int, const wxString& name, const AttributeIndex& attributes, ParserDelegate** sub)
 {
     if (name == wxS("Pages"))
         return StartPages(attributes);
@@ -147,7 +157,7 @@ int BookParser::StartBookChild(int, const wxString& name, const wxArrayString& a
     return kSkip;
 }
 
-int BookParser::StartContainerChild(int state, const wxString& name, const wxArrayString& attributes)
+int BookParser::StartContainerChild(int state, const wxString& name, const AttributeIndex& attributes)
 {
     if (name == wxS("TextElement"))
         return StartText(attributes);
@@ -160,35 +170,35 @@ int BookParser::StartContainerChild(int state, const wxString& name, const wxArr
     return kSkip;
 }
 
-int BookParser::StartBook(const wxArrayString& attributes)
+int BookParser::StartBook(const AttributeIndex& attributes)
 {
-    wxString version;
-    m_version = FindAttribute(attributes, "version", &version) ? XMLExportable::ParseULong(version) : 1;
-    m_creation = XMLExportable::ParseLong(AttributeValue(attributes, "creation"));
-    wxString cwd;
-    if (FindAttribute(attributes, "cwd", &cwd))
-        m_folders.Add(cwd.empty() ? cwd : Resolve(cwd));
+    const wxString* version = attributes.Find("version");
+    m_version = version ? XMLExportable::ParseULong(*version) : 1;
+    m_creation = XMLExportable::ParseLong(attributes.Value("creation"));
+    if (const wxString* cwd = attributes.Find("cwd"))
+        m_folders.Add(cwd->empty() ? *cwd : Resolve(*cwd));
     if (m_version == 1) {
-        m_book = m_factory.CreateBookByName(AttributeValue(attributes, "pageLayout"), wxString(),
-                                            AttributeValue(attributes, "cover"));
+        m_book = m_factory.CreateBookByName(attributes.Value("pageLayout"), wxString(),
+                                            attributes.Value("cover"));
         return m_book ? kBook : Refuse(L"Unbekanntes Format oder Bindung");
     }
     if (m_version != 2)
         return Refuse(L"Ungültige Versionsnummer");
-    wxString hash;
-    if (m_checkHash && (!FindAttribute(attributes, "hash", &hash) || hash != m_factory.GetTemplateHash()))
+    const wxString* hash = attributes.Find("hash");
+    if (m_checkHash && (!hash || *hash != m_factory.GetTemplateHash()))
         return Refuse(L"Lorvanta wurde mit einer abweichenden Layoutvorlage erzeugt");
     return kBook;
 }
 
-int BookParser::StartPages(const wxArrayString& attributes)
+int BookParser::StartPages(const AttributeIndex& attributes)
 {
     if (m_version == 2) {
         if (m_book)
             return kSkip;
-        wxString layout, cover;
-        if (FindAttribute(attributes, "pageLayout", &layout) && FindAttribute(attributes, "cover", &cover))
-            m_book = m_factory.CreateBookByName(layout, AttributeValue(attributes, "variant"), cover);
+        const wxString* layout = attributes.Find("pageLayout");
+        const wxString* cover = attributes.Find("cover");
+        if (layout && cover)
+            m_book = m_factory.CreateBookByName(*layout, attributes.Value("variant"), *cover);
         if (!m_book)
             return Refuse(L"Unbekanntes Format oder Bindung");
     }
@@ -207,20 +217,20 @@ void BookParser::ApplyHeldSettings()
     m_options.reset();
 }
 
-int BookParser::StartPage(int state, const wxArrayString& attributes)
+int BookParser::StartPage(int state, const AttributeIndex& attributes)
 {
-    wxString background;
-    if (!FindAttribute(attributes, "background", &background))
+    const wxString* background = attributes.Find("background");
+    if (!background)
         return Refuse(state == kPage ? L"Ungültige Seitendefinition" : L"Ungültige Coverdefinition");
     m_page.reset(m_book->CreatePage());
-    m_free = !FindAttribute(attributes, "layout");
-    m_spreadImage = XMLExportable::ParseBool(AttributeValue(attributes, "spreadImage"));
+    m_free = !attributes.Has("layout");
+    m_spreadImage = XMLExportable::ParseBool(attributes.Value("spreadImage"));
     m_position = 0;
-    ApplyBackgroundValue(*m_page, background);
+    ApplyBackgroundValue(*m_page, *background);
     return state;
 }
 
-int BookParser::StartSpine(const wxArrayString& attributes)
+int BookParser::StartSpine(const AttributeIndex& attributes)
 {
     m_spine.reset(m_book->CreateSpine());
     if (!m_spine->GetVariant()) {
@@ -228,11 +238,10 @@ int BookParser::StartSpine(const wxArrayString& attributes)
         return Refuse(L"Ungültige Rückendefinition");
     }
     m_free = false;
-    m_spreadImage = XMLExportable::ParseBool(AttributeValue(attributes, "spreadImage"));
+    m_spreadImage = XMLExportable::ParseBool(attributes.Value("spreadImage"));
     m_position = 0;
-    wxString background;
-    if (FindAttribute(attributes, "background", &background))
-        ApplyBackgroundValue(*m_spine, background);
+    if (const wxString* background = attributes.Find("background"))
+        ApplyBackgroundValue(*m_spine, *background);
     return kSpine;
 }
 
@@ -243,32 +252,32 @@ ElementContainer* BookParser::CurrentContainer() const
     return m_spine.get();
 }
 
-int BookParser::StartText(const wxArrayString& attributes)
+int BookParser::StartText(const AttributeIndex& attributes)
 {
-    wxString font;
-    Element* target = FindAttribute(attributes, "font", &font) ? FindTarget(wxCLASSINFO(TextElement), attributes) : nullptr;
+    const wxString* font = attributes.Find("font");
+    Element* target = font ? FindTarget(wxCLASSINFO(TextElement), attributes) : nullptr;
     if (!target)
         return Refuse(L"Ungültiges Textelement");
     auto& text = static_cast<TextElement&>(*target);
     text.SetAngle(IntOf(attributes, "angle"));
     // A size beyond the font engine's range is taken as its largest size.
     const int size = std::min(IntOf(attributes, "size"), kMaxFontPointSize);
-    text.SetFontByName(font, size, IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
+    text.SetFontByName(*font, size, IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
     ApplyFrame(text, attributes, true);
     text.SetBackgroundColour(ColourOf(attributes, "bgcolor"));
     TextBlock& block = text.GetTextBlock();
     block.SetColour(ColourOf(attributes, "color"));
-    block.SetHorizontalAlignment(BookValues::ParseAlignment(AttributeValue(attributes, "align")));
-    block.SetVerticalAlignment(BookValues::ParseAlignment(AttributeValue(attributes, "valign")));
+    block.SetHorizontalAlignment(BookValues::ParseAlignment(attributes.Value("align")));
+    block.SetVerticalAlignment(BookValues::ParseAlignment(attributes.Value("valign")));
     block.SetLineHeight(IntOf(attributes, "lineheight", GetDefaultLineHeight()));
     m_textTarget = &text;
     m_text.clear();
     return kText;
 }
 
-int BookParser::StartImage(const wxArrayString& attributes)
+int BookParser::StartImage(const AttributeIndex& attributes)
 {
-    Element* target = FindAttribute(attributes, "file") ? FindTarget(wxCLASSINFO(ImageElement), attributes) : nullptr;
+    Element* target = attributes.Has("file") ? FindTarget(wxCLASSINFO(ImageElement), attributes) : nullptr;
     if (!target)
         return Refuse(L"Ungültiges Bildelement");
     auto& image = static_cast<ImageElement&>(*target);
@@ -278,29 +287,29 @@ int BookParser::StartImage(const wxArrayString& attributes)
     return kImage;
 }
 
-int BookParser::StartGraphics(const wxArrayString& attributes)
+int BookParser::StartGraphics(const AttributeIndex& attributes)
 {
     // Clip-art has no place on the spine.
-    wxString file;
-    Element* target = FindAttribute(attributes, "file", &file) && m_page ? FindTarget(wxCLASSINFO(GraphicsElement), attributes) : nullptr;
+    const wxString* file = attributes.Find("file");
+    Element* target = file && m_page ? FindTarget(wxCLASSINFO(GraphicsElement), attributes) : nullptr;
     if (!target)
         return Refuse(L"Ungültiges Bildelement");
     auto& graphics = static_cast<GraphicsElement&>(*target);
     graphics.SetAngle(IntOf(attributes, "angle"));
     ApplyFrame(graphics, attributes, true);
-    if (!file.empty())
-        graphics.SetGraphic(ResourceRegistry::CreateGraphic(file));
+    if (!file->empty())
+        graphics.SetGraphic(ResourceRegistry::CreateGraphic(*file));
     return kGraphics;
 }
 
-int BookParser::StartBackground(int state, const wxArrayString& attributes)
+int BookParser::StartBackground(int state, const AttributeIndex& attributes)
 {
     PrintableArea* area = nullptr;
     if (state == kPages)
         area = m_book->GetRoot().GetCoverSpread();
     else
         area = CurrentContainer();
-    if (!area || !FindAttribute(attributes, "file"))
+    if (!area || !attributes.Has("file"))
         return Refuse(L"Ungültiges Hintergrundelement");
     ImageElement& background = area->GetBackgroundElement();
     background.SetAngle(IntOf(attributes, "angle"));
@@ -309,23 +318,24 @@ int BookParser::StartBackground(int state, const wxArrayString& attributes)
     return kBackground;
 }
 
-int BookParser::StartOption(const wxArrayString& attributes)
+int BookParser::StartOption(const AttributeIndex& attributes)
 {
-    wxString name, value;
-    if (!FindAttribute(attributes, "name", &name) || !FindAttribute(attributes, "value", &value))
+    const wxString* name = attributes.Find("name");
+    const wxString* value = attributes.Find("value");
+    if (!name || !value)
         return Refuse(L"Ungültige Option");
-    m_options->Set(name, value);
+    m_options->Set(*name, *value);
     return kOption;
 }
 
-int BookParser::Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const
+int BookParser::Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const
 {
-    const wxString& value = AttributeValue(attributes, name);
+    const wxString& value = attributes.Value(name);
     const long number = isSigned ? XMLExportable::ParseLong(value) : static_cast<long>(static_cast<unsigned>(XMLExportable::ParseULong(value)));
     return static_cast<int>(number * m_unitScale);
 }
 
-void BookParser::ApplyFrame(Element& element, const wxArrayString& attributes, bool geometry) const
+void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry) const
 {
     element.SetBorderWidth(Scaled(attributes, "border", false));
     element.SetBorderColour(ColourOf(attributes, "bordercolor"));
@@ -337,32 +347,40 @@ void BookParser::ApplyFrame(Element& element, const wxArrayString& attributes, b
     }
 }
 
-void BookParser::ApplyPicture(ImageElement& element, const wxArrayString& attributes)
+void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attributes)
 {
-    const wxString& file = AttributeValue(attributes, "file");
+    const wxString& file = attributes.Value("file");
     if (file.empty())
         return;
-    const wxString* original = FindAttributeValue(attributes, "origFile");
+    const wxString* original = attributes.Find("origFile");
     ImageProxy* proxy = m_book->CreateImageProxy(Resolve(file), original ? *original : file, wxBITMAP_TYPE_ANY);
     const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
     if (lastModified == 0xFFFFFFFFul)
         proxy->SetModificationTime(wxDateTime());
     else if (lastModified != 0)
         proxy->SetModificationTime(wxDateTime(wxLongLong(static_cast<long long>(lastModified) * 1000)));
+    // The picture gets its filters before the holder takes it, so that
+    // nothing made from it has to be released; setting the rotation, even
+    // to none, ends the derivation from the file's own orientation.
+    auto* picture = new RotatedImageProxy(proxy);
+    picture->SetRotation(Named(attributes, "rotate", &FindImageRotation));
+    picture->SetMirror(Named(attributes, "mirror", &FindImageMirror));
+    if (const wxString* effect = attributes.Find("effect"))
+        picture->SetColorEffect(BookValues::ParseEffect(*effect));
     ImageHolder& holder = element.GetImageHolder();
-    holder.SetProxy(new RotatedImageProxy(proxy));
-    holder.SetRotation(FindImageRotation(AttributeValue(attributes, "rotate")));
-    holder.SetMirror(FindImageMirror(AttributeValue(attributes, "mirror")));
-    holder.SetColorEffect(BookValues::ParseEffect(AttributeValue(attributes, "effect")));
-    holder.SetShape(FindShape(AttributeValue(attributes, "shape")));
-    holder.SetGradient(FindGradient(AttributeValue(attributes, "gradient")));
+    holder.SetProxy(picture);
+    // A new picture has neither shape nor gradient.
+    if (Shape* shape = Named(attributes, "shape", &FindShape))
+        holder.SetShape(shape);
+    if (Gradient* gradient = Named(attributes, "gradient", &FindGradient))
+        holder.SetGradient(gradient);
     holder.SetCropOffset(wxPoint(IntOf(attributes, "offsetX"), IntOf(attributes, "offsetY")));
     const int width = IntOf(attributes, "width");
     if (width != 0)
         holder.SetCropSize(wxSize(width, holder.GetCropSize().y));
 }
 
-Element* BookParser::FindTarget(const wxClassInfo* kind, const wxArrayString& attributes)
+Element* BookParser::FindTarget(const wxClassInfo* kind, const AttributeIndex& attributes)
 {
     Element* target = nullptr;
     if (m_page) {
@@ -376,7 +394,7 @@ Element* BookParser::FindTarget(const wxClassInfo* kind, const wxArrayString& at
     return target && target->GetClassInfo()->IsKindOf(kind) ? target : nullptr;
 }
 
-Element* BookParser::FindSpineTarget(const wxClassInfo* kind, const wxArrayString& attributes)
+Element* BookParser::FindSpineTarget(const wxClassInfo* kind, const AttributeIndex& attributes)
 {
     const size_t count = m_spine->GetElementCount();
     if (kind == wxCLASSINFO(TextElement)) {
@@ -395,7 +413,7 @@ Element* BookParser::FindSpineTarget(const wxClassInfo* kind, const wxArrayStrin
     return MakeElement(kind, attributes);
 }
 
-Element* BookParser::MakeElement(const wxClassInfo* kind, const wxArrayString& attributes)
+Element* BookParser::MakeElement(const wxClassInfo* kind, const AttributeIndex& attributes)
 {
     BookRoot& root = m_book->GetRoot();
     const int x = Scaled(attributes, "posX", true);

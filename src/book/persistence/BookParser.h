@@ -7,6 +7,7 @@
 #pragma once
 
 #include "book/BookOptions.h"
+#include "foundation/AttributeIndex.h"
 #include "foundation/ErrorList.h"
 #include "foundation/ParserDelegate.h"
 
@@ -50,17 +51,17 @@ public:
     void SetDocumentFolder(const wxString& folder) { m_documentFolder = folder; }
 
 private:
-    int StartBookChild(int state, const wxString& name, const wxArrayString& attributes, ParserDelegate** sub);
-    int StartContainerChild(int state, const wxString& name, const wxArrayString& attributes);
-    int StartBook(const wxArrayString& attributes);
-    int StartPages(const wxArrayString& attributes);
-    int StartPage(int state, const wxArrayString& attributes);
-    int StartSpine(const wxArrayString& attributes);
-    int StartText(const wxArrayString& attributes);
-    int StartImage(const wxArrayString& attributes);
-    int StartGraphics(const wxArrayString& attributes);
-    int StartBackground(int state, const wxArrayString& attributes);
-    int StartOption(const wxArrayString& attributes);
+    int StartBookChild(int state, const wxString& name, const AttributeIndex& attributes, ParserDelegate** sub);
+    int StartContainerChild(int state, const wxString& name, const AttributeIndex& attributes);
+    int StartBook(const AttributeIndex& attributes);
+    int StartPages(const AttributeIndex& attributes);
+    int StartPage(int state, const AttributeIndex& attributes);
+    int StartSpine(const AttributeIndex& attributes);
+    int StartText(const AttributeIndex& attributes);
+    int StartImage(const AttributeIndex& attributes);
+    int StartGraphics(const AttributeIndex& attributes);
+    int StartBackground(int state, const AttributeIndex& attributes);
+    int StartOption(const AttributeIndex& attributes);
     // Flags the file invalid and keeps the message; answers 0 (skip).
     int Refuse(const wchar_t* message);
     void EndBook();
@@ -74,14 +75,14 @@ private:
     // The element of that kind at the element position of the current page
     // or spine that receives the values, made when the rules allow; null
     // when refused.
-    Element* FindTarget(const wxClassInfo* kind, const wxArrayString& attributes);
-    Element* FindSpineTarget(const wxClassInfo* kind, const wxArrayString& attributes);
-    Element* MakeElement(const wxClassInfo* kind, const wxArrayString& attributes);
-    void ApplyFrame(Element& element, const wxArrayString& attributes, bool geometry) const;
-    void ApplyPicture(ImageElement& element, const wxArrayString& attributes);
+    Element* FindTarget(const wxClassInfo* kind, const AttributeIndex& attributes);
+    Element* FindSpineTarget(const wxClassInfo* kind, const AttributeIndex& attributes);
+    Element* MakeElement(const wxClassInfo* kind, const AttributeIndex& attributes);
+    void ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry) const;
+    void ApplyPicture(ImageElement& element, const AttributeIndex& attributes);
     void ApplyBackgroundValue(ElementContainer& container, const wxString& value);
     void ApplyCustomBackground(ElementContainer& container, const wxString& value);
-    int Scaled(const wxArrayString& attributes, const char* name, bool isSigned) const;
+    int Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const;
     wxString Resolve(const wxString& path) const;
 
     const BookFactory& m_factory;
@@ -105,4 +106,6 @@ private:
     std::unique_ptr<BookOptions> m_options;
     std::unique_ptr<CustomerDataParser> m_customerParser;
     ErrorList m_errors;
+    // The current start tag's attributes.
+    AttributeIndex m_attributes;
 };
