@@ -36,23 +36,13 @@ const wxString* AttributeIndex::Find(const char* name) const
 {
     const size_t length = std::strlen(name);
     if (!m_indexed || length == 0)
-        return Scan(name, length);
+        return FindAttributeValue(*m_list, name);
     const wxArrayString& list = *m_list;
     for (size_t slot = Slot(length, name[0], name[length / 2], name[length - 1]); m_slots[slot] != kEmpty;
          slot = (slot + 1) % kSlots) {
         const size_t position = 2 * m_slots[slot];
         if (IsAsciiName(list[position], name, length))
             return &list[position + 1];
-    }
-    return nullptr;
-}
-
-const wxString* AttributeIndex::Scan(const char* name, size_t length) const
-{
-    const wxArrayString& list = *m_list;
-    for (size_t i = 0; i + 1 < list.GetCount(); i += 2) {
-        if (IsAsciiName(list[i], name, length))
-            return &list[i + 1];
     }
     return nullptr;
 }

@@ -39,7 +39,6 @@ private:
                 static_cast<size_t>(last)) % kSlots;
     }
     static size_t SlotOf(const wxString& name);
-    const wxString* Scan(const char* name, size_t length) const;
 
     static const wxArrayString s_none;
     const wxArrayString* m_list = &s_none;
