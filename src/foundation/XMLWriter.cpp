@@ -466,15 +466,9 @@ void XMLWriter::AppendAscii(const char* text)
     m_used += length;
 }
 
-char* XMLWriter::Reserve(size_t n)
+void XMLWriter::Grow(size_t n)
 {
-    if (m_capacity - m_used < n)
-        Grow(std::max(m_used + n, std::max<size_t>(2 * m_capacity, 4096)));
-    return m_buffer.get() + m_used;
-}
-
-void XMLWriter::Grow(size_t capacity)
-{
+    const size_t capacity = std::max(m_used + n, std::max<size_t>(2 * m_capacity, 4096));
     // Left uninitialised: only the bytes before m_used are ever read.
     std::unique_ptr<char[]> grown(new char[capacity]);
     if (m_used > 0)

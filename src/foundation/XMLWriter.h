@@ -116,10 +116,16 @@ private:
     char* StartAttribute(const Name& name, size_t valueRoom);
     void EndAttribute(char* out);
     void AppendAscii(const char* text);
-    // Room for n more bytes at the end of the buffer.
-    char* Reserve(size_t n);
-    // A larger buffer holding the bytes so far.
-    void Grow(size_t capacity);
+    // Room for n more bytes at the end of the buffer; asked for several
+    // times per tag, so the common case stays inline.
+    char* Reserve(size_t n)
+    {
+        if (m_capacity - m_used < n)
+            Grow(n);
+        return m_buffer.get() + m_used;
+    }
+    // A larger buffer, with room for n more bytes, holding the bytes so far.
+    void Grow(size_t n);
     // Flushes when the outermost element is complete or the buffer is large.
     void FlushIfDue();
 
