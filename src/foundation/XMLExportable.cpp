@@ -49,7 +49,8 @@ bool XMLExportable::ParseBool(const wxString& text)
 
 wxString XMLExportable::FormatBool(bool value)
 {
-    return value ? "true" : "false";
+    // Wide literals: a narrow one would go through the locale's conversion.
+    return value ? wxS("true") : wxS("false");
 }
 
 long XMLExportable::ParseLong(const wxString& text)

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <memory>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -189,45 +191,43 @@ void XMLWriter::StartElement(const wchar_t* name, const wchar_t** attributes, bo
     CloseTag(empty);
 }
 
-void XMLWriter::OpenTag(const wchar_t* name)
+void XMLWriter::OpenTag(Name name)
 {
     CloseCData();
     WriteDeclaration();
-    const size_t nameLength = Length(name);
-    char* out = Reserve(1 + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
+    char* out = Reserve(1 + NameRoom(name));
     *out++ = '<';
-    out = EncodeName(out, name, nameLength);
-    m_used = out - m_buffer.data();
+    out = EncodeName(out, name);
+    m_used = out - m_buffer.get();
 }
 
-char* XMLWriter::StartAttribute(const wchar_t* name, size_t valueRoom)
+char* XMLWriter::StartAttribute(const Name& name, size_t valueRoom)
 {
-    const size_t nameLength = Length(name);
-    char* out = Reserve(kAttributeBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)] + valueRoom);
+    char* out = Reserve(kAttributeBytes + NameRoom(name) + valueRoom);
     *out++ = ' ';
-    out = EncodeName(out, name, nameLength);
+    out = EncodeName(out, name);
     return Put(out, "=\"");
 }
 
 void XMLWriter::EndAttribute(char* out)
 {
     *out++ = '"';
-    m_used = out - m_buffer.data();
+    m_used = out - m_buffer.get();
 }
 
-void XMLWriter::AddAttribute(const wchar_t* name, const wchar_t* value, size_t length)
+void XMLWriter::AddAttribute(Name name, const wchar_t* value, size_t length)
 {
     char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);
     EndAttribute(EncodeWhole(out, value, length, Mode::Attribute));
 }
 
-void XMLWriter::AddAttribute(const wchar_t* name, long long value)
+void XMLWriter::AddAttribute(Name name, long long value)
 {
     char* out = StartAttribute(name, kMaxDigits);
     EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
 }
 
-void XMLWriter::AddAttribute(const wchar_t* name, unsigned long long value)
+void XMLWriter::AddAttribute(Name name, unsigned long long value)
 {
     char* out = StartAttribute(name, kMaxDigits);
     EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
@@ -237,21 +237,20 @@ void XMLWriter::CloseTag(bool empty)
 {
     char* out = Reserve(kTagBytes);
     out = empty ? Put(out, "/>\n") : Put(out, ">");
-    m_used = out - m_buffer.data();
+    m_used = out - m_buffer.get();
     if (!empty)
         ++m_depth;
     FlushIfDue();
 }
 
-void XMLWriter::EndElement(const wchar_t* name)
+void XMLWriter::EndElement(Name name)
 {
     CloseCData();
-    const size_t nameLength = Length(name);
-    char* out = Reserve(kTagBytes + nameLength * kMaxBytesPerChar[int(Mode::Plain)]);
+    char* out = Reserve(kTagBytes + NameRoom(name));
     out = Put(out, "</");
-    out = EncodeName(out, name, nameLength);
+    out = EncodeName(out, name);
     out = Put(out, ">\n");
-    m_used = out - m_buffer.data();
+    m_used = out - m_buffer.get();
     if (m_depth > 0)
         --m_depth;
     FlushIfDue();
@@ -329,7 +328,7 @@ void XMLWriter::Flush()
     // A file takes what fits and answers how much: a short write is not an
     // error, so the rest is written again until the stream fails.
     if (m_stream && m_used > 0)
-        WriteFully(*m_stream, m_buffer.data(), m_used);
+        WriteFully(*m_stream, m_buffer.get(), m_used);
     m_used = 0;
 }
 
@@ -377,7 +376,7 @@ void XMLWriter::Append(const wchar_t* text, size_t length, Mode mode)
             m_cdataBrackets = startBrackets;
             return;
         }
-        m_used = out - m_buffer.data();
+        m_used = out - m_buffer.get();
         done += block;
     }
 }
@@ -392,13 +391,24 @@ char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode
     return out;
 }
 
-char* XMLWriter::EncodeName(char* out, const wchar_t* name, size_t length)
+size_t XMLWriter::NameRoom(const Name& name)
 {
+    return name.m_ascii ? name.m_length : name.m_length * kMaxBytesPerChar[int(Mode::Plain)];
+}
+
+char* XMLWriter::EncodeName(char* out, const Name& name)
+{
+    const size_t length = name.m_length;
+    if (name.m_ascii) {
+        std::memcpy(out, name.m_ascii, length);
+        return out + length;
+    }
+    const wchar_t* const wide = name.m_wide;
     for (size_t i = 0; i < length; ++i) {
-        const wchar_t c = name[i];
+        const wchar_t c = wide[i];
         // Blank, controls and everything beyond ASCII: the general way.
         if (c <= 0x20 || c >= 0x7F)
-            return EncodeWhole(out, name, length, Mode::Plain);
+            return EncodeWhole(out, wide, length, Mode::Plain);
         out[i] = char(c);
     }
     return out + length;
@@ -456,11 +466,15 @@ void XMLWriter::AppendAscii(const char* text)
     m_used += length;
 }
 
-char* XMLWriter::Reserve(size_t n)
+void XMLWriter::Grow(size_t n)
 {
-    if (m_buffer.size() - m_used < n)
-        m_buffer.resize(std::max(m_used + n, std::max<size_t>(2 * m_buffer.size(), 4096)));
-    return m_buffer.data() + m_used;
+    const size_t capacity = std::max(m_used + n, std::max<size_t>(2 * m_capacity, 4096));
+    // Left uninitialised: only the bytes before m_used are ever read.
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (m_used > 0)
+        std::memcpy(grown.get(), m_buffer.get(), m_used);
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
 }
 
 void XMLWriter::FlushIfDue()

@@ -12,6 +12,9 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+#include <cwchar>
+#include <memory>
 #include <vector>
 
 class wxDateTime;
@@ -20,6 +23,27 @@ class wxOutputStream;
 class XMLWriter
 {
 public:
+    // An element's or attribute's name as the tag-in-pieces calls take it: a
+    // wide text, or one of the program's own ASCII names written as a
+    // literal ("posX"), whose bytes go into the output as they stand, its
+    // length known without counting. Only printable ASCII other than the
+    // blank belongs in such a literal.
+    class Name
+    {
+    public:
+        Name(const wchar_t* wide) : m_wide(wide), m_length(wide ? std::wcslen(wide) : 0) {}
+        template <size_t N>
+        constexpr Name(const char (&ascii)[N]) : m_ascii(ascii), m_length(N - 1)
+        {
+        }
+
+    private:
+        friend class XMLWriter;
+        const wchar_t* m_wide = nullptr;
+        const char* m_ascii = nullptr;
+        size_t m_length = 0;
+    };
+
     explicit XMLWriter(wxOutputStream* stream);
     // Hands any buffered bytes to the stream; closes neither an open CDATA
     // section nor the stream.
@@ -32,15 +56,15 @@ public:
     // The same tag written in pieces, without an attribute array: OpenTag,
     // the attributes in order, then CloseTag. Numbers go into the output in
     // decimal without passing through a text.
-    void OpenTag(const wchar_t* name);
-    void AddAttribute(const wchar_t* name, const wchar_t* value, size_t length);
-    void AddAttribute(const wchar_t* name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
-    void AddAttribute(const wchar_t* name, long long value);
-    void AddAttribute(const wchar_t* name, unsigned long long value);
-    void AddAttribute(const wchar_t* name, int value) { AddAttribute(name, static_cast<long long>(value)); }
-    void AddAttribute(const wchar_t* name, unsigned value) { AddAttribute(name, static_cast<unsigned long long>(value)); }
+    void OpenTag(Name name);
+    void AddAttribute(Name name, const wchar_t* value, size_t length);
+    void AddAttribute(Name name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
+    void AddAttribute(Name name, long long value);
+    void AddAttribute(Name name, unsigned long long value);
+    void AddAttribute(Name name, int value) { AddAttribute(name, static_cast<long long>(value)); }
+    void AddAttribute(Name name, unsigned value) { AddAttribute(name, static_cast<unsigned long long>(value)); }
     void CloseTag(bool empty);
-    void EndElement(const wchar_t* name);
+    void EndElement(Name name);
     // Element text inside a CDATA section; consecutive texts share one section.
     void WriteCData(const wchar_t* text);
     // An element with text; an empty or null text gives an empty element.
@@ -81,16 +105,27 @@ private:
     char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
     // Encode, leaving the text out whole (answering out) when it fails.
     char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
-    // An element's or attribute's name: the callers' ASCII names copied as
-    // they stand, any other through EncodeWhole in plain mode.
-    char* EncodeName(char* out, const wchar_t* name, size_t length);
+    // The most bytes the name can become.
+    static size_t NameRoom(const Name& name);
+    // An element's or attribute's name: ASCII literals and wide names of
+    // printable ASCII copied as they stand, any other through EncodeWhole in
+    // plain mode.
+    char* EncodeName(char* out, const Name& name);
     // A blank and name=" of an attribute inside the open tag, with room for
     // valueRoom more bytes after it.
-    char* StartAttribute(const wchar_t* name, size_t valueRoom);
+    char* StartAttribute(const Name& name, size_t valueRoom);
     void EndAttribute(char* out);
     void AppendAscii(const char* text);
-    // Room for n more bytes at the end of the buffer.
-    char* Reserve(size_t n);
+    // Room for n more bytes at the end of the buffer; asked for several
+    // times per tag, so the common case stays inline.
+    char* Reserve(size_t n)
+    {
+        if (m_capacity - m_used < n)
+            Grow(n);
+        return m_buffer.get() + m_used;
+    }
+    // A larger buffer, with room for n more bytes, holding the bytes so far.
+    void Grow(size_t n);
     // Flushes when the outermost element is complete or the buffer is large.
     void FlushIfDue();
 
@@ -102,6 +137,7 @@ private:
     // How many "]" the open CDATA section ends with (at most 2), so that a
     // following ">" never completes a "]]>" inside the section.
     int m_cdataBrackets = 0;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity = 0;
     size_t m_used = 0;
 };

@@ -21,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -143,6 +144,26 @@ TEST_F(BookWriterTest, BackgroundFollowsTheElementsAndFoldersKeepTheirText)
     EXPECT_EQ(XPath(bytes, "count(" + firstPage + "/*[1]/@file[. = ''])"), "1");
     EXPECT_EQ(XPath(bytes, "concat(/*/*[1]/*[1], '|', /*/*[1]/*[2], '|', /*/*[1]/*[3])"),
               "/home/u/Bilder & <Urlaub> ]]>||/tmp");
+}
+
+TEST_F(BookWriterTest, PageBackgroundsAreWrittenAsColourValuesInLowerCaseHex)
+{
+    HeldBook book = Make("quadrat-30", "soft", 4);
+    ASSERT_TRUE(book);
+    const struct {
+        wxColour colour;
+        const char* written;
+    } cases[] = {
+        {wxColour(0x12, 0xab, 0xff), "color:12abff"},
+        {wxColour(0, 0, 0), "color:000000"},
+        {wxColour(0xfe, 0x01, 0x80), "color:fe0180"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_TRUE(book->GetRoot().GetPage(i)->SetBackgroundColour(cases[i].colour));
+    const std::string bytes = Write(*book);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(XPath(bytes, "string(/*/*[4]/*[local-name()='Page'][" + std::to_string(i + 1) + "]/@background)"),
+                  cases[i].written);
 }
 
 TEST_F(BookWriterTest, TheCustomerRecordLeavesTheCardDataOut)

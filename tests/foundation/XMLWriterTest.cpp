@@ -131,6 +131,41 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
     EXPECT_EQ(EvaluateXPath(pieces, "string(/r/e/@min)").output, "-9223372036854775808");
 }
 
+// The program's own names may be given as ASCII literals: the bytes are
+// those of the same names given wide, whatever value follows them.
+TEST(XMLWriterTest, AsciiNamesWriteTheSameBytesAsWideNames)
+{
+    const wchar_t hex[] = {L'a', L'b', L'c'};
+    const std::string wide = Written([&](XMLWriter& writer) {
+        writer.OpenTag(L"Pages");
+        writer.CloseTag(false);
+        writer.OpenTag(L"ImageElement");
+        writer.AddAttribute(L"posX", -60);
+        writer.AddAttribute(L"sizeX", 640u);
+        writer.AddAttribute(L"file", wxString(L"/fotos/Anna & Paul.jpg"));
+        writer.AddAttribute(L"bordercolor", hex, 3);
+        writer.AddAttribute(L"effect", wxString());
+        writer.CloseTag(true);
+        writer.EndElement(L"Pages");
+    });
+    const std::string ascii = Written([&](XMLWriter& writer) {
+        writer.OpenTag("Pages");
+        writer.CloseTag(false);
+        writer.OpenTag("ImageElement");
+        writer.AddAttribute("posX", -60);
+        writer.AddAttribute("sizeX", 640u);
+        writer.AddAttribute("file", wxString(L"/fotos/Anna & Paul.jpg"));
+        writer.AddAttribute("bordercolor", hex, 3);
+        writer.AddAttribute("effect", wxString());
+        writer.CloseTag(true);
+        writer.EndElement("Pages");
+    });
+    EXPECT_EQ(ascii, wide);
+    EXPECT_EQ(ascii, kDeclaration +
+                         "<Pages><ImageElement posX=\"-60\" sizeX=\"640\" file=\"/fotos/Anna &amp; Paul.jpg\" "
+                         "bordercolor=\"abc\" effect=\"\"/>\n</Pages>\n");
+}
+
 TEST(XMLWriterTest, ConsecutiveTextsShareOneSectionUntilTheNextTag)
 {
     const std::string bytes = Written([](XMLWriter& writer) {

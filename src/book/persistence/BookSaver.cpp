@@ -75,6 +75,12 @@ unsigned LastModified(ImageProxy& picture)
     return static_cast<unsigned>(seconds.GetValue());
 }
 
+// A page's element: the cover's own or an inner page's.
+XMLWriter::Name PageTag(BookPage& page)
+{
+    return IsCoverKind(page.GetPageKind()) ? XMLWriter::Name("Cover") : XMLWriter::Name("Page");
+}
+
 } // namespace
 
 BookSaver::BookSaver(XMLWriter& writer, BookPackager& packager, ImageProxyFactory* imageProxyFactory)
@@ -86,45 +92,47 @@ void BookSaver::BeginRoot(BookRoot& root)
 {
     BookOptions options = root.GetOptions();
     options.WriteXML(m_writer);
-    m_writer.OpenTag(L"Pages");
-    m_writer.AddAttribute(L"pageLayout", root.GetPageLayout().GetName());
-    m_writer.AddAttribute(L"variant", root.GetLayoutVariant() ? root.GetLayoutVariant()->GetName() : wxString());
-    m_writer.AddAttribute(L"cover", root.GetCover().GetName());
+    m_writer.OpenTag("Pages");
+    m_writer.AddAttribute("pageLayout", root.GetPageLayout().GetName());
+    m_writer.AddAttribute("variant", root.GetLayoutVariant() ? root.GetLayoutVariant()->GetName() : wxString());
+    m_writer.AddAttribute("cover", root.GetCover().GetName());
     m_writer.CloseTag(false);
 }
 
 void BookSaver::EndRoot(BookRoot&)
 {
-    m_writer.EndElement(L"Pages");
+    m_writer.EndElement("Pages");
 }
 
-void BookSaver::StartContainer(const wchar_t* name, ElementContainer& container)
+void BookSaver::StartContainer(const XMLWriter::Name& name, ElementContainer& container)
 {
     const FacingPages* spread = container.GetOwnerSpread();
     m_writer.OpenTag(name);
-    m_writer.AddAttribute(L"background", BookValues::FormatBackground(container.GetBackgroundColour()));
-    m_writer.AddAttribute(L"spreadImage", XMLExportable::FormatBool(spread && spread->HasCommonBackground()));
+    wchar_t background[12];
+    const size_t length = BookValues::FormatBackground(container.GetBackgroundColour(), background);
+    m_writer.AddAttribute("background", background, length);
+    m_writer.AddAttribute("spreadImage", XMLExportable::FormatBool(spread && spread->HasCommonBackground()));
     m_writer.CloseTag(false);
 }
 
 void BookSaver::BeginSpine(Spine& spine)
 {
-    StartContainer(L"Spine", spine);
+    StartContainer("Spine", spine);
 }
 
 void BookSaver::EndSpine(Spine&)
 {
-    m_writer.EndElement(L"Spine");
+    m_writer.EndElement("Spine");
 }
 
 void BookSaver::BeginPage(BookPage& page)
 {
-    StartContainer(IsCoverKind(page.GetPageKind()) ? L"Cover" : L"Page", page);
+    StartContainer(PageTag(page), page);
 }
 
 void BookSaver::EndPage(BookPage& page)
 {
-    m_writer.EndElement(IsCoverKind(page.GetPageKind()) ? L"Cover" : L"Page");
+    m_writer.EndElement(PageTag(page));
 }
 
 void BookSaver::VisitBackground(ImageElement& background)
@@ -136,16 +144,16 @@ void BookSaver::VisitBackground(ImageElement& background)
 
 void BookSaver::WriteGeometry(const Element& element)
 {
-    m_writer.AddAttribute(L"posX", element.GetPosition().x);
-    m_writer.AddAttribute(L"posY", element.GetPosition().y);
-    m_writer.AddAttribute(L"sizeX", Unsigned(element.GetSize().x));
-    m_writer.AddAttribute(L"sizeY", Unsigned(element.GetSize().y));
-    m_writer.AddAttribute(L"angle", Unsigned(element.GetAngle()));
-    m_writer.AddAttribute(L"border", Unsigned(element.GetBorderWidth()));
-    AddColour(L"bordercolor", element.GetBorderColour());
+    m_writer.AddAttribute("posX", element.GetPosition().x);
+    m_writer.AddAttribute("posY", element.GetPosition().y);
+    m_writer.AddAttribute("sizeX", Unsigned(element.GetSize().x));
+    m_writer.AddAttribute("sizeY", Unsigned(element.GetSize().y));
+    m_writer.AddAttribute("angle", Unsigned(element.GetAngle()));
+    m_writer.AddAttribute("border", Unsigned(element.GetBorderWidth()));
+    AddColour("bordercolor", element.GetBorderColour());
 }
 
-void BookSaver::AddColour(const wchar_t* name, const wxColour& colour)
+void BookSaver::AddColour(const XMLWriter::Name& name, const wxColour& colour)
 {
     wchar_t hex[6];
     m_writer.AddAttribute(name, hex, ColourToHex(colour, hex));
@@ -159,21 +167,21 @@ void BookSaver::VisitText(TextElement& element)
     }
     const wxFont& font = element.GetFont();
     const TextBlock& block = element.GetTextBlock();
-    m_writer.OpenTag(L"TextElement");
+    m_writer.OpenTag("TextElement");
     WriteGeometry(element);
-    AddColour(L"bgcolor", element.GetBackgroundColour());
-    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
-    m_writer.AddAttribute(L"font", MapFontFace(font.GetFaceName()));
-    m_writer.AddAttribute(L"size", Unsigned(font.GetPointSize()));
-    m_writer.AddAttribute(L"style", Unsigned(font.GetStyle()));
-    m_writer.AddAttribute(L"weight", Unsigned(font.GetNumericWeight()));
-    m_writer.AddAttribute(L"lineheight", Unsigned(block.GetLineHeight()));
-    AddColour(L"color", block.GetColour());
-    m_writer.AddAttribute(L"align", BookValues::FormatAlignment(block.GetHorizontalAlignment()));
-    m_writer.AddAttribute(L"valign", BookValues::FormatAlignment(block.GetVerticalAlignment()));
+    AddColour("bgcolor", element.GetBackgroundColour());
+    m_writer.AddAttribute("opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute("font", MapFontFace(font.GetFaceName()));
+    m_writer.AddAttribute("size", Unsigned(font.GetPointSize()));
+    m_writer.AddAttribute("style", Unsigned(font.GetStyle()));
+    m_writer.AddAttribute("weight", Unsigned(font.GetNumericWeight()));
+    m_writer.AddAttribute("lineheight", Unsigned(block.GetLineHeight()));
+    AddColour("color", block.GetColour());
+    m_writer.AddAttribute("align", BookValues::FormatAlignment(block.GetHorizontalAlignment()));
+    m_writer.AddAttribute("valign", BookValues::FormatAlignment(block.GetVerticalAlignment()));
     m_writer.CloseTag(false);
     m_writer.WriteCData(element.GetText().wc_str());
-    m_writer.EndElement(L"TextElement");
+    m_writer.EndElement("TextElement");
 }
 
 void BookSaver::WriteTextAsImage(TextElement& element)
@@ -183,9 +191,9 @@ void BookSaver::WriteTextAsImage(TextElement& element)
     const wxImage picture = element.RenderToImage();
     if (!picture.IsOk() || !picture.SaveFile(path, wxBITMAP_TYPE_PNG))
         m_packager.GetErrors().Add(wxS("2003 Fehler beim Exportieren einer Textbox."));
-    m_writer.OpenTag(L"ImageElement");
+    m_writer.OpenTag("ImageElement");
     WriteGeometry(element);
-    m_writer.AddAttribute(L"file", stored);
+    m_writer.AddAttribute("file", stored);
     m_writer.CloseTag(true);
 }
 
@@ -196,54 +204,68 @@ void BookSaver::VisitImage(ImageElement& element)
 
 void BookSaver::WriteImage(ImageElement& element, bool loads)
 {
-    wxPoint cropOffset;
-    int cropWidth = 0;
-    bool exported = false;
-    const wxString stored = StorePicture(element, loads, cropOffset, cropWidth, exported);
-    ImageHolder& holder = element.GetImageHolder();
-    RotatedImageProxy* picture = element.IsEmpty() ? nullptr : holder.GetProxy();
-    m_writer.OpenTag(element.IsBackground() ? L"BackgroundElement" : L"ImageElement");
-    WriteGeometry(element);
-    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
-    m_writer.AddAttribute(L"file", stored);
-    m_writer.AddAttribute(L"lastMod", picture && !exported ? LastModified(*picture) : 0u);
-    m_writer.AddAttribute(L"offsetX", Unsigned(cropOffset.x));
-    m_writer.AddAttribute(L"offsetY", Unsigned(cropOffset.y));
-    m_writer.AddAttribute(L"width", Unsigned(cropWidth));
-    m_writer.AddAttribute(L"rotate", exported ? NoText() : KeyOf(holder.GetRotation()));
-    m_writer.AddAttribute(L"mirror", exported ? NoText() : KeyOf(holder.GetMirror()));
-    m_writer.AddAttribute(L"effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
-    m_writer.AddAttribute(L"shape", KeyOf(holder.GetShape()));
-    m_writer.AddAttribute(L"gradient", KeyOf(holder.GetGradient()));
-    const bool switchToCopy =
-        picture && !stored.empty() && !m_packager.IsForTransfer() && stored != picture->GetOriginalFileName();
-    if (switchToCopy)
-        m_writer.AddAttribute(L"origFile", picture->GetOriginalFileName());
-    m_writer.CloseTag(true);
-    if (switchToCopy)
-        SwitchToStoredCopy(element, stored);
+    const StoredPicture stored = StorePicture(element, loads);
+    RotatedImageProxy* picture = element.IsEmpty() ? nullptr : element.GetImageHolder().GetProxy();
+    if (!picture) {
+        WriteImageTag(element, stored, nullptr);
+        return;
+    }
+    {
+        // What the tag asks of the picture under one round trip of the
+        // picture's lock, which the proxies' own locks then only re-enter.
+        // The packager (which may let the toolkit's events run) and the
+        // switch to the stored copy (which takes the factory's lock) are
+        // left outside it.
+        auto lock = picture->Lock();
+        WriteImageTag(element, stored, picture);
+    }
+    if (ShowsStoredCopy(*picture, stored.name))
+        SwitchToStoredCopy(element, stored.name);
 }
 
-wxString BookSaver::StorePicture(ImageElement& element, bool loads, wxPoint& cropOffset, int& cropWidth,
-                                 bool& exported)
+void BookSaver::WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture)
 {
     const ImageHolder& holder = element.GetImageHolder();
-    cropOffset = holder.GetCropOffset();
-    cropWidth = holder.GetCropSize().x;
+    const bool exported = stored.exported;
+    m_writer.OpenTag(element.IsBackground() ? XMLWriter::Name("BackgroundElement") : XMLWriter::Name("ImageElement"));
+    WriteGeometry(element);
+    m_writer.AddAttribute("opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute("file", stored.name);
+    m_writer.AddAttribute("lastMod", picture && !exported ? LastModified(*picture) : 0u);
+    m_writer.AddAttribute("offsetX", Unsigned(stored.cropOffset.x));
+    m_writer.AddAttribute("offsetY", Unsigned(stored.cropOffset.y));
+    m_writer.AddAttribute("width", Unsigned(stored.cropWidth));
+    m_writer.AddAttribute("rotate", exported ? NoText() : KeyOf(holder.GetRotation()));
+    m_writer.AddAttribute("mirror", exported ? NoText() : KeyOf(holder.GetMirror()));
+    m_writer.AddAttribute("effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
+    m_writer.AddAttribute("shape", KeyOf(holder.GetShape()));
+    m_writer.AddAttribute("gradient", KeyOf(holder.GetGradient()));
+    if (picture && ShowsStoredCopy(*picture, stored.name))
+        m_writer.AddAttribute("origFile", picture->GetOriginalFileName());
+    m_writer.CloseTag(true);
+}
+
+BookSaver::StoredPicture BookSaver::StorePicture(ImageElement& element, bool loads)
+{
+    const ImageHolder& holder = element.GetImageHolder();
+    StoredPicture stored;
+    stored.cropOffset = holder.GetCropOffset();
+    stored.cropWidth = holder.GetCropSize().x;
     if (!HasArea(element.GetInnerSize()) || element.IsEmpty())
-        return wxString();
+        return stored;
     RotatedImageProxy* picture = holder.GetProxy();
     if (!loads && !Loads(*picture)) {
         m_packager.GetErrors().Add(wxString::Format(wxS("2002 Fehler beim Exportieren von %s."), picture->GetFileName()));
-        return picture->GetFileName();
-    }
-    wxString stored;
-    if (m_packager.ExportsCroppedImages() && ExportCrop(element, stored, cropWidth)) {
-        cropOffset = wxPoint(0, 0);
-        exported = true;
+        stored.name = picture->GetFileName();
         return stored;
     }
-    return m_packager.AddFile(picture->GetFileName(), picture->GetOriginalFileName(), element.IsBackground());
+    if (m_packager.ExportsCroppedImages() && ExportCrop(element, stored.name, stored.cropWidth)) {
+        stored.cropOffset = wxPoint(0, 0);
+        stored.exported = true;
+        return stored;
+    }
+    stored.name = m_packager.AddFile(picture->GetFileName(), picture->GetOriginalFileName(), element.IsBackground());
+    return stored;
 }
 
 bool BookSaver::ExportCrop(ImageElement& element, wxString& stored, int& cropWidth)
@@ -301,6 +323,11 @@ bool BookSaver::Loads(RotatedImageProxy& picture)
     return picture.IsOk();
 }
 
+bool BookSaver::ShowsStoredCopy(RotatedImageProxy& picture, const wxString& stored) const
+{
+    return !stored.empty() && !m_packager.IsForTransfer() && stored != picture.GetOriginalFileName();
+}
+
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)
 {
     ImageHolder& holder = element.GetImageHolder();
@@ -315,9 +342,9 @@ void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored
 
 void BookSaver::VisitGraphics(GraphicsElement& element)
 {
-    m_writer.OpenTag(L"GraphicsElement");
+    m_writer.OpenTag("GraphicsElement");
     WriteGeometry(element);
-    m_writer.AddAttribute(L"opacity", Unsigned(element.GetOpacity()));
-    m_writer.AddAttribute(L"file", element.GetGraphic() ? element.GetGraphic()->GetName() : wxString());
+    m_writer.AddAttribute("opacity", Unsigned(element.GetOpacity()));
+    m_writer.AddAttribute("file", element.GetGraphic() ? element.GetGraphic()->GetName() : wxString());
     m_writer.CloseTag(true);
 }

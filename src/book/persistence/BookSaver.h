@@ -5,7 +5,9 @@
 #pragma once
 
 #include "book/nodes/BookNodeVisitor.h"
+#include "foundation/XMLWriter.h"
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class BookPackager;
@@ -14,7 +16,6 @@ class ElementContainer;
 class Element;
 class ImageProxyFactory;
 class RotatedImageProxy;
-class XMLWriter;
 
 class BookSaver : public BookNodeVisitor
 {
@@ -35,23 +36,38 @@ public:
     void VisitGraphics(GraphicsElement& element) override;
 
 private:
-    void StartContainer(const wchar_t* name, ElementContainer& container);
+    void StartContainer(const XMLWriter::Name& name, ElementContainer& container);
     // posX, posY, sizeX, sizeY, angle, border, bordercolor, into the open tag.
     void WriteGeometry(const Element& element);
-    void AddColour(const wchar_t* name, const wxColour& colour);
+    void AddColour(const XMLWriter::Name& name, const wxColour& colour);
     void WriteTextAsImage(TextElement& element);
+    // What a picture box stores of its picture: the name written, the crop
+    // to write, and whether that is an exported crop of its own.
+    struct StoredPicture {
+        wxString name;
+        wxPoint cropOffset;
+        int cropWidth = 0;
+        bool exported = false;
+    };
+
     // ImageElement or BackgroundElement; loads tells that the element's
     // picture is known to load.
     void WriteImage(ImageElement& element, bool loads);
+    // The element's tag; picture is the box's picture (null for none),
+    // whose lock the caller holds.
+    void WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture);
     // The stored name of the element's picture, exporting its crop for an
-    // order package; the crop offset and width to write come back too.
-    wxString StorePicture(ImageElement& element, bool loads, wxPoint& cropOffset, int& cropWidth, bool& exported);
+    // order package.
+    StoredPicture StorePicture(ImageElement& element, bool loads);
     // The crop of the picture as a temporary picture file; empty when the
     // picture is stored whole.
     bool ExportCrop(ImageElement& element, wxString& stored, int& cropWidth);
     // Whether the picture was read and its file is there: each file is
     // looked at once per write, however many boxes show it.
     bool Loads(RotatedImageProxy& picture);
+    // Whether a save into a folder makes the box show the stored copy, its
+    // picture's original file noted in the file.
+    bool ShowsStoredCopy(RotatedImageProxy& picture, const wxString& stored) const;
     // After a save into a folder: the element shows the stored copy.
     void SwitchToStoredCopy(ImageElement& element, const wxString& stored);
 

@@ -7,18 +7,31 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 const wchar_t* const kAlignments[] = {L"left", L"right", L"center", L"justify"};
 const wxString kColourPrefix = wxS("color:");
+const wchar_t kBackgroundPrefix[] = L"color:";
 
 } // namespace
 
 wxString BookValues::FormatBackground(const wxColour& colour)
 {
-    return kColourPrefix + ColourToHex(colour);
+    wchar_t text[12];
+    return wxString(text, FormatBackground(colour, text));
+}
+
+size_t BookValues::FormatBackground(const wxColour& colour, wchar_t (&text)[12])
+{
+    constexpr size_t prefixLength = std::size(kBackgroundPrefix) - 1;
+    wchar_t hex[6];
+    const size_t digits = ColourToHex(colour, hex);
+    std::copy_n(hex, digits, std::copy_n(kBackgroundPrefix, prefixLength, text));
+    return prefixLength + digits;
 }
 
 wxColour BookValues::ParseColourBackground(const wxString& value)

@@ -12,6 +12,9 @@ class BookValues
 public:
     // "color:" and the six hexadecimal digits; "color:" alone for an invalid colour.
     static wxString FormatBackground(const wxColour& colour);
+    // The same into text, answering its length; the writer's form, without
+    // a text of its own.
+    static size_t FormatBackground(const wxColour& colour, wchar_t (&text)[12]);
     // The colour of a "color:" value of exactly six hexadecimal digits; an
     // invalid colour for anything else.
     static wxColour ParseColourBackground(const wxString& value);
