@@ -410,9 +410,13 @@ void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attri
     // to none, ends the derivation from the file's own orientation.
     auto* picture = new RotatedImageProxy(proxy);
     picture->SetRotation(Named(attributes, "rotate", &FindImageRotation));
-    picture->SetMirror(Named(attributes, "mirror", &FindImageMirror));
-    if (attributes.FindText("effect", m_value))
-        picture->SetColorEffect(BookValues::ParseEffect(m_value));
+    // A new picture has neither mirror nor effect: only those named are set.
+    if (ImageMirror* mirror = Named(attributes, "mirror", &FindImageMirror))
+        picture->SetMirror(mirror);
+    if (attributes.FindText("effect", m_value)) {
+        if (ColorEffect* effect = BookValues::ParseEffect(m_value))
+            picture->SetColorEffect(effect);
+    }
     ImageHolder& holder = element.GetImageHolder();
     holder.SetProxy(picture);
     // A new picture has neither shape nor gradient.
