@@ -5,6 +5,7 @@
 // with the XMLWriter and must parse again, unless it held a name or text that
 // has no UTF-8 form (see Survives).
 #include "foundation/ParserDelegate.h"
+#include "foundation/SAXAttributes.h"
 #include "foundation/SAXParser.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLExportable.h"
@@ -85,11 +86,11 @@ public:
     // False when the copy lost a name or attribute value (see Survives).
     bool IsFaithful() const { return m_faithful; }
 
-    void OnStartElement(const wxString& name, const wxArrayString& attributes) override
+    void OnStartElement(const wxString& name, const SAXAttributes& attributes) override
     {
         std::vector<const wchar_t*> list;
         m_faithful = m_faithful && Survives(name);
-        for (const wxString& text : attributes) {
+        for (const wxString& text : attributes.GetList()) {
             m_faithful = m_faithful && Survives(text);
             list.push_back(text.wc_str());
         }

@@ -5,6 +5,7 @@
 // which the order XML writer writes: the document must parse and every value
 // must read back as set, less the characters XML cannot hold.
 #include "catalogue/CustomerData.h"
+#include "foundation/SAXAttributes.h"
 #include "foundation/SAXParser.h"
 #include "foundation/XMLWriter.h"
 #include "order/export/XMLExporter.h"
@@ -28,8 +29,9 @@ class OrderReader : public SAXParser
 public:
     std::map<std::wstring, std::wstring> values;
 
-    void OnStartElement(const wxString& name, const wxArrayString& attributes) override
+    void OnStartElement(const wxString& name, const SAXAttributes& tag) override
     {
+        const wxArrayString& attributes = tag.GetList();
         std::wstring step = name.ToStdWstring();
         if (name == "Attribute" && attributes.size() >= 2)
             step += L"[" + attributes[1].ToStdWstring() + L"]";

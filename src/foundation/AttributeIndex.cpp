@@ -1,55 +1,76 @@
 #include "foundation/AttributeIndex.h"
 
-#include "foundation/XMLAttributes.h"
+#include "foundation/SAXAttributes.h"
 
 #include <cstring>
 
-const wxArrayString AttributeIndex::s_none;
-
-size_t AttributeIndex::SlotOf(const wxString& name)
+size_t AttributeIndex::Slot(const char* name, size_t length)
 {
-    const size_t length = name.length();
-    const wchar_t* chars = name.wc_str();
-    return Slot(length, chars[0], chars[length / 2], chars[length - 1]);
+    const auto at = [name](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
+    return (length * 7 + at(0) * 3 + at(length / 2) * 5 + at(length - 1)) % kSlots;
 }
 
-void AttributeIndex::Reset(const wxArrayString& attributes)
+void AttributeIndex::Reset(const SAXAttributes& attributes)
 {
-    m_list = &attributes;
-    const size_t count = attributes.GetCount() / 2;
+    m_attributes = &attributes;
+    const size_t count = attributes.GetCount();
     m_indexed = count <= kMaxIndexed;
     if (!m_indexed)
         return;
     std::memset(m_slots, kEmpty, sizeof m_slots);
     for (size_t i = 0; i < count; ++i) {
-        const wxString& name = attributes[2 * i];
-        if (name.empty())
+        const char* name = attributes.GetName(i);
+        const size_t length = std::strlen(name);
+        if (length == 0)
             continue;
-        size_t slot = SlotOf(name);
+        size_t slot = Slot(name, length);
         while (m_slots[slot] != kEmpty)
             slot = (slot + 1) % kSlots;
         m_slots[slot] = static_cast<uint8_t>(i);
     }
 }
 
-const wxString* AttributeIndex::Find(const char* name) const
+const char* AttributeIndex::Find(const char* name) const
 {
+    if (!m_attributes)
+        return nullptr;
     const size_t length = std::strlen(name);
     if (!m_indexed || length == 0)
-        return FindAttributeValue(*m_list, name);
-    const wxArrayString& list = *m_list;
-    for (size_t slot = Slot(length, name[0], name[length / 2], name[length - 1]); m_slots[slot] != kEmpty;
-         slot = (slot + 1) % kSlots) {
-        const size_t position = 2 * m_slots[slot];
-        if (IsAsciiName(list[position], name, length))
-            return &list[position + 1];
+        return FindInList(name);
+    // Slots fill in list order, so the first of equal names comes first.
+    for (size_t slot = Slot(name, length); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
+        const size_t index = m_slots[slot];
+        if (std::strcmp(m_attributes->GetName(index), name) == 0)
+            return m_attributes->GetValue(index);
     }
     return nullptr;
 }
 
-const wxString& AttributeIndex::Value(const char* name) const
+const char* AttributeIndex::FindInList(const char* name) const
 {
-    static const wxString absent;
-    const wxString* value = Find(name);
-    return value ? *value : absent;
+    for (size_t i = 0; i < m_attributes->GetCount(); ++i) {
+        if (std::strcmp(m_attributes->GetName(i), name) == 0)
+            return m_attributes->GetValue(i);
+    }
+    return nullptr;
+}
+
+bool AttributeIndex::FindText(const char* name, wxString& value) const
+{
+    const char* found = Find(name);
+    if (!found)
+        return false;
+    // Most keys a reader looks up are empty: nothing to decode.
+    if (*found)
+        m_attributes->Decode(found, value);
+    else
+        value.clear();
+    return true;
+}
+
+wxString AttributeIndex::Text(const char* name) const
+{
+    wxString value;
+    FindText(name, value);
+    return value;
 }

@@ -1,5 +1,6 @@
 #include "foundation/SAXParser.h"
 
+#include "foundation/SAXAttributes.h"
 #include "foundation/SAXStrings.h"
 
 #include <wx/stream.h>
@@ -75,20 +76,8 @@ private:
     static void StartElement(void* data, const XML_Char* name, const XML_Char** attributes)
     {
         Guard(data, [&](SAXParser& self) {
-            size_t count = 0;
-            while (attributes[count])
-                ++count;
-            wxArrayString& list = self.m_attributes;
-            if (list.GetCount() > count)
-                list.RemoveAt(count, list.GetCount() - count);
-            else if (list.GetCount() < count)
-                list.SetCount(count);
-            self.m_nameSources.resize(count / 2, nullptr);
-            for (size_t i = 0; i < count; i += 2)
-                self.SetAttributeName(i, attributes[i]);
-            for (size_t i = 1; i < count; i += 2)
-                self.m_strings->Assign(list[i], attributes[i]);
-            self.OnStartElement(self.m_strings->Name(name, self.m_name), list);
+            self.m_attributes->Reset(attributes);
+            self.OnStartElement(self.m_strings->Name(name, self.m_name), *self.m_attributes);
         });
     }
 
@@ -99,7 +88,10 @@ private:
 
     static void Characters(void* data, const XML_Char* text, int length)
     {
-        Guard(data, [&](SAXParser& self) { self.OnCharacters(self.Text(text, length)); });
+        Guard(data, [&](SAXParser& self) {
+            if (self.WantsCharacters())
+                self.OnCharacters(self.Text(text, length));
+        });
     }
 
     static void ProcessingInstruction(void* data, const XML_Char* target, const XML_Char* text)
@@ -115,7 +107,9 @@ private:
     }
 };
 
-SAXParser::SAXParser() : m_parser(XML_ParserCreate(nullptr)), m_strings(std::make_unique<SAXStrings>())
+SAXParser::SAXParser()
+    : m_parser(XML_ParserCreate(nullptr)), m_strings(std::make_unique<SAXStrings>()),
+      m_attributes(std::make_unique<SAXAttributes>(*m_strings))
 {
     if (!m_parser)
         return;
@@ -157,18 +151,6 @@ bool SAXParser::Parse(wxInputStream& stream)
     if (XML_ParseBuffer(m_parser, 0, XML_TRUE) != XML_STATUS_OK)
         return Fail();
     return true;
-}
-
-void SAXParser::SetAttributeName(size_t position, const char* name)
-{
-    const wxString& ready = m_strings->Name(name, m_name);
-    const wxString*& source = m_nameSources[position / 2];
-    // A ready name stays unchanged: the list still holds it when it was
-    // copied from there last time.
-    if (source == &ready)
-        return;
-    m_attributes[position] = ready;
-    source = &ready == &m_name ? nullptr : &ready;
 }
 
 const wxString& SAXParser::Text(const char* text, int length)

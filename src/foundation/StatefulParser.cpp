@@ -9,7 +9,7 @@ StatefulParser::StatefulParser(ParserDelegate* root)
 
 StatefulParser::~StatefulParser() = default;
 
-void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& attributes)
+void StatefulParser::OnStartElement(const wxString& name, const SAXAttributes& attributes)
 {
     if (m_skipDepth > 0) {
         ++m_skipDepth;
@@ -18,7 +18,7 @@ void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& a
     const ParserStackEntry top = m_stack.back();
     ParserDelegate* delegate = top.delegate;
     ParserDelegate* sub = nullptr;
-    const int state = delegate->StartElement(top.state, name, attributes, &sub);
+    const int state = delegate->StartTag(top.state, name, attributes, &sub);
     if (state == 0) {
         m_skipDepth = 1;
         return;
@@ -28,7 +28,7 @@ void StatefulParser::OnStartElement(const wxString& name, const wxArrayString& a
     if (!sub || sub == delegate)
         return;
     ParserDelegate* ignored = nullptr;
-    Push(sub->StartElement(0, name, attributes, &ignored), sub);
+    Push(sub->StartTag(0, name, attributes, &ignored), sub);
 }
 
 void StatefulParser::OnEndElement(const wxString& name)
@@ -55,6 +55,14 @@ void StatefulParser::OnCharacters(const wxString& text)
         return;
     const ParserStackEntry& top = m_stack.back();
     top.delegate->Characters(top.state, text);
+}
+
+bool StatefulParser::WantsCharacters() const
+{
+    if (m_skipDepth > 0)
+        return false;
+    const ParserStackEntry& top = m_stack.back();
+    return top.delegate->TakesCharacters(top.state);
 }
 
 void StatefulParser::Push(int state, ParserDelegate* delegate)

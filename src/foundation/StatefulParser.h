@@ -14,9 +14,10 @@ public:
     explicit StatefulParser(ParserDelegate* root);
     ~StatefulParser() override;
 
-    void OnStartElement(const wxString& name, const wxArrayString& attributes) override;
+    void OnStartElement(const wxString& name, const SAXAttributes& attributes) override;
     void OnEndElement(const wxString& name) override;
     void OnCharacters(const wxString& text) override;
+    bool WantsCharacters() const override;
 
 private:
     void Push(int state, ParserDelegate* delegate);

@@ -1,9 +1,11 @@
 #include "foundation/XMLExportable.h"
 
 #include <climits>
+#include <cstring>
 
 namespace {
-bool IsSpace(wxUniChar c)
+template <class Char>
+bool IsSpace(Char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -11,24 +13,25 @@ bool IsSpace(wxUniChar c)
 enum class Decimal { kNone, kFits, kTooLarge };
 
 // Reads an optional sign and the decimal digits after leading white space,
-// independent of the locale. magnitude stays within limit: kTooLarge when the
-// digits exceed it, kNone when the text starts with no number.
-Decimal ParseDecimal(const wxString& text, unsigned long limit, bool& negative, unsigned long& magnitude)
+// independent of the locale, from a text that ends with a null character
+// (which, like any other character, ends the number). magnitude stays within
+// limit: kTooLarge when the digits exceed it, kNone when the text starts with
+// no number.
+template <class Char>
+Decimal ParseDecimal(const Char* it, unsigned long limit, bool& negative, unsigned long& magnitude)
 {
-    wxString::const_iterator it = text.begin();
-    const wxString::const_iterator end = text.end();
-    while (it != end && IsSpace(*it))
+    while (IsSpace(*it))
         ++it;
     negative = false;
-    if (it != end && (*it == '+' || *it == '-')) {
+    if (*it == '+' || *it == '-') {
         negative = *it == '-';
         ++it;
     }
-    if (it == end || *it < '0' || *it > '9')
+    if (*it < '0' || *it > '9')
         return Decimal::kNone;
     magnitude = 0;
     // Overflow checks by multiplication, not a division per digit.
-    for (; it != end && *it >= '0' && *it <= '9'; ++it) {
+    for (; *it >= '0' && *it <= '9'; ++it) {
         const unsigned long digit = static_cast<unsigned long>(*it - '0');
         unsigned long next;
         if (__builtin_mul_overflow(magnitude, 10ul, &next) || __builtin_add_overflow(next, digit, &next) || next > limit)
@@ -38,13 +41,45 @@ Decimal ParseDecimal(const wxString& text, unsigned long limit, bool& negative, 
     return Decimal::kFits;
 }
 
+Decimal ParseDecimal(const wxString& text, unsigned long limit, bool& negative, unsigned long& magnitude)
+{
+    return ParseDecimal(text.wc_str(), limit, negative, magnitude);
+}
+
 // One more than LONG_MAX is allowed for LONG_MIN.
 constexpr unsigned long kLongMagnitude = static_cast<unsigned long>(LONG_MAX) + 1;
+
+template <class Text>
+long LongOf(const Text& text)
+{
+    bool negative = false;
+    unsigned long magnitude = 0;
+    if (ParseDecimal(text, kLongMagnitude, negative, magnitude) != Decimal::kFits)
+        return 0;
+    if (!negative)
+        return magnitude > static_cast<unsigned long>(LONG_MAX) ? 0 : static_cast<long>(magnitude);
+    return magnitude == kLongMagnitude ? LONG_MIN : -static_cast<long>(magnitude);
+}
+
+template <class Text>
+unsigned long UnsignedLongOf(const Text& text)
+{
+    bool negative = false;
+    unsigned long magnitude = 0;
+    if (ParseDecimal(text, ULONG_MAX, negative, magnitude) != Decimal::kFits || negative)
+        return 0;
+    return magnitude;
+}
 }
 
 bool XMLExportable::ParseBool(const wxString& text)
 {
     return text == wxS("1") || text == wxS("true") || text == wxS("yes");
+}
+
+bool XMLExportable::ParseBool(const char* text)
+{
+    return std::strcmp(text, "1") == 0 || std::strcmp(text, "true") == 0 || std::strcmp(text, "yes") == 0;
 }
 
 wxString XMLExportable::FormatBool(bool value)
@@ -55,13 +90,12 @@ wxString XMLExportable::FormatBool(bool value)
 
 long XMLExportable::ParseLong(const wxString& text)
 {
-    bool negative = false;
-    unsigned long magnitude = 0;
-    if (ParseDecimal(text, kLongMagnitude, negative, magnitude) != Decimal::kFits)
-        return 0;
-    if (!negative)
-        return magnitude > static_cast<unsigned long>(LONG_MAX) ? 0 : static_cast<long>(magnitude);
-    return magnitude == kLongMagnitude ? LONG_MIN : -static_cast<long>(magnitude);
+    return LongOf(text);
+}
+
+long XMLExportable::ParseLong(const char* text)
+{
+    return LongOf(text);
 }
 
 bool XMLExportable::IsLongOutOfRange(const wxString& text)
@@ -74,11 +108,12 @@ bool XMLExportable::IsLongOutOfRange(const wxString& text)
 
 unsigned long XMLExportable::ParseULong(const wxString& text)
 {
-    bool negative = false;
-    unsigned long magnitude = 0;
-    if (ParseDecimal(text, ULONG_MAX, negative, magnitude) != Decimal::kFits || negative)
-        return 0;
-    return magnitude;
+    return UnsignedLongOf(text);
+}
+
+unsigned long XMLExportable::ParseULong(const char* text)
+{
+    return UnsignedLongOf(text);
 }
 
 wxString XMLExportable::FormatInt(int value)

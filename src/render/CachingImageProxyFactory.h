@@ -7,9 +7,11 @@
 #pragma once
 
 #include "render/ImageProxyFactory.h"
-#include "render/ImageProxyMap.h"
 
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 class CachingImageProxyFactory : public ImageProxyFactory
 {
@@ -26,10 +28,23 @@ public:
     // A new proxy with one reference.
     virtual ImageProxy* CreateProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type) = 0;
 
-    // Releases, in key order, every proxy that only the factory holds.
+    // Releases, in the order the names were first asked for, every proxy
+    // that only the factory holds.
     void Purge();
 
 private:
-    ImageProxyMap m_proxies;
+    struct NameHash {
+        size_t operator()(const wxString& name) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(name.wc_str(), name.length()));
+        }
+    };
+
+    // The proxies by name, each with the factory's reference, and the names
+    // in the order they were first asked for. A book that is opened asks
+    // for each of its pictures: the map keeps each name's hash, so that a
+    // look-up compares the name only with its own entry.
+    std::unordered_map<wxString, ImageProxy*, NameHash> m_proxies;
+    std::vector<wxString> m_order;
     std::mutex m_lock;
 };

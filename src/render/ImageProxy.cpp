@@ -50,7 +50,12 @@ wxRect ClampToPicture(const wxRect& source, const wxSize& size)
 
 }
 
-ImageProxy::ImageProxy() : m_mutex(std::make_shared<std::recursive_mutex>())
+ImageProxy::ImageProxy() : ImageProxy(nullptr)
+{
+}
+
+ImageProxy::ImageProxy(const ImageProxy* lockOwner)
+    : m_mutex(lockOwner ? lockOwner->m_mutex : std::make_shared<std::recursive_mutex>())
 {
     RegisterImageProxy(this);
 }
@@ -106,11 +111,6 @@ void ImageProxy::ReleaseWhenUnlocked(ImageProxy* proxy)
         t_unlockedReleases.push_back(proxy);
     else
         proxy->DecRef();
-}
-
-void ImageProxy::ShareLock(const ImageProxy& other)
-{
-    m_mutex = other.m_mutex;
 }
 
 bool ImageProxy::ReleaseIfUnused(unsigned flags)

@@ -129,8 +129,9 @@ public:
     ImageCacheEntry& GetCacheEntry() { return m_cacheEntry; }
 
 protected:
-    // A proxy that works on another's pictures shares that proxy's lock.
-    void ShareLock(const ImageProxy& other);
+    // A proxy that works on another's pictures shares that proxy's lock from
+    // the start; without one it has a lock of its own.
+    explicit ImageProxy(const ImageProxy* lockOwner);
     // Drops the three cached items with their pixel counts.
     void DropCachedItems();
     // Whether Release(flags) drops a kept picture of this size: with

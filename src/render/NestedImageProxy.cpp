@@ -2,18 +2,14 @@
 
 #include <wx/image.h>
 
-NestedImageProxy::NestedImageProxy(ImageProxy* inner) : m_inner(inner)
+NestedImageProxy::NestedImageProxy(ImageProxy* inner) : ImageProxy(inner), m_inner(inner)
 {
-    if (m_inner)
-        ShareLock(*m_inner);
 }
 
-NestedImageProxy::NestedImageProxy(const NestedImageProxy& other) : ImageProxy(), m_inner(other.m_inner)
+NestedImageProxy::NestedImageProxy(const NestedImageProxy& other) : ImageProxy(other.m_inner), m_inner(other.m_inner)
 {
-    if (!m_inner)
-        return;
-    m_inner->IncRef();
-    ShareLock(*m_inner);
+    if (m_inner)
+        m_inner->IncRef();
 }
 
 NestedImageProxy::~NestedImageProxy()

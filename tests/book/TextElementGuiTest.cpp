@@ -109,6 +109,33 @@ TEST_F(TextElementGuiTest, AnUnknownFaceFallsBackAndIsRemembered)
     EXPECT_TRUE(box.GetMissingFaceName().empty());
 }
 
+// A box made in a face is the box made with the default font and then set
+// to that face.
+TEST_F(TextElementGuiTest, ABoxMadeInAFaceEqualsADefaultBoxSetToIt)
+{
+    const struct {
+        const char* face;
+        int size;
+        wxFontWeight weight;
+    } cases[] = {{"DejaVu Serif", 150, wxFONTWEIGHT_NORMAL}, {"DejaVu Sans", 60, wxFONTWEIGHT_BOLD},
+                 {"Gibt Es Nicht", 50, wxFONTWEIGHT_NORMAL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        TextElement made(*root, wxRect(10, 20, 300, 200), c.face, c.size, wxFONTSTYLE_NORMAL, c.weight);
+        TextElement set(*root, 10, 20, 300, 200);
+        set.SetFontByName(c.face, c.size, wxFONTSTYLE_NORMAL, c.weight);
+        EXPECT_EQ(made.GetRect(), set.GetRect());
+        EXPECT_EQ(made.GetFont().GetFaceName(), set.GetFont().GetFaceName());
+        EXPECT_EQ(made.GetFont().GetPointSize(), c.size);
+        EXPECT_EQ(made.GetFont().GetWeight(), c.weight);
+        EXPECT_EQ(made.GetTextBlock().GetFont().GetPointSize(), c.size);
+        EXPECT_EQ(made.GetMissingFaceName(), set.GetMissingFaceName());
+        EXPECT_EQ(made.GetHorizontalPadding(), HalfSpace(set.GetFont()));
+        EXPECT_EQ(made.GetVerticalPadding(), set.GetVerticalPadding());
+        EXPECT_EQ(made.GetTextBlock().GetVerticalAlignment(), set.GetTextBlock().GetVerticalAlignment());
+    }
+}
+
 TEST_F(TextElementGuiTest, CopyingCarriesTextStyleAndPaddingSwitches)
 {
     TextElement source(*root, 10, 20, 300, 200);

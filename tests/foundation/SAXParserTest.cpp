@@ -1,4 +1,5 @@
 #include "foundation/SAXParser.h"
+#include "foundation/SAXAttributes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ public:
     void OnStartCData() override { Add("cdata{"); }
     void OnEndCData() override { Add("}cdata"); }
     void OnDefault(const wxString& text) override { Add("default:" + text); }
-    void OnStartElement(const wxString& name, const wxArrayString& attributes) override
+    void OnStartElement(const wxString& name, const SAXAttributes& attributes) override
     {
         wxString line = "start:" + name;
-        for (const wxString& attribute : attributes)
+        for (const wxString& attribute : attributes.GetList())
             line += "|" + attribute;
         Add(line);
     }
@@ -109,7 +110,7 @@ private:
 class ThrowingRecorder : public Recorder
 {
 public:
-    void OnStartElement(const wxString& name, const wxArrayString& attributes) override
+    void OnStartElement(const wxString& name, const SAXAttributes& attributes) override
     {
         if (name == "boom")
             throw std::runtime_error("Element nicht lesbar");
@@ -306,4 +307,50 @@ TEST(SAXParserTest, EachTagGetsItsOwnAttributeNames)
     ASSERT_EQ(recorder.events.size(), expected.size() + 2);
     for (size_t i = 0; i < expected.size(); ++i)
         ASSERT_EQ(recorder.events[i + 1], expected[i]) << i;
+}
+
+namespace {
+// Reads every tag's attributes as expat has them and decodes the list only
+// for tags named "d"; takes character data only inside "t".
+class Selective : public Recorder
+{
+public:
+    void OnStartElement(const wxString& name, const SAXAttributes& attributes) override
+    {
+        std::string raw = "raw:" + name.utf8_string();
+        for (size_t i = 0; i < attributes.GetCount(); ++i)
+            raw += std::string("|") + attributes.GetName(i) + "=" + attributes.GetValue(i);
+        events.push_back(raw);
+        m_inText = name == "t";
+        if (name == "d")
+            Recorder::OnStartElement(name, attributes);
+    }
+    void OnEndElement(const wxString& name) override { m_inText = false; }
+    bool WantsCharacters() const override { return m_inText; }
+
+private:
+    bool m_inText = false;
+};
+}
+
+TEST(SAXParserTest, DecodesAttributesAndTextOnlyWhenAsked)
+{
+    Selective parser;
+    ASSERT_TRUE(ParseBytes(parser, "<r a='1'>\n  <d x='ä' y='2'/>\n  <e y='3' x='4' z='5'/> drop"
+                                   "<t q='&lt;'>keep\n me</t>\n  <d y='6'/><d/><d z='7' x='8' y='9'/></r>"));
+    const std::vector<std::string> expected = {
+        "raw:r|a=1",
+        "raw:d|x=ä|y=2",
+        "start:d|x|ä|y|2",
+        "raw:e|y=3|x=4|z=5",
+        "raw:t|q=<",
+        "chars:keep\n me",
+        "raw:d|y=6",
+        "start:d|y|6",
+        "raw:d",
+        "start:d",
+        "raw:d|z=7|x=8|y=9",
+        "start:d|z|7|x|8|y|9",
+    };
+    EXPECT_EQ(parser.events, expected);
 }

@@ -1,4 +1,5 @@
 #include "foundation/ParserDelegate.h"
+#include "foundation/SAXAttributes.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/XMLWriter.h"
 
@@ -233,4 +234,37 @@ TEST(StatefulParserTest, ReadsBackWhatTheWriterWrote)
         value.Replace("\t", " ");
         EXPECT_TRUE(collector.values[i] == value) << i;
     }
+}
+
+namespace {
+// Reads the attributes in UTF-8 and takes character data only in state 2.
+class RawReader : public Scripted
+{
+public:
+    using Scripted::Scripted;
+
+    int StartTag(int state, const wxString& name, const SAXAttributes& attributes, ParserDelegate** sub) override
+    {
+        for (size_t i = 0; i < attributes.GetCount(); ++i)
+            raw += std::string(attributes.GetName(i)) + "=" + attributes.GetValue(i) + ";";
+        return Scripted::StartTag(state, name, attributes, sub);
+    }
+    bool TakesCharacters(int state) const override { return state == 2; }
+
+    std::string raw;
+};
+}
+
+TEST(StatefulParserTest, DelegateChoosesRawAttributesAndWhichTextItTakes)
+{
+    Log log;
+    RawReader root("root", log);
+    root.On("t", 2);
+    EXPECT_TRUE(Parse(root, "<a n='ö'>\n <t v='1'>x\n<b/>y</t> z </a>"));
+    EXPECT_EQ(root.raw, "n=ö;v=1;");
+    // The decoded list still reaches StartElement through the default.
+    ASSERT_EQ(root.lastAttributes.GetCount(), 0u);
+    const Log expected = {"root.start(0,a)=1", "root.start(1,t)=2", "root.chars(2,x\n)", "root.start(2,b)=1",
+                          "root.end(1,b)", "root.chars(2,y)", "root.end(2,t)", "root.end(1,a)"};
+    EXPECT_EQ(log, expected);
 }

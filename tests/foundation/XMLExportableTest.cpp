@@ -11,8 +11,11 @@ TEST(XMLExportableTest, ParsesAndFormatsBooleans)
         bool value;
     } cases[] = {{"1", true},   {"true", true},   {"yes", true},  {"TRUE", false}, {"Yes", false},
                  {"0", false},  {"false", false}, {"", false},    {" 1", false},   {"yes ", false}};
-    for (const auto& c : cases)
+    // Each case in UTF-8, as the XML reader holds it, and as a text.
+    for (const auto& c : cases) {
         EXPECT_EQ(XMLExportable::ParseBool(c.text), c.value) << c.text;
+        EXPECT_EQ(XMLExportable::ParseBool(wxString(c.text)), c.value) << c.text;
+    }
     EXPECT_EQ(XMLExportable::FormatBool(true), "true");
     EXPECT_EQ(XMLExportable::FormatBool(false), "false");
 }
@@ -44,9 +47,12 @@ TEST(XMLExportableTest, ParsesLeadingDecimalNumbers)
         {"-9223372036854775809", 0, true},
         {"99999999999999999999999", 0, true},
         {" -99999999999999999999999kg", 0, true},
+        {"12\xC2\xB5m", 12, false},
+        {"\xC2\xA0" "5", 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(XMLExportable::ParseLong(c.text), c.value) << c.text;
+        EXPECT_EQ(XMLExportable::ParseLong(wxString::FromUTF8(c.text)), c.value) << c.text;
         EXPECT_EQ(XMLExportable::IsLongOutOfRange(c.text), c.outOfRange) << c.text;
     }
 }
@@ -64,9 +70,15 @@ TEST(XMLExportableTest, ParsesLeadingUnsignedNumbers)
         {"-1", 0},
         {"-0", 0},
         {"kg", 0},
+        {"4\xE2\x80\xAF" "2", 4},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(XMLExportable::ParseULong(c.text), c.value) << c.text;
+        EXPECT_EQ(XMLExportable::ParseULong(wxString::FromUTF8(c.text)), c.value) << c.text;
+    }
+    // A text's null character ends the number like any other.
+    EXPECT_EQ(XMLExportable::ParseULong(wxString(L"7\0" L"8", 3)), 7u);
+    EXPECT_EQ(XMLExportable::ParseLong(wxString(L"\0" L"8", 2)), 0);
 }
 
 TEST(XMLExportableTest, FormatsIntegers)

@@ -1,4 +1,5 @@
 #include "foundation/SAXParser.h"
+#include "foundation/SAXAttributes.h"
 #include "foundation/XMLWriter.h"
 #include "support/LimitedOutputStream.h"
 #include "support/XmlLint.h"
@@ -223,7 +224,7 @@ class TextReader : public SAXParser
 public:
     std::vector<std::wstring> texts;
 
-    void OnStartElement(const wxString& name, const wxArrayString&) override
+    void OnStartElement(const wxString& name, const SAXAttributes&) override
     {
         m_inside = name == "t";
         if (m_inside)

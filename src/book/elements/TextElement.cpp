@@ -72,6 +72,14 @@ TextElement::TextElement(BookRoot& root, const Frame& frame)
     UpdatePaddings();
 }
 
+TextElement::TextElement(BookRoot& root, const wxRect& frame, const wxString& face, int pointSize, int style,
+                         int weight)
+    : Element(root, frame.x, frame.y, frame.width, frame.height), m_block(m_font)
+{
+    m_block.SetVerticalAlignment(TextBlock::kMiddle);
+    SetFontByName(face, pointSize, style, weight);
+}
+
 void TextElement::SetFont(const wxFont& font)
 {
     m_font = font;

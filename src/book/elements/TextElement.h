@@ -20,6 +20,9 @@ public:
     // vertically centred, both paddings on, no background.
     TextElement(BookRoot& root, int x, int y, int width, int height);
     TextElement(BookRoot& root, const Frame& frame);
+    // A box in the face asked for, as SetFontByName gives it, otherwise as
+    // above: a reader that knows the box's font never makes the default one.
+    TextElement(BookRoot& root, const wxRect& frame, const wxString& face, int pointSize, int style, int weight);
 
     TextBlock& GetTextBlock() { return m_block; }
     const TextBlock& GetTextBlock() const { return m_block; }

@@ -14,17 +14,21 @@
 #include "catalogue/CustomerDataParser.h"
 #include "catalogue/ResourceRegistry.h"
 #include "foundation/FileUtils.h"
+#include "foundation/SAXAttributes.h"
 #include "foundation/XMLExportable.h"
 #include "render/BuiltinObjects.h"
 #include "render/ColourFunctions.h"
 #include "render/FontRegistry.h"
 #include "render/ImageProxy.h"
+#include "render/ImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
 
 #include <wx/datetime.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -49,8 +53,8 @@ enum State : int {
 
 unsigned long UnsignedOf(const AttributeIndex& attributes, const char* name, unsigned long fallback = 0)
 {
-    const wxString* value = attributes.Find(name);
-    return value ? XMLExportable::ParseULong(*value) : fallback;
+    const char* value = attributes.Find(name);
+    return value ? XMLExportable::ParseULong(value) : fallback;
 }
 
 int IntOf(const AttributeIndex& attributes, const char* name, int fallback = 0)
@@ -58,18 +62,30 @@ int IntOf(const AttributeIndex& attributes, const char* name, int fallback = 0)
     return static_cast<int>(UnsignedOf(attributes, name, static_cast<unsigned long>(fallback)));
 }
 
-wxColour ColourOf(const AttributeIndex& attributes, const char* name)
+// A text box's font size, style and weight.
+struct FontChoice {
+    int size;
+    int style;
+    int weight;
+};
+
+FontChoice FontOf(const AttributeIndex& attributes)
 {
-    return HexToColour(attributes.Value(name));
+    // A size beyond the font engine's range is taken as its largest size.
+    return {std::min(IntOf(attributes, "size"), kMaxFontPointSize), IntOf(attributes, "style", 90),
+            IntOf(attributes, "weight", 400)};
 }
 
-// The built-in object that the attribute names, found by find; null when
-// the attribute is absent.
-template <class Object>
-Object* Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&))
+// Whether text is exactly six hex digits.
+bool IsSixHexDigits(const char* text)
 {
-    const wxString* key = attributes.Find(name);
-    return key ? find(*key) : nullptr;
+    return std::strspn(text, "0123456789abcdefABCDEF") == 6 && text[6] == '\0';
+}
+
+bool BoolOf(const AttributeIndex& attributes, const char* name)
+{
+    const char* value = attributes.Find(name);
+    return value && XMLExportable::ParseBool(value);
 }
 
 bool IsContainerState(int state)
@@ -108,7 +124,7 @@ int BookParser::Refuse(const wchar_t* message)
     return kSkip;
 }
 
-int BookParser::StartElement(int state, const wxString& name, const wxArrayString& list, ParserDelegate** sub)
+int BookParser::StartTag(int state, const wxString& name, const SAXAttributes& list, ParserDelegate** sub)
 {
     m_attributes.Reset(list);
     const AttributeIndex& attributes = m_attributes;
@@ -172,20 +188,20 @@ int BookParser::StartContainerChild(int state, const wxString& name, const Attri
 
 int BookParser::StartBook(const AttributeIndex& attributes)
 {
-    const wxString* version = attributes.Find("version");
-    m_version = version ? XMLExportable::ParseULong(*version) : 1;
-    m_creation = XMLExportable::ParseLong(attributes.Value("creation"));
-    if (const wxString* cwd = attributes.Find("cwd"))
-        m_folders.Add(cwd->empty() ? *cwd : Resolve(*cwd));
+    m_version = UnsignedOf(attributes, "version", 1);
+    if (const char* creation = attributes.Find("creation"))
+        m_creation = XMLExportable::ParseLong(creation);
+    wxString cwd;
+    if (attributes.FindText("cwd", cwd))
+        m_folders.Add(cwd.empty() ? cwd : Resolve(cwd));
     if (m_version == 1) {
-        m_book = m_factory.CreateBookByName(attributes.Value("pageLayout"), wxString(),
-                                            attributes.Value("cover"));
+        m_book = m_factory.CreateBookByName(attributes.Text("pageLayout"), wxString(), attributes.Text("cover"));
         return m_book ? kBook : Refuse(L"Unbekanntes Format oder Bindung");
     }
     if (m_version != 2)
         return Refuse(L"Ungültige Versionsnummer");
-    const wxString* hash = attributes.Find("hash");
-    if (m_checkHash && (!hash || *hash != m_factory.GetTemplateHash()))
+    wxString hash;
+    if (m_checkHash && (!attributes.FindText("hash", hash) || hash != m_factory.GetTemplateHash()))
         return Refuse(L"Lorvanta wurde mit einer abweichenden Layoutvorlage erzeugt");
     return kBook;
 }
@@ -195,10 +211,10 @@ int BookParser::StartPages(const AttributeIndex& attributes)
     if (m_version == 2) {
         if (m_book)
             return kSkip;
-        const wxString* layout = attributes.Find("pageLayout");
-        const wxString* cover = attributes.Find("cover");
-        if (layout && cover)
-            m_book = m_factory.CreateBookByName(*layout, attributes.Value("variant"), *cover);
+        wxString layout;
+        wxString cover;
+        if (attributes.FindText("pageLayout", layout) && attributes.FindText("cover", cover))
+            m_book = m_factory.CreateBookByName(layout, attributes.Text("variant"), cover);
         if (!m_book)
             return Refuse(L"Unbekanntes Format oder Bindung");
     }
@@ -219,14 +235,13 @@ void BookParser::ApplyHeldSettings()
 
 int BookParser::StartPage(int state, const AttributeIndex& attributes)
 {
-    const wxString* background = attributes.Find("background");
-    if (!background)
+    if (!attributes.Has("background"))
         return Refuse(state == kPage ? L"Ungültige Seitendefinition" : L"Ungültige Coverdefinition");
     m_page.reset(m_book->CreatePage());
     m_free = !attributes.Has("layout");
-    m_spreadImage = XMLExportable::ParseBool(attributes.Value("spreadImage"));
+    m_spreadImage = BoolOf(attributes, "spreadImage");
     m_position = 0;
-    ApplyBackgroundValue(*m_page, *background);
+    ApplyBackgroundValue(*m_page, TextOf(attributes, "background"));
     return state;
 }
 
@@ -238,10 +253,10 @@ int BookParser::StartSpine(const AttributeIndex& attributes)
         return Refuse(L"Ungültige Rückendefinition");
     }
     m_free = false;
-    m_spreadImage = XMLExportable::ParseBool(attributes.Value("spreadImage"));
+    m_spreadImage = BoolOf(attributes, "spreadImage");
     m_position = 0;
-    if (const wxString* background = attributes.Find("background"))
-        ApplyBackgroundValue(*m_spine, *background);
+    if (attributes.Has("background"))
+        ApplyBackgroundValue(*m_spine, TextOf(attributes, "background"));
     return kSpine;
 }
 
@@ -254,21 +269,22 @@ ElementContainer* BookParser::CurrentContainer() const
 
 int BookParser::StartText(const AttributeIndex& attributes)
 {
-    const wxString* font = attributes.Find("font");
-    Element* target = font ? FindTarget(wxCLASSINFO(TextElement), attributes) : nullptr;
+    Element* target = attributes.Has("font") ? FindTarget(wxCLASSINFO(TextElement), attributes) : nullptr;
     if (!target)
         return Refuse(L"Ungültiges Textelement");
     auto& text = static_cast<TextElement&>(*target);
     text.SetAngle(IntOf(attributes, "angle"));
-    // A size beyond the font engine's range is taken as its largest size.
-    const int size = std::min(IntOf(attributes, "size"), kMaxFontPointSize);
-    text.SetFontByName(*font, size, IntOf(attributes, "style", 90), IntOf(attributes, "weight", 400));
+    // A box made for the file has its font already.
+    if (!m_made) {
+        const FontChoice font = FontOf(attributes);
+        text.SetFontByName(TextOf(attributes, "font"), font.size, font.style, font.weight);
+    }
     ApplyFrame(text, attributes, true);
     text.SetBackgroundColour(ColourOf(attributes, "bgcolor"));
     TextBlock& block = text.GetTextBlock();
     block.SetColour(ColourOf(attributes, "color"));
-    block.SetHorizontalAlignment(BookValues::ParseAlignment(attributes.Value("align")));
-    block.SetVerticalAlignment(BookValues::ParseAlignment(attributes.Value("valign")));
+    block.SetHorizontalAlignment(BookValues::ParseAlignment(TextOf(attributes, "align")));
+    block.SetVerticalAlignment(BookValues::ParseAlignment(TextOf(attributes, "valign")));
     block.SetLineHeight(IntOf(attributes, "lineheight", GetDefaultLineHeight()));
     m_textTarget = &text;
     m_text.clear();
@@ -290,15 +306,15 @@ int BookParser::StartImage(const AttributeIndex& attributes)
 int BookParser::StartGraphics(const AttributeIndex& attributes)
 {
     // Clip-art has no place on the spine.
-    const wxString* file = attributes.Find("file");
+    const char* file = attributes.Find("file");
     Element* target = file && m_page ? FindTarget(wxCLASSINFO(GraphicsElement), attributes) : nullptr;
     if (!target)
         return Refuse(L"Ungültiges Bildelement");
     auto& graphics = static_cast<GraphicsElement&>(*target);
     graphics.SetAngle(IntOf(attributes, "angle"));
     ApplyFrame(graphics, attributes, true);
-    if (!file->empty())
-        graphics.SetGraphic(ResourceRegistry::CreateGraphic(*file));
+    if (*file)
+        graphics.SetGraphic(ResourceRegistry::CreateGraphic(TextOf(attributes, "file")));
     return kGraphics;
 }
 
@@ -320,22 +336,49 @@ int BookParser::StartBackground(int state, const AttributeIndex& attributes)
 
 int BookParser::StartOption(const AttributeIndex& attributes)
 {
-    const wxString* name = attributes.Find("name");
-    const wxString* value = attributes.Find("value");
-    if (!name || !value)
+    wxString name;
+    wxString value;
+    if (!attributes.FindText("name", name) || !attributes.FindText("value", value))
         return Refuse(L"Ungültige Option");
-    m_options->Set(*name, *value);
+    m_options->Set(name, value);
     return kOption;
 }
 
 int BookParser::Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const
 {
-    const wxString& value = attributes.Value(name);
+    const char* value = attributes.Find(name);
+    if (!value)
+        return 0;
     const long number = isSigned ? XMLExportable::ParseLong(value) : static_cast<long>(static_cast<unsigned>(XMLExportable::ParseULong(value)));
     return static_cast<int>(number * m_unitScale);
 }
 
-void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry) const
+const wxString& BookParser::TextOf(const AttributeIndex& attributes, const char* name)
+{
+    if (!attributes.FindText(name, m_value))
+        m_value.clear();
+    return m_value;
+}
+
+wxColour BookParser::ColourOf(const AttributeIndex& attributes, const char* name)
+{
+    // Six hex digits, as the program writes colours, are read where they
+    // stand; anything else goes the general way.
+    const char* value = attributes.Find(name);
+    if (value && IsSixHexDigits(value)) {
+        const unsigned long rgb = std::strtoul(value, nullptr, 16);
+        return wxColour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, wxALPHA_OPAQUE);
+    }
+    return HexToColour(TextOf(attributes, name));
+}
+
+template <class Object>
+Object* BookParser::Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&))
+{
+    return attributes.FindText(name, m_value) ? find(m_value) : nullptr;
+}
+
+void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry)
 {
     element.SetBorderWidth(Scaled(attributes, "border", false));
     element.SetBorderColour(ColourOf(attributes, "bordercolor"));
@@ -349,11 +392,14 @@ void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, 
 
 void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attributes)
 {
-    const wxString& file = attributes.Value("file");
+    const wxString& file = TextOf(attributes, "file");
     if (file.empty())
         return;
-    const wxString* original = attributes.Find("origFile");
-    ImageProxy* proxy = m_book->CreateImageProxy(Resolve(file), original ? *original : file, wxBITMAP_TYPE_ANY);
+    wxString original;
+    const bool hasOriginal = attributes.FindText("origFile", original);
+    // The resolved name is absolute already: the factory files it as it stands.
+    ImageProxy* proxy = m_book->GetImageProxyFactory()->GetProxy(Resolve(file), hasOriginal ? original : file,
+                                                                 wxBITMAP_TYPE_ANY);
     const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
     if (lastModified == 0xFFFFFFFFul)
         proxy->SetModificationTime(wxDateTime());
@@ -364,9 +410,13 @@ void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attri
     // to none, ends the derivation from the file's own orientation.
     auto* picture = new RotatedImageProxy(proxy);
     picture->SetRotation(Named(attributes, "rotate", &FindImageRotation));
-    picture->SetMirror(Named(attributes, "mirror", &FindImageMirror));
-    if (const wxString* effect = attributes.Find("effect"))
-        picture->SetColorEffect(BookValues::ParseEffect(*effect));
+    // A new picture has neither mirror nor effect: only those named are set.
+    if (ImageMirror* mirror = Named(attributes, "mirror", &FindImageMirror))
+        picture->SetMirror(mirror);
+    if (attributes.FindText("effect", m_value)) {
+        if (ColorEffect* effect = BookValues::ParseEffect(m_value))
+            picture->SetColorEffect(effect);
+    }
     ImageHolder& holder = element.GetImageHolder();
     holder.SetProxy(picture);
     // A new picture has neither shape nor gradient.
@@ -382,6 +432,7 @@ void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attri
 
 Element* BookParser::FindTarget(const wxClassInfo* kind, const AttributeIndex& attributes)
 {
+    m_made = false;
     Element* target = nullptr;
     if (m_page) {
         if (m_position < m_page->GetElementCount())
@@ -421,9 +472,11 @@ Element* BookParser::MakeElement(const wxClassInfo* kind, const AttributeIndex& 
     const int width = Scaled(attributes, "sizeX", false);
     const int height = Scaled(attributes, "sizeY", false);
     Element* element = nullptr;
-    if (kind == wxCLASSINFO(TextElement))
-        element = new TextElement(root, x, y, width, height);
-    else if (kind == wxCLASSINFO(ImageElement))
+    if (kind == wxCLASSINFO(TextElement)) {
+        const FontChoice font = FontOf(attributes);
+        element = new TextElement(root, wxRect(x, y, width, height), TextOf(attributes, "font"), font.size, font.style,
+                                  font.weight);
+    } else if (kind == wxCLASSINFO(ImageElement))
         element = new ImageElement(root, x, y, width, height);
     else
         element = new GraphicsElement(root, x, y, width, height);
@@ -433,6 +486,7 @@ Element* BookParser::MakeElement(const wxClassInfo* kind, const AttributeIndex& 
         delete element;
         return nullptr;
     }
+    m_made = true;
     return element;
 }
 
@@ -460,7 +514,7 @@ void BookParser::ApplyCustomBackground(ElementContainer& container, const wxStri
         number = XMLExportable::ParseLong(pieces.GetNextToken());
     }
     const wxString path = Resolve(value.Mid(colon + 1));
-    auto* picture = new RotatedImageProxy(m_book->CreateImageProxy(path, path, wxBITMAP_TYPE_ANY));
+    auto* picture = new RotatedImageProxy(m_book->GetImageProxyFactory()->GetProxy(path, path, wxBITMAP_TYPE_ANY));
     picture->SetRotation(RotationOfDegrees(numbers[3]));
     picture->SetMirror(MirrorOfCode(numbers[4]));
     ImageHolder& holder = container.GetBackgroundElement().GetImageHolder();
@@ -473,6 +527,11 @@ void BookParser::ApplyCustomBackground(ElementContainer& container, const wxStri
 wxString BookParser::Resolve(const wxString& path) const
 {
     return MakeAbsolutePath(path, m_documentFolder);
+}
+
+bool BookParser::TakesCharacters(int state) const
+{
+    return state == kText || state == kFolder;
 }
 
 void BookParser::Characters(int state, const wxString& text)

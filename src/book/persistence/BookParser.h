@@ -23,7 +23,9 @@ class ElementContainer;
 class ImageElement;
 class Spine;
 class TextElement;
+class SAXAttributes;
 class wxClassInfo;
+class wxColour;
 
 class BookParser : public ParserDelegate
 {
@@ -33,10 +35,10 @@ public:
     BookParser(const BookParser&) = delete;
     BookParser& operator=(const BookParser&) = delete;
 
-    int StartElement(int state, const wxString& name, const wxArrayString& attributes,
-                     ParserDelegate** sub) override;
+    int StartTag(int state, const wxString& name, const SAXAttributes& attributes, ParserDelegate** sub) override;
     void EndElement(int state, const wxString& name) override;
     void Characters(int state, const wxString& text) override;
+    bool TakesCharacters(int state) const override;
 
     // After parsing: the normalised book with one reference for the caller
     // when the file was valid; null otherwise. The parser keeps nothing.
@@ -78,11 +80,19 @@ private:
     Element* FindTarget(const wxClassInfo* kind, const AttributeIndex& attributes);
     Element* FindSpineTarget(const wxClassInfo* kind, const AttributeIndex& attributes);
     Element* MakeElement(const wxClassInfo* kind, const AttributeIndex& attributes);
-    void ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry) const;
+    void ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry);
     void ApplyPicture(ImageElement& element, const AttributeIndex& attributes);
     void ApplyBackgroundValue(ElementContainer& container, const wxString& value);
     void ApplyCustomBackground(ElementContainer& container, const wxString& value);
     int Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const;
+    // The decoded value of the attribute, empty when it is absent; valid
+    // until the next call.
+    const wxString& TextOf(const AttributeIndex& attributes, const char* name);
+    wxColour ColourOf(const AttributeIndex& attributes, const char* name);
+    // The built-in object that the attribute names, found by find; null
+    // when the attribute is absent.
+    template <class Object>
+    Object* Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&));
     wxString Resolve(const wxString& path) const;
 
     const BookFactory& m_factory;
@@ -97,6 +107,8 @@ private:
     size_t m_position = 0;
     bool m_free = false;
     bool m_spreadImage = false;
+    // Whether FindTarget's element was made for the tag.
+    bool m_made = false;
     TextElement* m_textTarget = nullptr;
     wxString m_text;
     wxArrayString m_folders;
@@ -106,6 +118,8 @@ private:
     std::unique_ptr<BookOptions> m_options;
     std::unique_ptr<CustomerDataParser> m_customerParser;
     ErrorList m_errors;
-    // The current start tag's attributes.
+    // The current start tag's attributes, and the text of the value last
+    // decoded from them.
     AttributeIndex m_attributes;
+    wxString m_value;
 };
