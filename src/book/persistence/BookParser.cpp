@@ -375,7 +375,9 @@ wxColour BookParser::ColourOf(const AttributeIndex& attributes, const char* name
 template <class Object>
 Object* BookParser::Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&))
 {
-    return attributes.FindText(name, m_value) ? find(m_value) : nullptr;
+    // The program writes an empty name for none, and no object has one: it
+    // is not looked up.
+    return attributes.FindText(name, m_value) && !m_value.empty() ? find(m_value) : nullptr;
 }
 
 void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry)
