@@ -5,10 +5,16 @@
 ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    auto found = m_proxies.find(fileName);
-    if (found == m_proxies.end()) {
-        found = m_proxies.emplace(fileName, CreateProxy(fileName, originalFileName, type)).first;
-        m_order.push_back(fileName);
+    const auto [found, added] = m_proxies.try_emplace(fileName, nullptr);
+    if (added) {
+        // A name whose proxy cannot be made is not left filed without one.
+        try {
+            found->second = CreateProxy(fileName, originalFileName, type);
+        } catch (...) {
+            m_proxies.erase(found);
+            throw;
+        }
+        m_order.push_back(&*found);
     }
     found->second->IncRef();
     return found->second;
@@ -21,14 +27,13 @@ void CachingImageProxyFactory::Purge()
     // one can only come through GetProxy, which waits for the lock.
     std::vector<ImageProxy*> released;
     size_t kept = 0;
-    for (wxString& name : m_order) {
-        const auto found = m_proxies.find(name);
-        if (found->second->GetRefCount() != 1) {
-            m_order[kept++].swap(name);
+    for (ProxyMap::value_type* entry : m_order) {
+        if (entry->second->GetRefCount() != 1) {
+            m_order[kept++] = entry;
             continue;
         }
-        released.push_back(found->second);
-        m_proxies.erase(found);
+        released.push_back(entry->second);
+        m_proxies.erase(entry->first);
     }
     m_order.resize(kept);
     for (ImageProxy* proxy : released)

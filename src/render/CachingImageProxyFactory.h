@@ -40,11 +40,15 @@ private:
         }
     };
 
-    // The proxies by name, each with the factory's reference, and the names
-    // in the order they were first asked for. A book that is opened asks
-    // for each of its pictures: the map keeps each name's hash, so that a
-    // look-up compares the name only with its own entry.
-    std::unordered_map<wxString, ImageProxy*, NameHash> m_proxies;
-    std::vector<wxString> m_order;
+    using ProxyMap = std::unordered_map<wxString, ImageProxy*, NameHash>;
+
+    // The proxies by name, each with the factory's reference, and their
+    // entries in the order they were first asked for (an entry stays where
+    // it is while the map grows). A book that is opened asks for each of its
+    // pictures: the map keeps each name's hash, so that a look-up compares
+    // the name only with its own entry, and a new name is hashed and copied
+    // once.
+    ProxyMap m_proxies;
+    std::vector<ProxyMap::value_type*> m_order;
     std::mutex m_lock;
 };

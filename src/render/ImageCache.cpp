@@ -16,9 +16,10 @@ struct Cache {
     // Least recently used first; the cache holds one reference to each.
     std::mutex recentLock;
     ImageProxyList recent;
-    // Every live proxy.
+    // Every live proxy, oldest first, linked through their cache entries.
     std::mutex proxyLock;
-    ImageProxyList proxies;
+    ImageProxy* firstLive = nullptr;
+    ImageProxy* lastLive = nullptr;
     // Proxies that aged out of the recent list, without a cache reference.
     std::mutex idleLock;
     ImageProxyList idle;
@@ -270,8 +271,13 @@ void RegisterImageProxy(ImageProxy* proxy)
     // recent list: until its first picture it has nothing to give back, and
     // no other thread may reach it while its constructors still run.
     Cache& cache = TheCache();
+    ImageCacheEntry& entry = proxy->GetCacheEntry();
     std::lock_guard<std::mutex> proxies(cache.proxyLock);
-    proxy->GetCacheEntry().proxies = cache.proxies.Append(proxy);
+    entry.previousLive = cache.lastLive;
+    entry.nextLive = nullptr;
+    entry.live = true;
+    (cache.lastLive ? cache.lastLive->GetCacheEntry().nextLive : cache.firstLive) = proxy;
+    cache.lastLive = proxy;
 }
 
 void UnregisterImageProxy(ImageProxy* proxy)
@@ -283,7 +289,13 @@ void UnregisterImageProxy(ImageProxy* proxy)
         std::lock_guard<std::mutex> idle(cache.idleLock);
         Unlink(cache.idle, entry.idle);
     }
-    Unlink(cache.proxies, entry.proxies);
+    if (!entry.live)
+        return;
+    (entry.previousLive ? entry.previousLive->GetCacheEntry().nextLive : cache.firstLive) = entry.nextLive;
+    (entry.nextLive ? entry.nextLive->GetCacheEntry().previousLive : cache.lastLive) = entry.previousLive;
+    entry.previousLive = nullptr;
+    entry.nextLive = nullptr;
+    entry.live = false;
 }
 
 void ReleaseLargeImages()
@@ -305,6 +317,6 @@ void NotifyImageProxiesAtExit()
 {
     Cache& cache = TheCache();
     std::lock_guard<std::mutex> proxies(cache.proxyLock);
-    for (ImageProxyList::compatibility_iterator node = cache.proxies.GetFirst(); node; node = node->GetNext())
-        node->GetData()->OnExit();
+    for (ImageProxy* proxy = cache.firstLive; proxy; proxy = proxy->GetCacheEntry().nextLive)
+        proxy->OnExit();
 }

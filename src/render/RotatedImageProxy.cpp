@@ -31,6 +31,13 @@ const OrientationFilters kOrientationFilters[] = {
 
 RotatedImageProxy::RotatedImageProxy(ImageProxy* inner) : NestedImageProxy(inner) {}
 
+// No other thread reaches the proxy before it is made: the filters need no lock.
+RotatedImageProxy::RotatedImageProxy(ImageProxy* inner, ImageRotation* rotation, ImageMirror* mirror,
+                                     ColorEffect* effect)
+    : NestedImageProxy(inner), m_rotation(rotation), m_mirror(mirror), m_effect(effect), m_orientationPending(false)
+{
+}
+
 RotatedImageProxy::RotatedImageProxy(const RotatedImageProxy& other) : NestedImageProxy(other)
 {
     auto lock = other.Lock();

@@ -16,6 +16,10 @@ class RotatedImageProxy : public NestedImageProxy
 public:
     // Takes over the caller's reference to inner.
     explicit RotatedImageProxy(ImageProxy* inner);
+    // The same with its filters set at once, as a stored picture names them
+    // (each may be null): the file's orientation is not derived. Takes over
+    // effect.
+    RotatedImageProxy(ImageProxy* inner, ImageRotation* rotation, ImageMirror* mirror, ColorEffect* effect);
     // Shares inner proxy, rotation and mirror; copies the colour effect.
     RotatedImageProxy(const RotatedImageProxy& other);
     ~RotatedImageProxy() override;

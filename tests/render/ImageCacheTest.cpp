@@ -198,3 +198,31 @@ TEST_F(ImageCacheTest, EveryLiveProxyHearsOfTheEnd)
     first->DecRef();
     second->DecRef();
 }
+
+TEST_F(ImageCacheTest, AnEndedProxyIsNoLongerReached)
+{
+    struct CountingProxy : TestImageProxy {
+        explicit CountingProxy(int& exits) : TestImageProxy(wxSize(10, 10)), m_exits(exits) {}
+        void OnExit() override { ++m_exits; }
+        int& m_exits;
+    };
+    // Proxies end in the middle, at the front and at the back of the live
+    // ones; an ended proxy reached would count again, or crash.
+    int exits[4] = {0, 0, 0, 0};
+    CountingProxy* proxies[4];
+    for (int i = 0; i < 3; ++i)
+        proxies[i] = new CountingProxy(exits[i]);
+    proxies[1]->DecRef();
+    NotifyImageProxiesAtExit();
+    proxies[0]->DecRef();
+    proxies[3] = new CountingProxy(exits[3]);
+    NotifyImageProxiesAtExit();
+    proxies[3]->DecRef();
+    NotifyImageProxiesAtExit();
+    proxies[2]->DecRef();
+    NotifyImageProxiesAtExit();
+    EXPECT_EQ(exits[0], 1);
+    EXPECT_EQ(exits[1], 0);
+    EXPECT_EQ(exits[2], 3);
+    EXPECT_EQ(exits[3], 1);
+}

@@ -100,6 +100,31 @@ TEST_F(RotatedImageProxyTest, CameraTurnedPhotoHasTheUprightSize)
 
 // Asking for a part gives the same pixels as cutting it from the whole
 // turned picture, for every combination of turn and mirror.
+TEST_F(RotatedImageProxyTest, FiltersGivenAtTheStartEndTheDerivation)
+{
+    // The photo's camera turned it right; a stored picture's own filters,
+    // none included, hold instead.
+    const struct {
+        const char* rotation;
+        const char* mirror;
+        wxSize size;
+    } cases[] = {{nullptr, nullptr, wxSize(40, 30)}, {"left", "h", wxSize(30, 40)}, {"180", "both", wxSize(40, 30)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotation ? c.rotation : "none");
+        m_inner = new OrientedProxy(wxImage(40, 30), 6);
+        ImageRotation* rotation = c.rotation ? FindImageRotation(c.rotation) : nullptr;
+        ImageMirror* mirror = c.mirror ? FindImageMirror(c.mirror) : nullptr;
+        auto* effect = new ColorEffect;
+        auto* proxy = new RotatedImageProxy(m_inner, rotation, mirror, effect);
+        EXPECT_EQ(proxy->GetRotation(), rotation);
+        EXPECT_EQ(proxy->GetMirror(), mirror);
+        EXPECT_EQ(proxy->GetColorEffect(), effect);
+        EXPECT_EQ(proxy->GetSize(), c.size);
+        EXPECT_EQ(proxy->GetOrientation(), 6);
+        proxy->DecRef();
+    }
+}
+
 TEST_F(RotatedImageProxyTest, PartsMatchTheWholeFilteredPicture)
 {
     const wxRect parts[] = {wxRect(0, 0, 30, 40), wxRect(3, 7, 11, 5), wxRect(20, 25, 10, 15)};

@@ -375,7 +375,9 @@ wxColour BookParser::ColourOf(const AttributeIndex& attributes, const char* name
 template <class Object>
 Object* BookParser::Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&))
 {
-    return attributes.FindText(name, m_value) ? find(m_value) : nullptr;
+    // The program writes an empty name for none, and no object has one: it
+    // is not looked up.
+    return attributes.FindText(name, m_value) && !m_value.empty() ? find(m_value) : nullptr;
 }
 
 void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry)
@@ -405,18 +407,13 @@ void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attri
         proxy->SetModificationTime(wxDateTime());
     else if (lastModified != 0)
         proxy->SetModificationTime(wxDateTime(wxLongLong(static_cast<long long>(lastModified) * 1000)));
-    // The picture gets its filters before the holder takes it, so that
-    // nothing made from it has to be released; setting the rotation, even
-    // to none, ends the derivation from the file's own orientation.
-    auto* picture = new RotatedImageProxy(proxy);
-    picture->SetRotation(Named(attributes, "rotate", &FindImageRotation));
-    // A new picture has neither mirror nor effect: only those named are set.
-    if (ImageMirror* mirror = Named(attributes, "mirror", &FindImageMirror))
-        picture->SetMirror(mirror);
-    if (attributes.FindText("effect", m_value)) {
-        if (ColorEffect* effect = BookValues::ParseEffect(m_value))
-            picture->SetColorEffect(effect);
-    }
+    // The picture gets its filters as it is made, so that nothing made from
+    // it has to be released; a stored picture's rotation, even none, ends
+    // the derivation from the file's own orientation.
+    ImageRotation* rotation = Named(attributes, "rotate", &FindImageRotation);
+    ImageMirror* mirror = Named(attributes, "mirror", &FindImageMirror);
+    ColorEffect* effect = attributes.FindText("effect", m_value) ? BookValues::ParseEffect(m_value) : nullptr;
+    auto* picture = new RotatedImageProxy(proxy, rotation, mirror, effect);
     ImageHolder& holder = element.GetImageHolder();
     holder.SetProxy(picture);
     // A new picture has neither shape nor gradient.
@@ -514,9 +511,8 @@ void BookParser::ApplyCustomBackground(ElementContainer& container, const wxStri
         number = XMLExportable::ParseLong(pieces.GetNextToken());
     }
     const wxString path = Resolve(value.Mid(colon + 1));
-    auto* picture = new RotatedImageProxy(m_book->GetImageProxyFactory()->GetProxy(path, path, wxBITMAP_TYPE_ANY));
-    picture->SetRotation(RotationOfDegrees(numbers[3]));
-    picture->SetMirror(MirrorOfCode(numbers[4]));
+    auto* picture = new RotatedImageProxy(m_book->GetImageProxyFactory()->GetProxy(path, path, wxBITMAP_TYPE_ANY),
+                                          RotationOfDegrees(numbers[3]), MirrorOfCode(numbers[4]), nullptr);
     ImageHolder& holder = container.GetBackgroundElement().GetImageHolder();
     holder.SetProxy(picture);
     holder.SetCropOffset(wxPoint(numbers[0], numbers[1]));
