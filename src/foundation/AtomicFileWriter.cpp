@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include <dirent.h>
@@ -35,6 +37,15 @@ bool IsTempSibling(const wxString& name, const wxString& targetName)
 // than an hour; a younger one may still be written by a running save.
 void RemoveStaleTempFiles(const wxString& target)
 {
+    // Those of killed saves come from earlier processes, and a save of this
+    // process that fails removes its own: the first save of a target looks.
+    static std::mutex lock;
+    static std::unordered_set<std::wstring> looked;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!looked.insert(target.ToStdWstring()).second)
+            return;
+    }
     const wxFileName targetName(target);
     const wxString folderPath = targetName.GetPath().empty() ? wxString(".") : targetName.GetPath();
     // The folder's entries are read without looking at each (a document's

@@ -314,7 +314,7 @@ bool CopyFileAtomically(const wxString& from, const wxString& to)
     return CopyStream(in, *out) == static_cast<std::uint64_t>(length) && writer.Commit();
 }
 
-bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names)
+bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names, std::vector<std::string>* links)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
@@ -330,8 +330,11 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
             break;
         bool plain = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            const std::string path = base + entry->d_name;
             struct stat status;
-            plain = ::stat((base + entry->d_name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            plain = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            if (links && (entry->d_type == DT_LNK || (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))))
+                links->emplace_back(entry->d_name);
         }
         if (plain && entry->d_name[0] != '\0')
             names.emplace_back(entry->d_name);
