@@ -91,8 +91,8 @@ TEST(FileExistenceCacheTest, ListsAFolderOnceWithItsFilesAndLinksToThem)
     EXPECT_EQ(files.ListFolder(folder + "/fehlt"), nullptr);
 }
 
-// Stat answers as stat(2) of the whole path, anew each time, whichever
-// folder was asked about before (the folder it keeps open changes with them).
+// Stat answers as stat(2) of the whole path, whichever folder was asked
+// about before (the folder it keeps open changes with them).
 TEST(FileExistenceCacheTest, StatAnswersAsStatOfTheWholePathEveryTime)
 {
     TempDir temp;
