@@ -3,10 +3,12 @@
 #include "foundation/FileUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <linux/magic.h>
 #include <sys/inotify.h>
 #include <sys/statfs.h>
@@ -40,6 +42,16 @@ std::string PathThrough(int handle)
     return "/proc/self/fd/" + std::to_string(handle);
 }
 
+// Forks this process went through. A child shares the parent's queue of
+// changes: reading from it, or changing its watches, would take them from
+// the parent, so a watch made before a fork is not used after it.
+std::atomic<unsigned> forks{0};
+
+void CountFork()
+{
+    ++forks;
+}
+
 } // namespace
 
 FolderWatch& FolderWatch::Get()
@@ -49,8 +61,15 @@ FolderWatch& FolderWatch::Get()
     return *watch;
 }
 
-FolderWatch::FolderWatch() : m_notify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+FolderWatch::FolderWatch() : m_notify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_forks(forks)
 {
+    static std::once_flag once;
+    std::call_once(once, [] { ::pthread_atfork(nullptr, nullptr, CountFork); });
+}
+
+bool FolderWatch::IsUsable() const
+{
+    return m_notify >= 0 && m_forks == forks;
 }
 
 FolderWatch::~FolderWatch()
@@ -78,7 +97,7 @@ void FolderWatch::Drain()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     ++m_drains;
-    if (m_notify < 0)
+    if (!IsUsable())
         return;
     alignas(inotify_event) char buffer[16384];
     for (;;) {
@@ -192,6 +211,8 @@ void FolderWatch::Unwatch(int watch, const std::string& folder, const std::strin
 
 FolderWatch::Folder* FolderWatch::Find(const std::string& path)
 {
+    if (m_forks != forks)
+        return nullptr;
     const auto found = m_folders.find(path);
     if (found != m_folders.end()) {
         if (IsCurrent(found->second))
@@ -217,7 +238,7 @@ bool FolderWatch::IsCurrent(Folder& folder)
 
 FolderWatch::Folder* FolderWatch::Add(const std::string& path)
 {
-    if (m_notify < 0 || m_folders.size() >= kMaxFolders)
+    if (!IsUsable() || m_folders.size() >= kMaxFolders)
         return nullptr;
     // Without search permission its files cannot be opened, however
     // readable the list of names is.

@@ -14,7 +14,8 @@
 //
 // The changes are read in one go by Drain, which a save calls when it asks
 // its first question: what a save is told is what was on the disc at that
-// moment or later. Safe to call from any thread.
+// moment or later. Safe to call from any thread; a child process forked
+// from this one looks at the disc itself.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +59,9 @@ public:
 
     // Whether inotify could be set up at all.
     bool IsAvailable() const { return m_notify >= 0; }
+    // Available, and this is the process that made the watch (not a child
+    // forked from it).
+    bool IsUsable() const;
     // The number of folders watched now.
     size_t GetFolderCount() const;
     // The number of files whose state is remembered now.
@@ -105,6 +109,7 @@ private:
 
     mutable std::mutex m_lock;
     int m_notify = -1;
+    unsigned m_forks = 0;
     unsigned long m_drains = 0;
     size_t m_fileWatches = 0;
     std::unordered_map<std::string, Folder> m_folders;

@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -256,4 +257,29 @@ TEST(FolderWatchTest, KeepsAFolderListingAsReadingItAnewGives)
     }
     EXPECT_EQ(*first, firstNames);
     EXPECT_EQ(watch.GetFolderCount(), 1u);
+}
+
+// A child process shares the parent's queue of changes: its tasks look at the
+// disc themselves and leave the news to the parent.
+TEST(FolderWatchTest, AForkedChildLeavesTheParentsNewsAlone)
+{
+    Pictures pictures;
+    FolderWatch watch;
+    struct stat asked {}, fresh {};
+    ASSERT_TRUE(FileExistenceCache(watch).Stat(pictures.picture, asked));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Overwrite(pictures.picture, "im Kind geändert");
+        FileExistenceCache files(watch);
+        const bool seen = files.Stat(pictures.picture, asked) && ::stat(pictures.picture.c_str(), &fresh) == 0 &&
+                          asked.st_size == fresh.st_size;
+        ::_exit(seen && watch.GetRememberedCount() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(FileExistenceCache(watch).Stat(pictures.picture, asked));
+    ASSERT_EQ(::stat(pictures.picture.c_str(), &fresh), 0);
+    ExpectSameStatus(asked, fresh);
 }
