@@ -266,20 +266,30 @@ TEST(FolderWatchTest, AForkedChildLeavesTheParentsNewsAlone)
     Pictures pictures;
     FolderWatch watch;
     struct stat asked {}, fresh {};
-    ASSERT_TRUE(FileExistenceCache(watch).Stat(pictures.picture, asked));
+    {
+        FileExistenceCache files(watch);
+        ASSERT_TRUE(files.Stat(pictures.picture, asked));
+        ASSERT_TRUE(files.ListFolder(pictures.folder));
+    }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         Overwrite(pictures.picture, "im Kind geändert");
+        Write(pictures.folder + "/neu.jpg", "neu");
         FileExistenceCache files(watch);
-        const bool seen = files.Stat(pictures.picture, asked) && ::stat(pictures.picture.c_str(), &fresh) == 0 &&
-                          asked.st_size == fresh.st_size;
-        ::_exit(seen && watch.GetRememberedCount() == 1 ? 0 : 1);
+        const auto* names = files.ListFolder(pictures.folder);
+        const bool seen = names && names->count("neu.jpg") && files.Stat(pictures.picture, asked) &&
+                          ::stat(pictures.picture.c_str(), &fresh) == 0 && asked.st_size == fresh.st_size;
+        ::_exit(seen ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(FileExistenceCache(watch).Stat(pictures.picture, asked));
+    FileExistenceCache files(watch);
+    const auto* names = files.ListFolder(pictures.folder);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::unordered_set<std::string>{"bild.jpg", "neu.jpg"}));
+    ASSERT_TRUE(files.Stat(pictures.picture, asked));
     ASSERT_EQ(::stat(pictures.picture.c_str(), &fresh), 0);
     ExpectSameStatus(asked, fresh);
 }
