@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The temporary file is "<target>.tmp-" and six random characters.
@@ -135,7 +136,9 @@ bool AtomicFileWriter::Commit()
     if (!m_stream)
         return false;
     wxLogNull quiet;
-    const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && m_file->Flush();
+    // The file is one this writer made on the disc: fsync needs no check of
+    // its kind first, as wxFile::Flush makes.
+    const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && ::fsync(m_file->fd()) == 0;
     m_stream.reset();
     const bool closed = m_file->Close();
     // rename() within one folder replaces the target in one step; a copy

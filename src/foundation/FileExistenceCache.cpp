@@ -49,6 +49,13 @@ bool FileExistenceCache::Listed(const std::string& path)
         m_lastFolder = &m_folders[m_lastFolderPath];
     }
     Folder& folder = *m_lastFolder;
+    // A listing that an earlier task read and the watch kept up to date
+    // answers from the first question on.
+    if (!folder.listed && folder.asked == 0) {
+        Begin();
+        folder.files = m_watch.ListPlainFiles(m_lastFolderPath, false);
+        folder.listed = folder.files != nullptr;
+    }
     if (!folder.listed && ++folder.asked == kListingThreshold)
         folder.listed = List(m_lastFolderPath, folder);
     if (!folder.listed)

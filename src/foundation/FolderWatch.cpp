@@ -302,9 +302,12 @@ void FolderWatch::Remember(Folder& folder, const std::string& name, const struct
     watchers.push_back({folder.path, name});
 }
 
-std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const std::string& path)
+std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const std::string& path, bool read)
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    const auto kept = m_folders.find(path);
+    if (!read && (kept == m_folders.end() || !kept->second.listing))
+        return nullptr;
     Folder* folder = Find(path);
     if (!folder)
         return nullptr;
@@ -312,6 +315,8 @@ std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const st
         Resolve(*folder);
         return folder->listing;
     }
+    if (!read)
+        return nullptr;
     std::vector<std::string> names;
     std::vector<std::string> links;
     if (!ListPlainFileNames(path, names, &links))

@@ -54,8 +54,8 @@ public:
     Answer Stat(const std::string& folder, const std::string& name, struct stat& status);
     // The names of the folder's plain files (links to them too), as
     // ListPlainFileNames reads them now; null when the folder cannot be
-    // watched or read.
-    std::shared_ptr<const Listing> ListPlainFiles(const std::string& folder);
+    // watched or read, or, unless read is set, when no listing is kept.
+    std::shared_ptr<const Listing> ListPlainFiles(const std::string& folder, bool read = true);
 
     // Whether inotify could be set up at all.
     bool IsAvailable() const { return m_notify >= 0; }

@@ -254,6 +254,13 @@ TEST(FolderWatchTest, KeepsAFolderListingAsReadingItAnewGives)
         const auto* listed = task.ListFolder(folder);
         ASSERT_TRUE(listed);
         EXPECT_EQ(*listed, std::unordered_set<std::string>(names.begin(), names.end()));
+        // A task that asks about single files is answered from the kept listing.
+        FileExistenceCache asking(watch);
+        for (const char* name : {"bild.jpg", "neu.jpg", "rein.jpg", "umbenannt.jpg", "verweis.jpg", "zweiter.jpg",
+                                 "ordner", "rohr"}) {
+            const std::string path = folder + "/" + name;
+            EXPECT_EQ(asking.FileExists(path), wxFileName::FileExists(wxString::FromUTF8(path))) << name;
+        }
     }
     EXPECT_EQ(*first, firstNames);
     EXPECT_EQ(watch.GetFolderCount(), 1u);
