@@ -344,6 +344,13 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
     return whole;
 }
 
+wxString FromFileSystemName(const std::string& name)
+{
+    // Every encoding a file system name can have here keeps ASCII as it is.
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    return ascii ? wxString::FromAscii(name.data(), name.size()) : wxString(name.c_str(), *wxConvFileName);
+}
+
 bool ListPlainFiles(const wxString& folder, wxArrayString& names)
 {
     const wxCharBuffer path = folder.fn_str();
@@ -351,7 +358,7 @@ bool ListPlainFiles(const wxString& folder, wxArrayString& names)
     if (!path.data() || !ListPlainFileNames(path.data(), found))
         return false;
     for (const std::string& name : found) {
-        const wxString converted(name.c_str(), *wxConvFileName);
+        const wxString converted = FromFileSystemName(name);
         if (!converted.empty())
             names.Add(converted);
     }
