@@ -346,9 +346,15 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
 
 wxString FromFileSystemName(const std::string& name)
 {
-    // Every encoding a file system name can have here keeps ASCII as it is.
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
-    return ascii ? wxString::FromAscii(name.data(), name.size()) : wxString(name.c_str(), *wxConvFileName);
+    // Every encoding a file system name can have here keeps ASCII as it is;
+    // a folder entry's name has at most NAME_MAX bytes.
+    wchar_t wide[NAME_MAX + 1];
+    const bool ascii = name.size() <= NAME_MAX &&
+                       std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii)
+        return wxString(name.c_str(), *wxConvFileName);
+    std::copy(name.begin(), name.end(), wide);
+    return wxString(wide, name.size());
 }
 
 bool ListPlainFiles(const wxString& folder, wxArrayString& names)
