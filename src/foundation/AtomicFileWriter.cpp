@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The temporary file is "<target>.tmp-" and six random characters.
@@ -35,6 +38,15 @@ bool IsTempSibling(const wxString& name, const wxString& targetName)
 // than an hour; a younger one may still be written by a running save.
 void RemoveStaleTempFiles(const wxString& target)
 {
+    // Those of killed saves come from earlier processes, and a save of this
+    // process that fails removes its own: the first save of a target looks.
+    static std::mutex lock;
+    static std::unordered_set<std::wstring> looked;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!looked.insert(target.ToStdWstring()).second)
+            return;
+    }
     const wxFileName targetName(target);
     const wxString folderPath = targetName.GetPath().empty() ? wxString(".") : targetName.GetPath();
     // The folder's entries are read without looking at each (a document's
@@ -124,7 +136,9 @@ bool AtomicFileWriter::Commit()
     if (!m_stream)
         return false;
     wxLogNull quiet;
-    const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && m_file->Flush();
+    // The file is one this writer made on the disc: fsync needs no check of
+    // its kind first, as wxFile::Flush makes.
+    const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && ::fsync(m_file->fd()) == 0;
     m_stream.reset();
     const bool closed = m_file->Close();
     // rename() within one folder replaces the target in one step; a copy

@@ -3,7 +3,8 @@
 // only when every write, the flush to disk and the close succeeded is it
 // renamed over the target. On any failure the old file stays as it was and
 // the temporary file is removed; one left behind by a save that was killed
-// is removed by a later save of the same target once it is an hour old.
+// is removed by the first save of the same target in a later process once it
+// is an hour old.
 #pragma once
 
 #include <wx/string.h>
@@ -17,9 +18,9 @@ class wxOutputStream;
 class AtomicFileWriter
 {
 public:
-    // Removes the target's stale temporary files, then creates a new one
-    // exclusively beside target with the given permissions (owner read and
-    // write by default).
+    // Removes the target's stale temporary files (the first writer of the
+    // target in this process), then creates a new one exclusively beside
+    // target with the given permissions (owner read and write by default).
     explicit AtomicFileWriter(const wxString& target, int permissions = 0600);
     // Removes the temporary file unless Commit succeeded.
     ~AtomicFileWriter();

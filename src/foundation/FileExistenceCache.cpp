@@ -1,6 +1,7 @@
 #include "foundation/FileExistenceCache.h"
 
 #include "foundation/FileUtils.h"
+#include "foundation/FolderWatch.h"
 
 #include <wx/filename.h>
 
@@ -8,6 +9,14 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+FileExistenceCache::FileExistenceCache() : FileExistenceCache(FolderWatch::Get())
+{
+}
+
+FileExistenceCache::FileExistenceCache(FolderWatch& watch) : m_watch(watch)
+{
+}
 
 FileExistenceCache::~FileExistenceCache()
 {
@@ -40,12 +49,27 @@ bool FileExistenceCache::Listed(const std::string& path)
         m_lastFolder = &m_folders[m_lastFolderPath];
     }
     Folder& folder = *m_lastFolder;
+    // A listing that an earlier task read and the watch kept up to date
+    // answers from the first question on.
+    if (!folder.listed && folder.asked == 0) {
+        Begin();
+        folder.files = m_watch.ListPlainFiles(m_lastFolderPath, false);
+        folder.listed = folder.files != nullptr;
+    }
     if (!folder.listed && ++folder.asked == kListingThreshold)
         folder.listed = List(m_lastFolderPath, folder);
     if (!folder.listed)
         return false;
     m_name.assign(path, slash + 1, std::string::npos);
-    return folder.files.count(m_name) != 0;
+    return folder.files->count(m_name) != 0;
+}
+
+void FileExistenceCache::Begin()
+{
+    if (m_begun)
+        return;
+    m_begun = true;
+    m_watch.Drain();
 }
 
 const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std::string& folderPath)
@@ -53,7 +77,7 @@ const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std:
     Folder& folder = m_folders[folderPath];
     if (!folder.listed)
         folder.listed = List(folderPath, folder);
-    return folder.listed ? &folder.files : nullptr;
+    return folder.listed ? folder.files.get() : nullptr;
 }
 
 bool FileExistenceCache::Stat(const std::string& path, struct stat& status)
@@ -61,19 +85,44 @@ bool FileExistenceCache::Stat(const std::string& path, struct stat& status)
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
         return ::stat(path.c_str(), &status) == 0;
-    if (m_statFolderPath.size() != slash || path.compare(0, slash, m_statFolderPath) != 0) {
-        if (m_statFolder >= 0)
-            ::close(m_statFolder);
-        m_statFolderPath.assign(path, 0, slash);
-        m_statFolder = ::open(m_statFolderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_statFolderPath.size() != slash || path.compare(0, slash, m_statFolderPath) != 0)
+        OpenStatFolder(path, slash);
+    if (m_statWatched) {
+        m_name.assign(path, slash + 1, std::string::npos);
+        switch (m_watch.Stat(m_statFolderPath, m_name, status)) {
+        case FolderWatch::Answer::kFound:
+            return true;
+        case FolderWatch::Answer::kMissing:
+            return false;
+        case FolderWatch::Answer::kNotWatched:
+            m_unwatched.insert(m_statFolderPath);
+            OpenStatFolder(path, slash);
+            break;
+        }
     }
     if (m_statFolder < 0)
         return ::stat(path.c_str(), &status) == 0;
     return ::fstatat(m_statFolder, path.c_str() + slash + 1, &status, 0) == 0;
 }
 
+void FileExistenceCache::OpenStatFolder(const std::string& path, size_t folderLength)
+{
+    Begin();
+    if (m_statFolder >= 0)
+        ::close(m_statFolder);
+    m_statFolder = -1;
+    m_statFolderPath.assign(path, 0, folderLength);
+    m_statWatched = !m_unwatched.count(m_statFolderPath);
+    if (!m_statWatched)
+        m_statFolder = ::open(m_statFolderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
 {
+    Begin();
+    folder.files = m_watch.ListPlainFiles(folderPath);
+    if (folder.files)
+        return true;
     // Without search permission its files cannot be opened, however
     // readable the list of names is.
     if (::access(folderPath.c_str(), X_OK) != 0)
@@ -81,7 +130,7 @@ bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
     std::vector<std::string> names;
     if (!ListPlainFileNames(folderPath, names))
         return false;
-    folder.files.insert(names.begin(), names.end());
+    folder.files = std::make_shared<const Names>(names.begin(), names.end());
     return true;
 }
 

@@ -314,7 +314,7 @@ bool CopyFileAtomically(const wxString& from, const wxString& to)
     return CopyStream(in, *out) == static_cast<std::uint64_t>(length) && writer.Commit();
 }
 
-bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names)
+bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names, std::vector<std::string>* links)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
@@ -330,8 +330,11 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
             break;
         bool plain = entry->d_type == DT_REG;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            const std::string path = base + entry->d_name;
             struct stat status;
-            plain = ::stat((base + entry->d_name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            plain = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            if (links && (entry->d_type == DT_LNK || (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))))
+                links->emplace_back(entry->d_name);
         }
         if (plain && entry->d_name[0] != '\0')
             names.emplace_back(entry->d_name);
@@ -341,6 +344,19 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
     return whole;
 }
 
+wxString FromFileSystemName(const std::string& name)
+{
+    // Every encoding a file system name can have here keeps ASCII as it is;
+    // a folder entry's name has at most NAME_MAX bytes.
+    wchar_t wide[NAME_MAX + 1];
+    const bool ascii = name.size() <= NAME_MAX &&
+                       std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii)
+        return wxString(name.c_str(), *wxConvFileName);
+    std::copy(name.begin(), name.end(), wide);
+    return wxString(wide, name.size());
+}
+
 bool ListPlainFiles(const wxString& folder, wxArrayString& names)
 {
     const wxCharBuffer path = folder.fn_str();
@@ -348,7 +364,7 @@ bool ListPlainFiles(const wxString& folder, wxArrayString& names)
     if (!path.data() || !ListPlainFileNames(path.data(), found))
         return false;
     for (const std::string& name : found) {
-        const wxString converted(name.c_str(), *wxConvFileName);
+        const wxString converted = FromFileSystemName(name);
         if (!converted.empty())
             names.Add(converted);
     }

@@ -72,8 +72,14 @@ bool SyncFileSystemOf(const wxString& folder);
 // included), read from the listing itself where it tells the kind, without
 // looking at each file; false when the folder cannot be read.
 bool ListPlainFiles(const wxString& folder, wxArrayString& names);
-// The same with the folder and the names in the file system's encoding.
-bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names);
+// The same with the folder and the names in the file system's encoding;
+// links, when given, gets the names of every symbolic link in the folder,
+// whatever it leads to.
+bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& names,
+                        std::vector<std::string>* links = nullptr);
+// A name in the file system's encoding as text; plain ASCII, the common
+// case, is widened as it stands without asking the converter.
+wxString FromFileSystemName(const std::string& name);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

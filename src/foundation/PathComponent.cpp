@@ -10,7 +10,9 @@ bool IsForbiddenCharacter(wxUniChar c)
 
 bool IsSinglePathComponent(const wxString& name)
 {
-    if (name.empty() || name == "." || name == "..")
+    // Wide literals: a narrow one would pass through the locale's
+    // conversion on every call.
+    if (name.empty() || name == wxS(".") || name == wxS(".."))
         return false;
     for (wxString::const_iterator it = name.begin(); it != name.end(); ++it) {
         if (IsForbiddenCharacter(*it))

@@ -72,6 +72,9 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     const wxString b = Picture(m_folder.Path("two"), "IMG_7.jpg");
     const wxString inside = Picture(images, "already.jpg");
     const wxString stale = Picture(images, "stale.jpg");
+    // Names beyond ASCII are matched in the clean-up as well.
+    const wxString insideWide = Picture(images, wxString::FromUTF8("Gr\xc3\xbc\xc3\x9f" "e.jpg"));
+    const wxString staleWide = Picture(images, wxString::FromUTF8("\xc3\x84lter.jpg"));
     ASSERT_TRUE(PictureFixtures::WriteBytes(wxFileName(images, "backup.lv").GetFullPath(), "x"));
 
     HeldBook book = Make("A4-hoch", "heft", 4);
@@ -80,6 +83,7 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
         PlacePicture(*book, a);
     ImageElement& second = PlacePicture(*book, b);
     PlacePicture(*book, inside);
+    PlacePicture(*book, insideWide);
     SubdirBookPackager packager(images, "", "");
     const std::string bytes = Write(*book, packager);
     EXPECT_FALSE(packager.GetErrors().HasErrors());
@@ -103,6 +107,8 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     EXPECT_TRUE(wxFileExists(inside));
     EXPECT_TRUE(wxFileExists(wxFileName(images, "backup.lv").GetFullPath()));
     EXPECT_FALSE(wxFileExists(stale));
+    EXPECT_TRUE(wxFileExists(insideWide));
+    EXPECT_FALSE(wxFileExists(staleWide));
 }
 
 TEST_F(BookPackagerTest, ANameWithControlCharactersIsStoredUnderAStorableName)

@@ -160,3 +160,20 @@ TEST(AtomicFileWriterTest, SaveRemovesTheTargetsTemporaryFilesOlderThanAnHour)
         EXPECT_EQ(wxFileExists(folder.Path(c.name)), c.kept) << c.name;
     EXPECT_EQ(ReadBytes(target), "new");
 }
+
+// Temporary files of killed saves come from earlier processes: later saves
+// of the same target in this process do not look for them again.
+TEST(AtomicFileWriterTest, OnlyTheFirstSaveOfATargetInAProcessRemovesStaleTemporaryFiles)
+{
+    TempDir folder;
+    const wxString target = folder.Path("lorvanta.xml");
+    const wxString stale = folder.Path("lorvanta.xml.tmp-a1B2c3");
+    for (int save = 0; save < 2; ++save) {
+        WriteBytes(stale, "stale");
+        Age(stale, 2 * 3600);
+        AtomicFileWriter writer(target);
+        Write(writer, "new");
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(wxFileExists(stale), save == 1) << "save " << save;
+    }
+}

@@ -91,8 +91,8 @@ TEST(FileExistenceCacheTest, ListsAFolderOnceWithItsFilesAndLinksToThem)
     EXPECT_EQ(files.ListFolder(folder + "/fehlt"), nullptr);
 }
 
-// Stat answers as stat(2) of the whole path, anew each time, whichever
-// folder was asked about before (the folder it keeps open changes with them).
+// Stat answers as stat(2) of the whole path, whichever folder was asked
+// about before (the folder it keeps open changes with them).
 TEST(FileExistenceCacheTest, StatAnswersAsStatOfTheWholePathEveryTime)
 {
     TempDir temp;
@@ -118,16 +118,16 @@ TEST(FileExistenceCacheTest, StatAnswersAsStatOfTheWholePathEveryTime)
         }
     }
 
-    // Nothing is remembered: a file changed, removed or made meanwhile is
-    // seen as it is now.
+    // A task that follows sees a file changed, removed or made meanwhile as
+    // it is now, whatever the one before remembered.
     const std::string picture = folder + "/Strand äöü.jpg";
     const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, picture.c_str(), times, 0), 0);
     struct stat status {};
-    ASSERT_TRUE(files.Stat(picture, status));
+    ASSERT_TRUE(FileExistenceCache().Stat(picture, status));
     EXPECT_EQ(status.st_mtime, 1000000000);
     ASSERT_EQ(::unlink(picture.c_str()), 0);
-    EXPECT_FALSE(files.Stat(picture, status));
+    EXPECT_FALSE(FileExistenceCache().Stat(picture, status));
     Touch(folder + "/neu.jpg");
-    EXPECT_TRUE(files.Stat(folder + "/neu.jpg", status));
+    EXPECT_TRUE(FileExistenceCache().Stat(folder + "/neu.jpg", status));
 }

@@ -225,6 +225,15 @@ TEST(FileUtilsTest, ListPlainFilesNamesTheFolderFilesAndLinksToThem)
     EXPECT_TRUE(none.empty());
 }
 
+// The short way for ASCII names gives what the file-name converter gives.
+TEST(FileUtilsTest, FileSystemNamesReadAsTheConverterReadsThem)
+{
+    for (const std::string name : {"", "Bild.jpg", ".versteckt", "a b~c", "Gr\xc3\xb6\xc3\x9f" "e.png", "\xe2\x82\xac"}) {
+        EXPECT_EQ(FromFileSystemName(name), wxString(name.c_str(), *wxConvFileName)) << name;
+    }
+    EXPECT_EQ(FromFileSystemName("Gr\xc3\xb6\xc3\x9f" "e.png"), wxString::FromUTF8("Größe.png"));
+}
+
 TEST(FileUtilsTest, DeleteFolderRemovesLinksWithoutEnteringTheirTargets)
 {
     TempDir temp;

@@ -116,8 +116,6 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
 
 wxString PersistenceStrategy::MakeBackupCandidate() const
 {
-    if (!wxFileName::FileExists(m_path))
-        return wxString();
     const wxString target = GetBackupName();
     std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -126,6 +124,9 @@ wxString PersistenceStrategy::MakeBackupCandidate() const
             return candidate;
         if (errno == EEXIST)
             continue;
+        // No document file yet: nothing to keep.
+        if (errno == ENOENT)
+            return wxString();
         // A file system without hard links gets a copy.
         return CopyFileToNew(m_path, candidate) ? candidate : wxString();
     }

@@ -100,7 +100,11 @@ void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, cons
                                 wxString fullName)
 {
     storedByKey = storedPath;
-    m_keyByName.insert_or_assign(std::move(fullName), key);
+    // A picture without a name of its own leaves the file to the clean-up.
+    if (key.empty())
+        m_usedNames.erase(fullName);
+    else
+        m_usedNames.insert(std::move(fullName));
 }
 
 bool SubdirBookPackager::MakeDurable()
@@ -127,11 +131,10 @@ void SubdirBookPackager::Commit()
     wxLogNull quiet;
     wxArrayString doomed;
     for (const std::string& native : *names) {
-        const wxString name(native.c_str(), *wxConvFileName);
+        const wxString name = FromFileSystemName(native);
         if (name.empty() || name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
-        const auto key = m_keyByName.find(name);
-        if (key == m_keyByName.end() || key->second.empty())
+        if (!m_usedNames.count(name))
             doomed.Add(wxFileName(m_imageFolder, name).GetFullPath());
     }
     for (const wxString& path : doomed)

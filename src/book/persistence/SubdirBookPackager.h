@@ -7,6 +7,7 @@
 #include "book/persistence/BookPackager.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 class SubdirBookPackager : public BookPackager
 {
@@ -48,7 +49,8 @@ private:
     wxString m_imageFolder;
     wxString m_keptName;
     std::unordered_map<wxString, wxString> m_storedByKey;
-    std::unordered_map<wxString, wxString> m_keyByName;
+    // The names in the image folder that pictures of the book are stored as.
+    std::unordered_set<wxString> m_usedNames;
     // Copies were made that have not reached the disc yet.
     bool m_unsynced = false;
 };

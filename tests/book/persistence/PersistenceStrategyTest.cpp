@@ -135,6 +135,51 @@ TEST_F(StrategyTest, ASecondSaveOfAnUnchangedBookCopiesNothingAndKeepsTheBoxesPi
     EXPECT_EQ(Bytes(SubdirPersistenceStrategy::BackupNameOf(document)), written);
 }
 
+// Every save checks each picture's file: one changed in any way since the
+// save before is seen by the next, which takes its new time and drops what
+// was read of the old file.
+TEST_F(StrategyTest, ASaveSeesAPictureChangedSinceTheSaveBefore)
+{
+    const wxSize changedSize(32, 24);
+    const struct {
+        const char* what;
+        std::function<void(const wxString&)> change;
+    } changes[] = {
+        {"rewritten in place", [&](const wxString& path) { EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, changedSize, 2)); }},
+        {"replaced by rename",
+         [&](const wxString& path) {
+             const wxString other = MakePicture(Path("Neu"), "IMG.jpg", changedSize);
+             EXPECT_EQ(std::rename(other.fn_str(), path.fn_str()), 0);
+         }},
+        {"removed and made again", [&](const wxString& path) {
+             EXPECT_TRUE(wxRemoveFile(path));
+             EXPECT_TRUE(PictureFixtures::SavePatternJpeg(path, changedSize, 3));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const wxString source = MakePicture(Path("Fotos"), wxString(c.what) + ".jpg");
+        // Dated back, so that a change now gives another time to the second.
+        const wxDateTime past = wxDateTime::Now() - wxTimeSpan::Minutes(10);
+        ASSERT_TRUE(wxFileName(source).SetTimes(&past, &past, nullptr));
+        HeldBook book = MakeWithPictures({});
+        ImageHolder& holder = PlacePicture(*book, source).GetImageHolder();
+        const wxString document = Path(wxString(c.what) + ".lv");
+        ASSERT_TRUE(StrategyFor(document)->Save(*book));
+        ASSERT_TRUE(StrategyFor(document)->Save(*book));
+        const wxString stored = holder.GetProxy()->GetFileName();
+        ASSERT_NE(stored, source);
+        EXPECT_EQ(holder.GetProxy()->GetSize(), wxSize(64, 48));
+
+        c.change(stored);
+        ASSERT_TRUE(StrategyFor(document)->Save(*book));
+        EXPECT_EQ(holder.GetProxy()->GetFileName(), stored);
+        EXPECT_EQ(holder.GetProxy()->GetModificationTime()->GetTicks(),
+                  wxFileName(stored).GetModificationTime().GetTicks());
+        EXPECT_EQ(holder.GetProxy()->GetSize(), changedSize);
+    }
+}
+
 // The image folder's clean-up after a save keeps the backup of a document
 // whose name does not end in ".lv" as well.
 TEST_F(StrategyTest, TheBackupOfADocumentWithAnotherExtensionSurvivesTheCleanUp)
