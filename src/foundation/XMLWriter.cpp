@@ -7,7 +7,6 @@
 #include <wx/stream.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,17 +21,18 @@
 namespace {
 // The buffer goes to the stream once it holds this much.
 constexpr size_t kFlushSize = 1 << 16;
+// The buffer's first size; below the allocator's threshold for a mapping of
+// its own.
+constexpr size_t kInitialCapacity = kFlushSize + (1 << 12);
 // Characters encoded between two checks of the buffer's room.
 constexpr size_t kBlock = 1 << 14;
 // The most bytes one character can become in each mode (plain, attribute,
 // CDATA, escaped text): four of UTF-8, the entity "&quot;", the CDATA split
-// "]]><![CDATA[>", the entity "&amp;".
+// "]]><![CDATA[>", the entity "&amp;". The first two are the header's
+// kMaxNameBytesPerChar and kMaxAttributeBytesPerChar.
 constexpr size_t kMaxBytesPerChar[] = {4, 6, 13, 5};
-// "<", "/>" and a line feed; per attribute a blank, "=" and two quotes.
+// "<", "/>" and a line feed.
 constexpr size_t kTagBytes = 4;
-constexpr size_t kAttributeBytes = 4;
-// A 64-bit number in decimal, with its sign.
-constexpr size_t kMaxDigits = 21;
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 const char kCDataStart[] = "<![CDATA[";
@@ -201,38 +201,6 @@ void XMLWriter::OpenTag(Name name)
     m_used = out - m_buffer.get();
 }
 
-char* XMLWriter::StartAttribute(const Name& name, size_t valueRoom)
-{
-    char* out = Reserve(kAttributeBytes + NameRoom(name) + valueRoom);
-    *out++ = ' ';
-    out = EncodeName(out, name);
-    return Put(out, "=\"");
-}
-
-void XMLWriter::EndAttribute(char* out)
-{
-    *out++ = '"';
-    m_used = out - m_buffer.get();
-}
-
-void XMLWriter::AddAttribute(Name name, const wchar_t* value, size_t length)
-{
-    char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);
-    EndAttribute(EncodeWhole(out, value, length, Mode::Attribute));
-}
-
-void XMLWriter::AddAttribute(Name name, long long value)
-{
-    char* out = StartAttribute(name, kMaxDigits);
-    EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
-}
-
-void XMLWriter::AddAttribute(Name name, unsigned long long value)
-{
-    char* out = StartAttribute(name, kMaxDigits);
-    EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
-}
-
 void XMLWriter::CloseTag(bool empty)
 {
     char* out = Reserve(kTagBytes);
@@ -391,19 +359,8 @@ char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode
     return out;
 }
 
-size_t XMLWriter::NameRoom(const Name& name)
+char* XMLWriter::EncodeWideName(char* out, const wchar_t* wide, size_t length)
 {
-    return name.m_ascii ? name.m_length : name.m_length * kMaxBytesPerChar[int(Mode::Plain)];
-}
-
-char* XMLWriter::EncodeName(char* out, const Name& name)
-{
-    const size_t length = name.m_length;
-    if (name.m_ascii) {
-        std::memcpy(out, name.m_ascii, length);
-        return out + length;
-    }
-    const wchar_t* const wide = name.m_wide;
     for (size_t i = 0; i < length; ++i) {
         const wchar_t c = wide[i];
         // Blank, controls and everything beyond ASCII: the general way.
@@ -468,7 +425,9 @@ void XMLWriter::AppendAscii(const char* text)
 
 void XMLWriter::Grow(size_t n)
 {
-    const size_t capacity = std::max(m_used + n, std::max<size_t>(2 * m_capacity, 4096));
+    // At first room for a whole flush and a tag beyond it: a large file then
+    // never copies what it has buffered.
+    const size_t capacity = std::max(m_used + n, std::max(2 * m_capacity, kInitialCapacity));
     // Left uninitialised: only the bytes before m_used are ever read.
     std::unique_ptr<char[]> grown(new char[capacity]);
     if (m_used > 0)

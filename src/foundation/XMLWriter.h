@@ -12,7 +12,9 @@
 
 #include <wx/string.h>
 
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <vector>
@@ -55,14 +57,21 @@ public:
     void StartElement(const wchar_t* name, const wchar_t** attributes, bool empty);
     // The same tag written in pieces, without an attribute array: OpenTag,
     // the attributes in order, then CloseTag. Numbers go into the output in
-    // decimal without passing through a text.
+    // decimal without passing through a text. The attributes are written
+    // inline at every caller, so that a literal name's bytes are copied with
+    // their length known: a tag of twenty attributes costs little more than
+    // its bytes.
     void OpenTag(Name name);
-    void AddAttribute(Name name, const wchar_t* value, size_t length);
-    void AddAttribute(Name name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
-    void AddAttribute(Name name, long long value);
-    void AddAttribute(Name name, unsigned long long value);
-    void AddAttribute(Name name, int value) { AddAttribute(name, static_cast<long long>(value)); }
-    void AddAttribute(Name name, unsigned value) { AddAttribute(name, static_cast<unsigned long long>(value)); }
+    [[gnu::always_inline]] void AddAttribute(Name name, const wchar_t* value, size_t length)
+    {
+        char* out = StartAttribute(name, length * kMaxAttributeBytesPerChar);
+        EndAttribute(length == 0 ? out : EncodeWhole(out, value, length, Mode::Attribute));
+    }
+    [[gnu::always_inline]] void AddAttribute(Name name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
+    [[gnu::always_inline]] void AddAttribute(Name name, long long value) { AddNumber(name, value); }
+    [[gnu::always_inline]] void AddAttribute(Name name, unsigned long long value) { AddNumber(name, value); }
+    [[gnu::always_inline]] void AddAttribute(Name name, int value) { AddAttribute(name, static_cast<long long>(value)); }
+    [[gnu::always_inline]] void AddAttribute(Name name, unsigned value) { AddAttribute(name, static_cast<unsigned long long>(value)); }
     void CloseTag(bool empty);
     void EndElement(Name name);
     // Element text inside a CDATA section; consecutive texts share one section.
@@ -105,16 +114,62 @@ private:
     char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
     // Encode, leaving the text out whole (answering out) when it fails.
     char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
+    // The most bytes one character becomes in plain mode (UTF-8) and in an
+    // attribute value ("&quot;").
+    static constexpr size_t kMaxNameBytesPerChar = 4;
+    static constexpr size_t kMaxAttributeBytesPerChar = 6;
+    // Per attribute a blank, "=" and two quotes.
+    static constexpr size_t kAttributeBytes = 4;
+    // A 64-bit number in decimal, with its sign.
+    static constexpr size_t kMaxDigits = 21;
+
     // The most bytes the name can become.
-    static size_t NameRoom(const Name& name);
+    static size_t NameRoom(const Name& name)
+    {
+        return name.m_ascii ? name.m_length : name.m_length * kMaxNameBytesPerChar;
+    }
     // An element's or attribute's name: ASCII literals and wide names of
     // printable ASCII copied as they stand, any other through EncodeWhole in
     // plain mode.
-    char* EncodeName(char* out, const Name& name);
+    [[gnu::always_inline]] char* EncodeName(char* out, const Name& name)
+    {
+        // The name's parts go by value, so that a literal name stays a
+        // constant here.
+        if (!name.m_ascii)
+            return EncodeWideName(out, name.m_wide, name.m_length);
+        std::memcpy(out, name.m_ascii, name.m_length);
+        return out + name.m_length;
+    }
+    char* EncodeWideName(char* out, const wchar_t* wide, size_t length);
     // A blank and name=" of an attribute inside the open tag, with room for
     // valueRoom more bytes after it.
-    char* StartAttribute(const Name& name, size_t valueRoom);
-    void EndAttribute(char* out);
+    [[gnu::always_inline]] char* StartAttribute(const Name& name, size_t valueRoom)
+    {
+        char* out = Reserve(kAttributeBytes + NameRoom(name) + valueRoom);
+        *out++ = ' ';
+        out = EncodeName(out, name);
+        out[0] = '=';
+        out[1] = '"';
+        return out + 2;
+    }
+    void EndAttribute(char* out)
+    {
+        *out++ = '"';
+        m_used = out - m_buffer.get();
+    }
+    template <class Number>
+    [[gnu::always_inline]] void AddNumber(const Name& name, Number value)
+    {
+        char* out = StartAttribute(name, kMaxDigits);
+        // Most numbers of a book's boxes are a single digit (no angle, no
+        // border, no crop).
+        if (static_cast<unsigned long long>(value) < 10) {
+            *out = static_cast<char>('0' + value);
+            EndAttribute(out + 1);
+            return;
+        }
+        EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
+    }
     void AppendAscii(const char* text);
     // Room for n more bytes at the end of the buffer; asked for several
     // times per tag, so the common case stays inline.

@@ -26,6 +26,9 @@ struct PendingBitmaps {
 // when it holds none.
 thread_local int t_lockDepth = 0;
 thread_local std::vector<ImageProxy*> t_unlockedReleases;
+// The proxy lock this thread took last and still holds. Lockers live on the
+// stack, so they end in the reverse order they began.
+thread_local const std::recursive_mutex* t_innermostLock = nullptr;
 
 PendingBitmaps& Pending()
 {
@@ -77,20 +80,30 @@ void ImageProxy::OnLastRelease()
     delete this;
 }
 
-ImageProxy::Locker::Locker(std::recursive_mutex& mutex, bool tryOnly) : m_mutex(mutex), m_owns(true)
+ImageProxy::Locker::Locker(std::recursive_mutex& mutex, bool tryOnly)
+    : m_mutex(mutex), m_previous(t_innermostLock), m_owns(true)
 {
+    // The getters of a chain of proxies lock again what their caller holds:
+    // that costs nothing.
+    if (t_innermostLock == &mutex) {
+        m_reentered = true;
+        return;
+    }
     if (tryOnly)
         m_owns = m_mutex.try_lock();
     else
         m_mutex.lock();
-    if (m_owns)
-        ++t_lockDepth;
+    if (!m_owns)
+        return;
+    ++t_lockDepth;
+    t_innermostLock = &mutex;
 }
 
 ImageProxy::Locker::~Locker()
 {
-    if (!m_owns)
+    if (!m_owns || m_reentered)
         return;
+    t_innermostLock = m_previous;
     m_mutex.unlock();
     if (--t_lockDepth > 0 || t_unlockedReleases.empty())
         return;

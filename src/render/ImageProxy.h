@@ -103,7 +103,11 @@ public:
 
     private:
         std::recursive_mutex& m_mutex;
+        // The lock the thread took last before this one.
+        const std::recursive_mutex* m_previous;
         bool m_owns;
+        // The thread held this lock last already: nothing was locked.
+        bool m_reentered = false;
     };
 
     // The proxy's lock, held by a thread for as long as it reads a picture

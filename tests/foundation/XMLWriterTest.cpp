@@ -97,13 +97,14 @@ TEST(XMLWriterTest, EscapesAttributeValuesOnly)
 }
 
 // A tag written in pieces gives the bytes of the same tag from an attribute
-// array; numbers come out in decimal at the limits of their types.
+// array; numbers come out in decimal at the limits of their types and on
+// both sides of a single digit.
 TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
 {
     const wchar_t surrogate[] = {L'x', static_cast<wchar_t>(0xD800), 0};
     const wchar_t* attributes[] = {L"s", L"&<\">'", L"u", surrogate, L"min", L"-9223372036854775808",
                                    L"max", L"18446744073709551615", L"i", L"-1", L"z", L"0", L"w", L"4294967295",
-                                   nullptr};
+                                   L"n", L"9", L"t", L"10", L"m", L"-9", nullptr};
     const std::string expected = Written([&](XMLWriter& writer) {
         writer.StartElement(L"r", nullptr, false);
         writer.StartElement(L"e", attributes, true);
@@ -122,6 +123,9 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
         writer.AddAttribute(L"i", -1);
         writer.AddAttribute(L"z", 0u);
         writer.AddAttribute(L"w", static_cast<unsigned>(-1));
+        writer.AddAttribute(L"n", 9);
+        writer.AddAttribute(L"t", 10ull);
+        writer.AddAttribute(L"m", -9ll);
         writer.CloseTag(true);
         writer.OpenTag(L"f");
         writer.CloseTag(false);

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class ImageProxyTest : public ImageCacheFixture
 {
 };
+
+// Whether another thread finds the proxy's lock free now.
+bool FreeForAnotherThread(ImageProxy& proxy)
+{
+    bool free = false;
+    std::thread other([&] { free = proxy.ReleaseIfUnused(0); });
+    other.join();
+    return free;
+}
 
 }
 
@@ -120,4 +131,37 @@ TEST_F(ImageProxyTest, PartsOutsideThePictureAreCutToIt)
     wxImage* outside = proxy->GetScaledImage(wxRect(500, 500, 10, 10), wxSize(10, 10));
     EXPECT_EQ(outside->GetSize(), wxSize(10, 10));
     proxy->DecRef();
+}
+
+TEST_F(ImageProxyTest, ALockTakenAgainByItsHolderIsFreeOnlyWhenItsOutermostHoldEnds)
+{
+    TestImageProxy* first = new TestImageProxy(wxSize(40, 30));
+    TestImageProxy* second = new TestImageProxy(wxSize(40, 30));
+    {
+        auto outer = first->Lock();
+        {
+            auto again = first->Lock();
+            {
+                auto other = second->Lock();
+                // Taken again under another proxy's lock.
+                auto third = first->Lock();
+                EXPECT_FALSE(FreeForAnotherThread(*second));
+            }
+            EXPECT_TRUE(FreeForAnotherThread(*second));
+            EXPECT_FALSE(FreeForAnotherThread(*first));
+            // The holder's own try succeeds.
+            EXPECT_TRUE(first->ReleaseIfUnused(0));
+        }
+        EXPECT_FALSE(FreeForAnotherThread(*first));
+        // Taken, given up and taken again.
+        for (int round = 0; round < 2; ++round) {
+            auto other = second->Lock();
+            EXPECT_FALSE(FreeForAnotherThread(*second));
+        }
+        EXPECT_FALSE(FreeForAnotherThread(*first));
+    }
+    EXPECT_TRUE(FreeForAnotherThread(*first));
+    EXPECT_TRUE(FreeForAnotherThread(*second));
+    first->DecRef();
+    second->DecRef();
 }
