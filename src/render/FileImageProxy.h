@@ -49,6 +49,7 @@ public:
     int GetOrientation() override;
     void Release(unsigned flags) override;
     void OnExit() override;
+    FileImageProxy* AsFileProxy() override { return this; }
 
     // The whole file, decoded once and kept (owned by the proxy).
     wxImage* LoadFullImage();

@@ -32,6 +32,7 @@
 #include <memory>
 #include <mutex>
 
+class FileImageProxy;
 class wxBitmap;
 class wxDateTime;
 class wxImage;
@@ -80,6 +81,9 @@ public:
     virtual void Release(unsigned flags);
     // Told once when the program ends.
     virtual void OnExit();
+    // The proxy as one over a picture file, or null: what a save asks of
+    // every picture, cheaper than a dynamic_cast.
+    virtual FileImageProxy* AsFileProxy() { return nullptr; }
 
     // The whole picture at size, the part source at size, the whole picture
     // as a bitmap (GUI thread). The proxy owns the result; it stays valid

@@ -29,6 +29,8 @@ public:
     void Release(unsigned flags) override;
 
     ImageProxy* GetInner() const { return m_inner; }
+    // The inner proxy when it is one over a picture file, else null.
+    FileImageProxy* GetFileProxy() const { return m_inner ? m_inner->AsFileProxy() : nullptr; }
 
 private:
     ImageProxy* m_inner;

@@ -318,7 +318,7 @@ bool BookSaver::Loads(RotatedImageProxy& picture)
 {
     // A file's proxy asks the packager's cache, which looks at each file
     // once and reads a folder that holds many of them at once.
-    if (auto* file = dynamic_cast<FileImageProxy*>(picture.GetInner()))
+    if (FileImageProxy* file = picture.GetFileProxy())
         return file->IsOkAsking(m_packager.GetFiles());
     return picture.IsOk();
 }

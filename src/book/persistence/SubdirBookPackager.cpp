@@ -29,7 +29,8 @@ SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxStri
 
 bool SubdirBookPackager::IsStorableName(const wxString& fullName)
 {
-    return std::all_of(fullName.begin(), fullName.end(), IsXmlChar);
+    const wchar_t* const chars = fullName.wc_str();
+    return std::all_of(chars, chars + fullName.length(), [](wchar_t c) { return IsXmlChar(wxUniChar(c)); });
 }
 
 wxString SubdirBookPackager::MakeStorableName(const wxString& fullName)
@@ -80,8 +81,10 @@ wxString SubdirBookPackager::NameInImageFolder(const wxString& fileName) const
     if (folderLength == 0 || fileName.length() <= folderLength + 1 || fileName[folderLength] != '/' ||
         fileName.compare(0, folderLength, m_imageFolder) != 0)
         return wxString();
-    const wxString name = fileName.substr(folderLength + 1);
-    return IsSinglePathComponent(name) ? name : wxString();
+    wxString name = fileName.substr(folderLength + 1);
+    if (!IsSinglePathComponent(name))
+        name.clear();
+    return name;
 }
 
 wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const

@@ -9,7 +9,7 @@ void BookImageRefresher::VisitImage(ImageElement& element)
     RotatedImageProxy* picture = element.GetImageHolder().GetProxy();
     if (!picture)
         return;
-    auto* file = m_files ? dynamic_cast<FileImageProxy*>(picture->GetInner()) : nullptr;
+    FileImageProxy* file = m_files ? picture->GetFileProxy() : nullptr;
     if (file)
         file->CheckFileAsking(*m_files);
     else
