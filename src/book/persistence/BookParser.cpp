@@ -82,6 +82,27 @@ bool IsSixHexDigits(const char* text)
     return std::strspn(text, "0123456789abcdefABCDEF") == 6 && text[6] == '\0';
 }
 
+// Six hex digits, as the program writes colours, read where they stand;
+// false for anything else.
+bool SixDigitColour(const char* value, unsigned char& red, unsigned char& green, unsigned char& blue)
+{
+    if (!value || !IsSixHexDigits(value))
+        return false;
+    const unsigned long rgb = std::strtoul(value, nullptr, 16);
+    red = static_cast<unsigned char>((rgb >> 16) & 0xff);
+    green = static_cast<unsigned char>((rgb >> 8) & 0xff);
+    blue = static_cast<unsigned char>(rgb & 0xff);
+    return true;
+}
+
+// The attribute names the opaque colour given in six hex digits.
+bool NamesColour(const AttributeIndex& attributes, const char* name, const wxColour& colour)
+{
+    unsigned char red, green, blue;
+    return colour.IsOk() && colour.Alpha() == wxALPHA_OPAQUE && SixDigitColour(attributes.Find(name), red, green, blue) &&
+           colour.Red() == red && colour.Green() == green && colour.Blue() == blue;
+}
+
 bool BoolOf(const AttributeIndex& attributes, const char* name)
 {
     const char* value = attributes.Find(name);
@@ -362,13 +383,9 @@ const wxString& BookParser::TextOf(const AttributeIndex& attributes, const char*
 
 wxColour BookParser::ColourOf(const AttributeIndex& attributes, const char* name)
 {
-    // Six hex digits, as the program writes colours, are read where they
-    // stand; anything else goes the general way.
-    const char* value = attributes.Find(name);
-    if (value && IsSixHexDigits(value)) {
-        const unsigned long rgb = std::strtoul(value, nullptr, 16);
-        return wxColour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, wxALPHA_OPAQUE);
-    }
+    unsigned char red, green, blue;
+    if (SixDigitColour(attributes.Find(name), red, green, blue))
+        return wxColour(red, green, blue, wxALPHA_OPAQUE);
     return HexToColour(TextOf(attributes, name));
 }
 
@@ -383,7 +400,9 @@ Object* BookParser::Named(const AttributeIndex& attributes, const char* name, Ob
 void BookParser::ApplyFrame(Element& element, const AttributeIndex& attributes, bool geometry)
 {
     element.SetBorderWidth(Scaled(attributes, "border", false));
-    element.SetBorderColour(ColourOf(attributes, "bordercolor"));
+    // Most boxes keep the black a new box has: that makes no new colour.
+    if (!NamesColour(attributes, "bordercolor", element.GetBorderColour()))
+        element.SetBorderColour(ColourOf(attributes, "bordercolor"));
     element.SetOpacity(IntOf(attributes, "opacity", 100));
     const wxSize size(Scaled(attributes, "sizeX", false), Scaled(attributes, "sizeY", false));
     if (geometry && size.x != 0 && size.y != 0) {
