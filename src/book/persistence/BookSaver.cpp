@@ -264,7 +264,9 @@ BookSaver::StoredPicture BookSaver::StorePicture(ImageElement& element, bool loa
         stored.exported = true;
         return stored;
     }
-    stored.name = m_packager.AddFile(picture->GetFileName(), picture->GetOriginalFileName(), element.IsBackground());
+    // Swapped in: the toolkit's strings have no move assignment.
+    wxString name = m_packager.AddFile(picture->GetFileName(), picture->GetOriginalFileName(), element.IsBackground());
+    stored.name.swap(name);
     return stored;
 }
 

@@ -51,13 +51,13 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     // A picture stored by an earlier save is named as it is.
     wxString stored = NameInImageFolder(fileName);
     if (!stored.empty() && IsStorableName(stored)) {
-        Record(known, key, fileName, std::move(stored));
+        Record(known, key, fileName, stored);
         return fileName;
     }
     const wxFileName split(fileName);
     wxString fullName = split.GetFullName();
     if (split.GetPath() == m_imageFolder && IsStorableName(fullName)) {
-        Record(known, key, fileName, std::move(fullName));
+        Record(known, key, fileName, fullName);
         return fileName;
     }
     const wxString target = ChooseTarget(MakeStorableName(fullName));
@@ -81,7 +81,8 @@ wxString SubdirBookPackager::NameInImageFolder(const wxString& fileName) const
     if (folderLength == 0 || fileName.length() <= folderLength + 1 || fileName[folderLength] != '/' ||
         fileName.compare(0, folderLength, m_imageFolder) != 0)
         return wxString();
-    wxString name = fileName.substr(folderLength + 1);
+    // Made from the characters: the toolkit's substr copies twice.
+    wxString name(fileName.wc_str() + folderLength + 1, fileName.length() - folderLength - 1);
     if (!IsSinglePathComponent(name))
         name.clear();
     return name;
@@ -100,14 +101,14 @@ wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
 }
 
 void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, const wxString& storedPath,
-                                wxString fullName)
+                                const wxString& fullName)
 {
     storedByKey = storedPath;
     // A picture without a name of its own leaves the file to the clean-up.
     if (key.empty())
         m_usedNames.erase(fullName);
     else
-        m_usedNames.insert(std::move(fullName));
+        m_usedNames.insert(fullName);
 }
 
 bool SubdirBookPackager::MakeDurable()

@@ -44,7 +44,7 @@ private:
     // more component, else the empty text.
     wxString NameInImageFolder(const wxString& fileName) const;
     // storedByKey: the key's entry in m_storedByKey.
-    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, wxString fullName);
+    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, const wxString& fullName);
 
     wxString m_imageFolder;
     wxString m_keptName;
