@@ -24,7 +24,8 @@
 //
 // A write takes a few milliseconds against under two for its reference, so
 // the machine's other work moves each pair's ratio a lot: writes run more
-// pairs than reads.
+// pairs than reads, and the file system is written back before each side,
+// outside its timing (bench::SettleWrites).
 //
 // Usage: BookFileBench [pairs of reads=31] [pairs of writes=101]
 #include "book/Book.h"
@@ -223,8 +224,10 @@ bool Measure(int pairs, int writePairs)
                 processSeconds, XmllintSeconds(minimal), reading.ours / processSeconds);
 
     const int decodesBeforeWriting = decodeCounter.GetCount();
+    const std::string folder = dir.GetPath().utf8_string();
     const bench::Paired writing = bench::RunPairedTimed(
-        writePairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); });
+        writePairs, [&] { return WriteBookFile(*book, path); }, [&] { return WritePieces(pieces, copy); },
+        [&] { bench::SettleWrites(folder); });
     std::printf("pictures decoded while writing: %d\n", decodeCounter.GetCount() - decodesBeforeWriting);
     const bool same = FileBytes(file) == bytes && FileBytes(copy) == bytes;
     if (!same)

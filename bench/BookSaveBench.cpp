@@ -15,7 +15,9 @@
 // the book file written alone is flushed to the disc.
 //
 // The second saves are short (a few milliseconds, most of it the flush to
-// the disc) and vary with the machine's load: they run many more pairs.
+// the disc) and vary with the machine's load: they run many more pairs, and
+// the file system is written back before each side, outside its timing, so
+// that no side meets the write-back the run before it left.
 //
 // Usage: BookSaveBench [photos=300] [pairs of first saves=3] [pairs of second saves=31]
 #include "book/StubApplicationShell.h"
@@ -179,16 +181,19 @@ int main(int argc, char** argv)
     unsigned long long copied = 0;
     // The image folder is looked at before and after each save, outside
     // its timing.
+    const std::string folder = dir.GetPath().utf8_string();
     const bench::Paired second = bench::RunPaired(
         secondPairs,
         [&] {
             const auto before = FileSizes(images);
+            bench::SettleWrites(folder);
             bool saved = false;
             const double seconds = bench::Seconds([&] { saved = SaveWithStrategy(*book, path); });
             copied += BytesAdded(before, images);
             return saved ? seconds : -1.0;
         },
         [&] {
+            bench::SettleWrites(folder);
             bool written = false;
             const double seconds = bench::Seconds([&] { written = WriteFileAlone(*book, dir.Path("allein.lv")); });
             return written ? seconds : -1.0;

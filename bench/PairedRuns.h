@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace bench {
 
 struct Paired {
@@ -86,11 +89,30 @@ inline Paired RunPaired(int pairs, const std::function<double()>& ours, const st
     return result;
 }
 
-// RunPaired for two sides that are timed whole.
-inline Paired RunPairedTimed(int pairs, const std::function<bool()>& ours, const std::function<bool()>& theirs)
+// Writes the file system that holds folder back to the disc. Called before
+// each side of a pair that writes files, outside the timing: the write-back
+// one run leaves behind then never lands on the next run (on ext4, a file
+// truncated and written again waits for the write-back of its last version,
+// which back-to-back runs of one side would otherwise meet in every other
+// pair).
+inline void SettleWrites(const std::string& folder)
 {
-    auto timed = [](const std::function<bool()>& run) {
-        return [&run] {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::syncfs(fd);
+    ::close(fd);
+}
+
+// RunPaired for two sides that are timed whole; settle, when given, runs
+// before each side outside its timing.
+inline Paired RunPairedTimed(int pairs, const std::function<bool()>& ours, const std::function<bool()>& theirs,
+                             const std::function<void()>& settle = nullptr)
+{
+    auto timed = [&settle](const std::function<bool()>& run) {
+        return [&run, &settle] {
+            if (settle)
+                settle();
             bool ok = true;
             const double seconds = Seconds([&] { ok = run(); });
             return ok ? seconds : -1.0;
