@@ -14,11 +14,6 @@
 
 namespace {
 
-std::unique_ptr<wxDateTime> CopyTime(const std::unique_ptr<wxDateTime>& time)
-{
-    return time ? std::make_unique<wxDateTime>(*time) : nullptr;
-}
-
 // Empty for a path the file system's encoding cannot hold.
 std::string NativePath(const wxFileName& file)
 {
@@ -47,8 +42,8 @@ FileImageProxy::FileImageProxy(const FileImageProxy& other)
       m_originalSize(other.m_originalSize),
       m_orientation(other.m_orientation),
       m_orientationRead(other.m_orientationRead),
-      m_rememberedTime(CopyTime(other.m_rememberedTime)),
-      m_lastSeenTime(CopyTime(other.m_lastSeenTime)),
+      m_rememberedTime(other.m_rememberedTime),
+      m_lastSeenTime(other.m_lastSeenTime),
       m_loaded(other.m_loaded)
 {
 }
@@ -95,8 +90,8 @@ const wxDateTime* FileImageProxy::GetModificationTime()
     auto lock = Lock();
     wxDateTime time;
     if (!m_rememberedTime && ReadFileTime(time))
-        m_rememberedTime = std::make_unique<wxDateTime>(time);
-    return m_rememberedTime.get();
+        m_rememberedTime = time;
+    return m_rememberedTime ? &*m_rememberedTime : nullptr;
 }
 
 bool FileImageProxy::HasFileChanged()
@@ -115,10 +110,7 @@ void FileImageProxy::SetModificationTime(const wxDateTime& time)
 {
     auto lock = Lock();
     // Assigned in place: a pointer handed out before stays valid.
-    if (m_rememberedTime)
-        *m_rememberedTime = time;
-    else
-        m_rememberedTime = std::make_unique<wxDateTime>(time);
+    m_rememberedTime = time;
 }
 
 void FileImageProxy::CheckFile()
@@ -260,7 +252,7 @@ void FileImageProxy::RefreshFileTimes()
 void FileImageProxy::NoteFileTime(const wxDateTime& now)
 {
     if (!m_lastSeenTime) {
-        m_lastSeenTime = std::make_unique<wxDateTime>(now);
+        m_lastSeenTime = now;
     } else if (m_lastSeenTime->GetTicks() != now.GetTicks()) {
         Release(kReleaseAll);
         *m_lastSeenTime = now;
@@ -268,7 +260,7 @@ void FileImageProxy::NoteFileTime(const wxDateTime& now)
         m_orientationRead = false;
     }
     if (!m_rememberedTime)
-        m_rememberedTime = std::make_unique<wxDateTime>(now);
+        m_rememberedTime = now;
 }
 
 wxImage* FileImageProxy::ReadPicture(const wxSize& minimum) const

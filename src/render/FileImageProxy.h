@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class FileExistenceCache;
@@ -94,7 +95,9 @@ private:
     int m_orientation = 1;
     // Whether m_orientation came from the headers of the current file.
     bool m_orientationRead = false;
-    std::unique_ptr<wxDateTime> m_rememberedTime;
-    std::unique_ptr<wxDateTime> m_lastSeenTime;
+    // Held in place, so that a pointer handed out stays valid and asking
+    // for a time reaches no other block of memory.
+    std::optional<wxDateTime> m_rememberedTime;
+    std::optional<wxDateTime> m_lastSeenTime;
     bool m_loaded = true;
 };
