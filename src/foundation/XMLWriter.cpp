@@ -26,11 +26,6 @@ constexpr size_t kFlushSize = 1 << 16;
 constexpr size_t kInitialCapacity = kFlushSize + (1 << 12);
 // Characters encoded between two checks of the buffer's room.
 constexpr size_t kBlock = 1 << 14;
-// The most bytes one character can become in each mode (plain, attribute,
-// CDATA, escaped text): four of UTF-8, the entity "&quot;", the CDATA split
-// "]]><![CDATA[>", the entity "&amp;". The first two are the header's
-// kMaxNameBytesPerChar and kMaxAttributeBytesPerChar.
-constexpr size_t kMaxBytesPerChar[] = {4, 6, 13, 5};
 // "<", "/>" and a line feed.
 constexpr size_t kTagBytes = 4;
 

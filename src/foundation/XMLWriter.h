@@ -64,7 +64,7 @@ public:
     void OpenTag(Name name);
     [[gnu::always_inline]] void AddAttribute(Name name, const wchar_t* value, size_t length)
     {
-        char* out = StartAttribute(name, length * kMaxAttributeBytesPerChar);
+        char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);
         EndAttribute(length == 0 ? out : EncodeWhole(out, value, length, Mode::Attribute));
     }
     [[gnu::always_inline]] void AddAttribute(Name name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
@@ -99,6 +99,10 @@ public:
 
 private:
     enum class Mode { Plain, Attribute, CData, Escaped };
+    // The most bytes one character can become in each mode: four of UTF-8,
+    // the entity "&quot;", the CDATA split "]]><![CDATA[>", the entity
+    // "&amp;".
+    static constexpr size_t kMaxBytesPerChar[] = {4, 6, 13, 5};
 
     void CloseCData();
     void WriteDeclaration();
@@ -114,10 +118,6 @@ private:
     char* Encode(char* out, const wchar_t* text, size_t length, Mode mode);
     // Encode, leaving the text out whole (answering out) when it fails.
     char* EncodeWhole(char* out, const wchar_t* text, size_t length, Mode mode);
-    // The most bytes one character becomes in plain mode (UTF-8) and in an
-    // attribute value ("&quot;").
-    static constexpr size_t kMaxNameBytesPerChar = 4;
-    static constexpr size_t kMaxAttributeBytesPerChar = 6;
     // Per attribute a blank, "=" and two quotes.
     static constexpr size_t kAttributeBytes = 4;
     // A 64-bit number in decimal, with its sign.
@@ -126,7 +126,7 @@ private:
     // The most bytes the name can become.
     static size_t NameRoom(const Name& name)
     {
-        return name.m_ascii ? name.m_length : name.m_length * kMaxNameBytesPerChar;
+        return name.m_ascii ? name.m_length : name.m_length * kMaxBytesPerChar[int(Mode::Plain)];
     }
     // An element's or attribute's name: ASCII literals and wide names of
     // printable ASCII copied as they stand, any other through EncodeWhole in
