@@ -2,40 +2,104 @@
 
 #include "render/ImageProxy.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <string_view>
+
+namespace {
+
+constexpr size_t kFirstCapacity = 64;
+
+}
+
 ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
 {
+    const wchar_t* name = fileName.wc_str();
+    const size_t length = fileName.length();
+    const size_t hash = std::hash<std::wstring_view>()(std::wstring_view(name, length));
     std::lock_guard<std::mutex> guard(m_lock);
-    const auto [found, added] = m_proxies.try_emplace(fileName, nullptr);
-    if (added) {
-        // A name whose proxy cannot be made is not left filed without one.
-        try {
-            found->second = CreateProxy(fileName, originalFileName, type);
-        } catch (...) {
-            m_proxies.erase(found);
-            throw;
-        }
-        m_order.push_back(&*found);
+    Entry* entry = Find(name, length, hash);
+    if (!entry) {
+        // A name whose proxy cannot be made is not filed.
+        ImageProxy* made = CreateProxy(fileName, originalFileName, type);
+        m_entries.push_back(Entry{m_names.size(), length, hash, made});
+        m_names.append(name, length);
+        PlaceLast();
+        entry = &m_entries.back();
     }
-    found->second->IncRef();
-    return found->second;
+    entry->proxy->IncRef();
+    return entry->proxy;
+}
+
+CachingImageProxyFactory::Entry* CachingImageProxyFactory::Find(const wchar_t* name, size_t length, size_t hash)
+{
+    if (m_slots.empty())
+        return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    const uint32_t tag = TagOf(hash);
+    for (size_t at = hash & mask; m_slots[at].entry != 0; at = (at + 1) & mask) {
+        if (m_slots[at].tag != tag)
+            continue;
+        Entry& entry = m_entries[m_slots[at].entry - 1];
+        if (entry.hash == hash && entry.length == length &&
+            std::wmemcmp(m_names.data() + entry.offset, name, length) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void CachingImageProxyFactory::PlaceLast()
+{
+    if (m_entries.size() * 2 > m_slots.size()) {
+        Rebuild(std::max(kFirstCapacity, m_slots.size() * 2));
+        return;
+    }
+    const size_t hash = m_entries.back().hash;
+    m_slots[FreeSlot(hash)] = Slot{static_cast<uint32_t>(m_entries.size()), TagOf(hash)};
+}
+
+void CachingImageProxyFactory::Rebuild(size_t capacity)
+{
+    m_slots.assign(capacity, Slot{0, 0});
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const size_t hash = m_entries[i].hash;
+        m_slots[FreeSlot(hash)] = Slot{static_cast<uint32_t>(i + 1), TagOf(hash)};
+    }
+}
+
+size_t CachingImageProxyFactory::FreeSlot(size_t hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t at = hash & mask;
+    while (m_slots[at].entry != 0)
+        at = (at + 1) & mask;
+    return at;
 }
 
 void CachingImageProxyFactory::Purge()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    // A count of 1 is the map's own reference: with no other holder, a new
-    // one can only come through GetProxy, which waits for the lock.
+    // A count of 1 is the factory's own reference: with no other holder, a
+    // new one can only come through GetProxy, which waits for the lock.
     std::vector<ImageProxy*> released;
-    size_t kept = 0;
-    for (ProxyMap::value_type* entry : m_order) {
-        if (entry->second->GetRefCount() != 1) {
-            m_order[kept++] = entry;
+    std::vector<Entry> kept;
+    std::wstring keptNames;
+    for (const Entry& entry : m_entries) {
+        if (entry.proxy->GetRefCount() == 1) {
+            released.push_back(entry.proxy);
             continue;
         }
-        released.push_back(entry->second);
-        m_proxies.erase(entry->first);
+        kept.push_back(Entry{keptNames.size(), entry.length, entry.hash, entry.proxy});
+        keptNames.append(m_names, entry.offset, entry.length);
     }
-    m_order.resize(kept);
+    if (!released.empty()) {
+        m_entries.swap(kept);
+        m_names.swap(keptNames);
+        size_t capacity = kFirstCapacity;
+        while (capacity < m_entries.size() * 2)
+            capacity *= 2;
+        Rebuild(capacity);
+    }
     for (ImageProxy* proxy : released)
         proxy->DecRef();
 }

@@ -8,9 +8,10 @@
 
 #include "render/ImageProxyFactory.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
-#include <string_view>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 class CachingImageProxyFactory : public ImageProxyFactory
@@ -33,22 +34,40 @@ public:
     void Purge();
 
 private:
-    struct NameHash {
-        size_t operator()(const wxString& name) const
-        {
-            return std::hash<std::wstring_view>()(std::wstring_view(name.wc_str(), name.length()));
-        }
+    // A filed proxy with the factory's reference; its name is the text of
+    // length characters at offset in m_names.
+    struct Entry {
+        size_t offset;
+        size_t length;
+        size_t hash;
+        ImageProxy* proxy;
+    };
+    // A place of the open-addressed table: the entry's position plus one
+    // (0 for a free place) and the upper half of its name's hash, which
+    // most names that share a place's start differ in.
+    struct Slot {
+        uint32_t entry;
+        uint32_t tag;
     };
 
-    using ProxyMap = std::unordered_map<wxString, ImageProxy*, NameHash>;
+    static uint32_t TagOf(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32); }
+    // The entry filed under name, or null.
+    Entry* Find(const wchar_t* name, size_t length, size_t hash);
+    // Files the last entry; the table grows instead when it would be more
+    // than half full.
+    void PlaceLast();
+    // Files every entry anew in a table of capacity places (a power of 2).
+    void Rebuild(size_t capacity);
+    // The first free place from the one hash points at.
+    size_t FreeSlot(size_t hash) const;
 
-    // The proxies by name, each with the factory's reference, and their
-    // entries in the order they were first asked for (an entry stays where
-    // it is while the map grows). A book that is opened asks for each of its
-    // pictures: the map keeps each name's hash, so that a look-up compares
-    // the name only with its own entry, and a new name is hashed and copied
-    // once.
-    ProxyMap m_proxies;
-    std::vector<ProxyMap::value_type*> m_order;
+    // The entries and their names, one after the other, in the order the
+    // names were first asked for, and the table over them. A book that is
+    // opened asks for its pictures in the order they were filed: its
+    // look-ups pass over entries and names in order, and the table itself
+    // is small enough to stay in the processor's cache.
+    std::vector<Entry> m_entries;
+    std::wstring m_names;
+    std::vector<Slot> m_slots;
     std::mutex m_lock;
 };
