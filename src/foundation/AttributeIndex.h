@@ -5,12 +5,13 @@
 // of a tag's attributes resets the index with each tag.
 #pragma once
 
+#include "foundation/SAXAttributes.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
-
-class SAXAttributes;
+#include <cstring>
 
 class AttributeIndex
 {
@@ -20,12 +21,36 @@ public:
     void Reset(const SAXAttributes& attributes);
 
     // The value in UTF-8, or null when the attribute is absent. With names
-    // of the same text the first one counts.
-    const char* Find(const char* name) const;
+    // of the same text the first one counts. Inline: with a literal name,
+    // its length and slot are constants where it is asked for.
+    [[gnu::always_inline]] const char* Find(const char* name) const
+    {
+        const size_t length = std::strlen(name);
+        if (!m_indexed || length == 0)
+            return FindInList(name);
+        // Slots fill in list order, so the first of equal names comes first.
+        for (size_t slot = Slot(name, length); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlots) {
+            const size_t index = m_slots[slot];
+            if (m_lengths[index] == length && std::memcmp(m_attributes->GetName(index), name, length) == 0)
+                return m_attributes->GetValue(index);
+        }
+        return nullptr;
+    }
     bool Has(const char* name) const { return Find(name) != nullptr; }
     // Decodes the value into value; false, and value unchanged, when the
     // attribute is absent.
-    bool FindText(const char* name, wxString& value) const;
+    [[gnu::always_inline]] bool FindText(const char* name, wxString& value) const
+    {
+        const char* found = Find(name);
+        if (!found)
+            return false;
+        // Most keys a reader looks up are empty: nothing to decode.
+        if (*found)
+            m_attributes->Decode(found, value);
+        else
+            value.clear();
+        return true;
+    }
     // The decoded value, or an empty text when it is absent.
     wxString Text(const char* name) const;
 
@@ -36,11 +61,19 @@ private:
     static constexpr size_t kMaxIndexed = kSlots / 2;
     static constexpr uint8_t kEmpty = 0xFF;
 
-    static size_t Slot(const char* name, size_t length);
+    static size_t Slot(const char* name, size_t length)
+    {
+        const auto at = [name](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(name[i])); };
+        return (length * 7 + at(0) * 3 + at(length / 2) * 5 + at(length - 1)) % kSlots;
+    }
+    // Passes over the whole list: for a tag with many attributes, an empty
+    // name, or before the first Reset.
     const char* FindInList(const char* name) const;
 
     const SAXAttributes* m_attributes = nullptr;
     bool m_indexed = false;
     // The list position of each indexed name, by slot.
     uint8_t m_slots[kSlots];
+    // The length of each indexed name, by list position.
+    size_t m_lengths[kMaxIndexed];
 };

@@ -51,13 +51,14 @@ enum State : int {
     kBackground,
 };
 
-unsigned long UnsignedOf(const AttributeIndex& attributes, const char* name, unsigned long fallback = 0)
+[[gnu::always_inline]] inline unsigned long UnsignedOf(const AttributeIndex& attributes, const char* name,
+                                                     unsigned long fallback = 0)
 {
     const char* value = attributes.Find(name);
     return value ? XMLExportable::ParseULong(value) : fallback;
 }
 
-int IntOf(const AttributeIndex& attributes, const char* name, int fallback = 0)
+[[gnu::always_inline]] inline int IntOf(const AttributeIndex& attributes, const char* name, int fallback = 0)
 {
     return static_cast<int>(UnsignedOf(attributes, name, static_cast<unsigned long>(fallback)));
 }
@@ -76,27 +77,36 @@ FontChoice FontOf(const AttributeIndex& attributes)
             IntOf(attributes, "weight", 400)};
 }
 
-// Whether text is exactly six hex digits.
-bool IsSixHexDigits(const char* text)
-{
-    return std::strspn(text, "0123456789abcdefABCDEF") == 6 && text[6] == '\0';
-}
-
 // Six hex digits, as the program writes colours, read where they stand;
 // false for anything else.
 bool SixDigitColour(const char* value, unsigned char& red, unsigned char& green, unsigned char& blue)
 {
-    if (!value || !IsSixHexDigits(value))
+    if (!value)
         return false;
-    const unsigned long rgb = std::strtoul(value, nullptr, 16);
-    red = static_cast<unsigned char>((rgb >> 16) & 0xff);
-    green = static_cast<unsigned char>((rgb >> 8) & 0xff);
+    unsigned rgb = 0;
+    for (int i = 0; i < 6; ++i) {
+        const char c = value[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
+        rgb = rgb << 4 | digit;
+    }
+    if (value[6] != '\0')
+        return false;
+    red = static_cast<unsigned char>(rgb >> 16);
+    green = static_cast<unsigned char>(rgb >> 8 & 0xff);
     blue = static_cast<unsigned char>(rgb & 0xff);
     return true;
 }
 
 // The attribute names the opaque colour given in six hex digits.
-bool NamesColour(const AttributeIndex& attributes, const char* name, const wxColour& colour)
+[[gnu::always_inline]] inline bool NamesColour(const AttributeIndex& attributes, const char* name, const wxColour& colour)
 {
     unsigned char red, green, blue;
     return colour.IsOk() && colour.Alpha() == wxALPHA_OPAQUE && SixDigitColour(attributes.Find(name), red, green, blue) &&

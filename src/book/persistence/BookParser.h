@@ -84,15 +84,18 @@ private:
     void ApplyPicture(ImageElement& element, const AttributeIndex& attributes);
     void ApplyBackgroundValue(ElementContainer& container, const wxString& value);
     void ApplyCustomBackground(ElementContainer& container, const wxString& value);
-    int Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const;
+    // The helpers that read one attribute are inlined where they are called,
+    // so that each literal name is looked up as a constant.
+    [[gnu::always_inline]] inline int Scaled(const AttributeIndex& attributes, const char* name, bool isSigned) const;
     // The decoded value of the attribute, empty when it is absent; valid
     // until the next call.
-    const wxString& TextOf(const AttributeIndex& attributes, const char* name);
-    wxColour ColourOf(const AttributeIndex& attributes, const char* name);
+    [[gnu::always_inline]] inline const wxString& TextOf(const AttributeIndex& attributes, const char* name);
+    [[gnu::always_inline]] inline wxColour ColourOf(const AttributeIndex& attributes, const char* name);
     // The built-in object that the attribute names, found by find; null
     // when the attribute is absent.
     template <class Object>
-    Object* Named(const AttributeIndex& attributes, const char* name, Object* (*find)(const wxString&));
+    [[gnu::always_inline]] inline Object* Named(const AttributeIndex& attributes, const char* name,
+                                                Object* (*find)(const wxString&));
     wxString Resolve(const wxString& path) const;
 
     const BookFactory& m_factory;
