@@ -24,27 +24,29 @@ std::string NativePath(const wxFileName& file)
 }
 
 FileImageProxy::FileImageProxy(const wxString& fileName, const wxString& originalFileName, wxBitmapType type)
-    : m_file(fileName),
-      m_nativePath(NativePath(m_file)),
-      m_fileName(fileName),
+    : m_fileName(fileName),
       m_originalFileName(originalFileName),
-      m_type(type)
+      m_originalIsFileName(originalFileName == fileName),
+      m_type(type),
+      m_file(fileName)
 {
+    m_nativePath = NativePath(m_file);
 }
 
 FileImageProxy::FileImageProxy(const FileImageProxy& other)
     : ImageProxy(),
-      m_file(other.m_file),
       m_nativePath(other.m_nativePath),
       m_fileName(other.m_fileName),
       m_originalFileName(other.m_originalFileName),
+      m_originalIsFileName(other.m_originalIsFileName),
+      m_loaded(other.m_loaded),
+      m_rememberedTime(other.m_rememberedTime),
+      m_lastSeenTime(other.m_lastSeenTime),
       m_type(other.m_type),
       m_originalSize(other.m_originalSize),
       m_orientation(other.m_orientation),
       m_orientationRead(other.m_orientationRead),
-      m_rememberedTime(other.m_rememberedTime),
-      m_lastSeenTime(other.m_lastSeenTime),
-      m_loaded(other.m_loaded)
+      m_file(other.m_file)
 {
 }
 

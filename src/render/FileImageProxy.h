@@ -36,6 +36,12 @@ public:
     bool IsOkAsking(FileExistenceCache& files);
     const wxString& GetFileName() override;
     const wxString& GetOriginalFileName() override;
+    // Whether name is the original file name; compares with the file name,
+    // which a save has just read, when that is the original.
+    bool IsOriginalFileName(const wxString& name) const
+    {
+        return name == (m_originalIsFileName ? m_fileName : m_originalFileName);
+    }
     // The remembered time; read from the file (and remembered) when none is.
     const wxDateTime* GetModificationTime() override;
     // The file's time differs from the remembered one in whole seconds. A
@@ -84,20 +90,25 @@ private:
     void KeepFullImage(const wxImage& picture);
     void DropFullImage();
 
-    wxFileName m_file;
+    // What a save asks of every picture comes first, side by side: a save
+    // of a large book reaches each proxy once, and the fewer blocks of memory
+    // it reaches there, the less it waits for them.
     // The full path in the file system's encoding; empty when it has none.
     std::string m_nativePath;
     wxString m_fileName;
     wxString m_originalFileName;
+    // Whether the original file name is the file name itself.
+    const bool m_originalIsFileName;
+    bool m_loaded = true;
+    // Held in place, so that a pointer handed out stays valid and asking
+    // for a time reaches no other block of memory.
+    std::optional<wxDateTime> m_rememberedTime;
+    std::optional<wxDateTime> m_lastSeenTime;
     wxBitmapType m_type;
     wxImage* m_fullImage = nullptr;
     wxSize m_originalSize{-1, -1};
     int m_orientation = 1;
     // Whether m_orientation came from the headers of the current file.
     bool m_orientationRead = false;
-    // Held in place, so that a pointer handed out stays valid and asking
-    // for a time reaches no other block of memory.
-    std::optional<wxDateTime> m_rememberedTime;
-    std::optional<wxDateTime> m_lastSeenTime;
-    bool m_loaded = true;
+    wxFileName m_file;
 };

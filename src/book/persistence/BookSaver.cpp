@@ -327,7 +327,12 @@ bool BookSaver::Loads(RotatedImageProxy& picture)
 
 bool BookSaver::ShowsStoredCopy(RotatedImageProxy& picture, const wxString& stored) const
 {
-    return !stored.empty() && !m_packager.IsForTransfer() && stored != picture.GetOriginalFileName();
+    if (stored.empty() || m_packager.IsForTransfer())
+        return false;
+    // A file's proxy compares with the name the save has just read where it can.
+    if (const FileImageProxy* file = picture.GetFileProxy())
+        return !file->IsOriginalFileName(stored);
+    return stored != picture.GetOriginalFileName();
 }
 
 void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)
