@@ -1,6 +1,7 @@
 #include "foundation/PathComponent.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 bool IsForbiddenCharacter(wchar_t c)
@@ -10,12 +11,11 @@ bool IsForbiddenCharacter(wchar_t c)
 }
 }
 
-bool IsSinglePathComponent(const wxString& name)
+bool IsSinglePathComponent(const wchar_t* chars, size_t length)
 {
+    const std::wstring_view name(chars, length);
     // On the raw characters: a save asks this of every picture.
-    const wchar_t* const chars = name.wc_str();
-    const size_t length = name.length();
-    if (length == 0 || (chars[0] == L'.' && (length == 1 || (length == 2 && chars[1] == L'.'))))
+    if (name.empty() || name == L"." || name == L"..")
         return false;
-    return std::none_of(chars, chars + length, IsForbiddenCharacter);
+    return std::none_of(name.begin(), name.end(), IsForbiddenCharacter);
 }

@@ -5,6 +5,12 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 // True when name is usable as one file or folder name: not empty, not "." or
 // "..", and free of "/", "\\" and control characters (C0, DEL and C1).
-bool IsSinglePathComponent(const wxString& name);
+bool IsSinglePathComponent(const wchar_t* name, size_t length);
+inline bool IsSinglePathComponent(const wxString& name)
+{
+    return IsSinglePathComponent(name.wc_str(), name.length());
+}

@@ -19,6 +19,11 @@ bool IsXmlChar(wxUniChar c)
            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+std::wstring_view WideView(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
 } // namespace
 
 SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName,
@@ -29,8 +34,12 @@ SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxStri
 
 bool SubdirBookPackager::IsStorableName(const wxString& fullName)
 {
-    const wchar_t* const chars = fullName.wc_str();
-    return std::all_of(chars, chars + fullName.length(), [](wchar_t c) { return IsXmlChar(wxUniChar(c)); });
+    return IsStorableName(std::wstring_view(fullName.wc_str(), fullName.length()));
+}
+
+bool SubdirBookPackager::IsStorableName(std::wstring_view fullName)
+{
+    return std::all_of(fullName.begin(), fullName.end(), [](wchar_t c) { return IsXmlChar(wxUniChar(c)); });
 }
 
 wxString SubdirBookPackager::MakeStorableName(const wxString& fullName)
@@ -49,7 +58,7 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     if (!known.empty())
         return known;
     // A picture stored by an earlier save is named as it is.
-    wxString stored = NameInImageFolder(fileName);
+    const std::wstring_view stored = NameInImageFolder(fileName);
     if (!stored.empty() && IsStorableName(stored)) {
         Record(known, key, fileName, stored);
         return fileName;
@@ -57,7 +66,7 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     const wxFileName split(fileName);
     wxString fullName = split.GetFullName();
     if (split.GetPath() == m_imageFolder && IsStorableName(fullName)) {
-        Record(known, key, fileName, fullName);
+        Record(known, key, fileName, WideView(fullName));
         return fileName;
     }
     const wxString target = ChooseTarget(MakeStorableName(fullName));
@@ -68,24 +77,22 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
         wxDateTime accessed, modified;
         if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
             wxFileName(target).SetTimes(&accessed, &modified, nullptr);
-        Record(known, key, target, wxFileName(target).GetFullName());
+        Record(known, key, target, WideView(wxFileName(target).GetFullName()));
     } else {
         GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
     }
     return target;
 }
 
-wxString SubdirBookPackager::NameInImageFolder(const wxString& fileName) const
+std::wstring_view SubdirBookPackager::NameInImageFolder(const wxString& fileName) const
 {
     const size_t folderLength = m_imageFolder.length();
     if (folderLength == 0 || fileName.length() <= folderLength + 1 || fileName[folderLength] != '/' ||
         fileName.compare(0, folderLength, m_imageFolder) != 0)
-        return wxString();
-    // Made from the characters: the toolkit's substr copies twice.
-    wxString name(fileName.wc_str() + folderLength + 1, fileName.length() - folderLength - 1);
-    if (!IsSinglePathComponent(name))
-        name.clear();
-    return name;
+        return {};
+    // The characters where they stand: a save asks this of every picture.
+    const std::wstring_view name(fileName.wc_str() + folderLength + 1, fileName.length() - folderLength - 1);
+    return IsSinglePathComponent(name.data(), name.size()) ? name : std::wstring_view();
 }
 
 wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
@@ -101,14 +108,14 @@ wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
 }
 
 void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, const wxString& storedPath,
-                                const wxString& fullName)
+                                std::wstring_view fullName)
 {
     storedByKey = storedPath;
     // A picture without a name of its own leaves the file to the clean-up.
     if (key.empty())
-        m_usedNames.erase(fullName);
+        m_usedNames.erase(std::wstring(fullName));
     else
-        m_usedNames.insert(fullName);
+        m_usedNames.emplace(fullName);
 }
 
 bool SubdirBookPackager::MakeDurable()
@@ -138,7 +145,7 @@ void SubdirBookPackager::Commit()
         const wxString name = FromFileSystemName(native);
         if (name.empty() || name.EndsWith(wxS(".lv")) || name == m_keptName)
             continue;
-        if (!m_usedNames.count(name))
+        if (!m_usedNames.count(name.ToStdWstring()))
             doomed.Add(wxFileName(m_imageFolder, name).GetFullPath());
     }
     for (const wxString& path : doomed)

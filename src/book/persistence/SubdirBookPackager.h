@@ -6,6 +6,8 @@
 
 #include "book/persistence/BookPackager.h"
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -35,22 +37,23 @@ public:
     static wxString MakeStorableName(const wxString& fullName);
     // The full name has no character XML cannot carry.
     static bool IsStorableName(const wxString& fullName);
+    static bool IsStorableName(std::wstring_view fullName);
 
 private:
     // The image folder plus the name, or the first "name-N.ext" (N from 2)
     // that does not exist yet.
     wxString ChooseTarget(const wxString& fullName) const;
-    // The file's name when the path is the image folder's followed by one
-    // more component, else the empty text.
-    wxString NameInImageFolder(const wxString& fileName) const;
+    // The file's name, inside fileName, when the path is the image folder's
+    // followed by one more component, else the empty text.
+    std::wstring_view NameInImageFolder(const wxString& fileName) const;
     // storedByKey: the key's entry in m_storedByKey.
-    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, const wxString& fullName);
+    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, std::wstring_view fullName);
 
     wxString m_imageFolder;
     wxString m_keptName;
     std::unordered_map<wxString, wxString> m_storedByKey;
     // The names in the image folder that pictures of the book are stored as.
-    std::unordered_set<wxString> m_usedNames;
+    std::unordered_set<std::wstring> m_usedNames;
     // Copies were made that have not reached the disc yet.
     bool m_unsynced = false;
 };
