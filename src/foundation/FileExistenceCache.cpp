@@ -5,10 +5,22 @@
 
 #include <wx/filename.h>
 
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// Where the last "/" stands, or npos; found for every picture of a save.
+size_t LastSlash(const std::string& path)
+{
+    const void* slash = ::memrchr(path.data(), '/', path.size());
+    return slash ? static_cast<size_t>(static_cast<const char*>(slash) - path.data()) : std::string::npos;
+}
+
+}
 
 FileExistenceCache::FileExistenceCache() : FileExistenceCache(FolderWatch::Get())
 {
@@ -38,7 +50,7 @@ bool FileExistenceCache::FileExists(const std::string& path)
 
 bool FileExistenceCache::Listed(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
+    const size_t slash = LastSlash(path);
     if (slash == std::string::npos || slash + 1 == path.size())
         return false;
     // A book's pictures come folder by folder: the folder asked about last
@@ -82,7 +94,7 @@ const std::unordered_set<std::string>* FileExistenceCache::ListFolder(const std:
 
 bool FileExistenceCache::Stat(const std::string& path, struct stat& status)
 {
-    const size_t slash = path.rfind('/');
+    const size_t slash = LastSlash(path);
     if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
         return ::stat(path.c_str(), &status) == 0;
     if (m_statFolderPath.size() != slash || path.compare(0, slash, m_statFolderPath) != 0)

@@ -354,6 +354,21 @@ char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode
     return out;
 }
 
+void XMLWriter::AddAsciiAttribute(Name name, const char* value, size_t length)
+{
+    char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);
+    for (size_t i = 0; i < length; ++i) {
+        const char c = value[i];
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            *out++ = c;
+            continue;
+        }
+        const wchar_t wide = static_cast<unsigned char>(c);
+        out = EncodeWhole(out, &wide, 1, Mode::Attribute);
+    }
+    EndAttribute(out);
+}
+
 char* XMLWriter::EncodeWideName(char* out, const wchar_t* wide, size_t length)
 {
     for (size_t i = 0; i < length; ++i) {

@@ -68,6 +68,9 @@ public:
         EndAttribute(length == 0 ? out : EncodeWhole(out, value, length, Mode::Attribute));
     }
     [[gnu::always_inline]] void AddAttribute(Name name, const wxString& value) { AddAttribute(name, value.wc_str(), value.length()); }
+    // A value that is mostly ASCII letters and digits (a colour's hex
+    // digits): those are copied as they stand, anything else is encoded.
+    void AddAsciiAttribute(Name name, const char* value, size_t length);
     [[gnu::always_inline]] void AddAttribute(Name name, long long value) { AddNumber(name, value); }
     [[gnu::always_inline]] void AddAttribute(Name name, unsigned long long value) { AddNumber(name, value); }
     [[gnu::always_inline]] void AddAttribute(Name name, int value) { AddAttribute(name, static_cast<long long>(value)); }

@@ -12,18 +12,33 @@ wxString ColourToHex(const wxColour& colour)
     return wxString(hex, ColourToHex(colour, hex));
 }
 
-size_t ColourToHex(const wxColour& colour, wchar_t (&hex)[6])
+namespace {
+
+template <class Char>
+size_t HexDigitsOf(const wxColour& colour, Char (&hex)[6])
 {
     if (!colour.IsOk())
         return 0;
     // Written for every box of a saved book: no formatting machinery.
-    static const wchar_t kDigits[] = L"0123456789abcdef";
+    static const char kDigits[] = "0123456789abcdef";
     const unsigned char channels[] = {colour.Red(), colour.Green(), colour.Blue()};
     for (int i = 0; i < 3; ++i) {
-        hex[2 * i] = kDigits[channels[i] >> 4];
-        hex[2 * i + 1] = kDigits[channels[i] & 0xF];
+        hex[2 * i] = static_cast<Char>(kDigits[channels[i] >> 4]);
+        hex[2 * i + 1] = static_cast<Char>(kDigits[channels[i] & 0xF]);
     }
     return 6;
+}
+
+}
+
+size_t ColourToHex(const wxColour& colour, wchar_t (&hex)[6])
+{
+    return HexDigitsOf(colour, hex);
+}
+
+size_t ColourToHex(const wxColour& colour, char (&hex)[6])
+{
+    return HexDigitsOf(colour, hex);
 }
 
 wxColour HexToColour(const wxString& text)

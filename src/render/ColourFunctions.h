@@ -11,6 +11,7 @@ wxString ColourToHex(const wxColour& colour);
 // The same digits into hex, without making a text; answers how many were
 // written: 6, or 0 for an invalid colour.
 size_t ColourToHex(const wxColour& colour, wchar_t (&hex)[6]);
+size_t ColourToHex(const wxColour& colour, char (&hex)[6]);
 // The text read as a hexadecimal number as wcstoul reads it (0 when nothing
 // can be read or it overflows), red in bits 16-23; the null colour for the
 // empty text.

@@ -39,7 +39,7 @@ FileImageProxy::FileImageProxy(const FileImageProxy& other)
       m_fileName(other.m_fileName),
       m_originalFileName(other.m_originalFileName),
       m_originalIsFileName(other.m_originalIsFileName),
-      m_loaded(other.m_loaded),
+      m_loaded(other.m_loaded.load()),
       m_rememberedTime(other.m_rememberedTime),
       m_lastSeenTime(other.m_lastSeenTime),
       m_type(other.m_type),
@@ -73,7 +73,8 @@ bool FileImageProxy::IsOk()
 
 bool FileImageProxy::IsOkAsking(FileExistenceCache& files)
 {
-    auto lock = Lock();
+    // Without the lock: the paths never change, and whether the last read
+    // failed is read whole. A save asks this of every picture.
     return m_loaded && (m_nativePath.empty() ? FileExists() : files.FileExists(m_nativePath));
 }
 

@@ -13,6 +13,7 @@
 
 #include <wx/filename.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,13 +94,16 @@ private:
     // What a save asks of every picture comes first, side by side: a save
     // of a large book reaches each proxy once, and the fewer blocks of memory
     // it reaches there, the less it waits for them.
-    // The full path in the file system's encoding; empty when it has none.
+    // The full path in the file system's encoding, set as the proxy is made
+    // and never changed (as the file name and m_file); empty when it has none.
     std::string m_nativePath;
     wxString m_fileName;
     wxString m_originalFileName;
     // Whether the original file name is the file name itself.
     const bool m_originalIsFileName;
-    bool m_loaded = true;
+    // Whether the last read of the file succeeded; written under the lock,
+    // read without it too.
+    std::atomic<bool> m_loaded{true};
     // Held in place, so that a pointer handed out stays valid and asking
     // for a time reaches no other block of memory.
     std::optional<wxDateTime> m_rememberedTime;

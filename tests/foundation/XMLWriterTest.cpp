@@ -104,7 +104,8 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
     const wchar_t surrogate[] = {L'x', static_cast<wchar_t>(0xD800), 0};
     const wchar_t* attributes[] = {L"s", L"&<\">'", L"u", surrogate, L"min", L"-9223372036854775808",
                                    L"max", L"18446744073709551615", L"i", L"-1", L"z", L"0", L"w", L"4294967295",
-                                   L"n", L"9", L"t", L"10", L"m", L"-9", nullptr};
+                                   L"n", L"9", L"t", L"10", L"m", L"-9", L"c", L"00fF7a", L"a", L"1&2\"<>'",
+                                   nullptr};
     const std::string expected = Written([&](XMLWriter& writer) {
         writer.StartElement(L"r", nullptr, false);
         writer.StartElement(L"e", attributes, true);
@@ -126,6 +127,8 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
         writer.AddAttribute(L"n", 9);
         writer.AddAttribute(L"t", 10ull);
         writer.AddAttribute(L"m", -9ll);
+        writer.AddAsciiAttribute(L"c", "00fF7a", 6);
+        writer.AddAsciiAttribute(L"a", "1&2\"<>'", 7);
         writer.CloseTag(true);
         writer.OpenTag(L"f");
         writer.CloseTag(false);

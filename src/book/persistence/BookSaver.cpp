@@ -155,8 +155,8 @@ void BookSaver::WriteGeometry(const Element& element)
 
 void BookSaver::AddColour(const XMLWriter::Name& name, const wxColour& colour)
 {
-    wchar_t hex[6];
-    m_writer.AddAttribute(name, hex, ColourToHex(colour, hex));
+    char hex[6];
+    m_writer.AddAsciiAttribute(name, hex, ColourToHex(colour, hex));
 }
 
 void BookSaver::VisitText(TextElement& element)
