@@ -354,6 +354,28 @@ char* XMLWriter::EncodeWhole(char* out, const wchar_t* text, size_t length, Mode
     return out;
 }
 
+char* XMLWriter::PutDecimal(char* out, unsigned long long value)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    if (value >= 10000)
+        return std::to_chars(out, out + kMaxDigits, value).ptr;
+    const unsigned number = static_cast<unsigned>(value);
+    if (number < 100) {
+        std::memcpy(out, kPairs + 2 * number, 2);
+        return out + 2;
+    }
+    if (number < 1000) {
+        *out = static_cast<char>('0' + number / 100);
+        std::memcpy(out + 1, kPairs + 2 * (number % 100), 2);
+        return out + 3;
+    }
+    std::memcpy(out, kPairs + 2 * (number / 100), 2);
+    std::memcpy(out + 2, kPairs + 2 * (number % 100), 2);
+    return out + 4;
+}
+
 void XMLWriter::AddAsciiAttribute(Name name, const char* value, size_t length)
 {
     char* out = StartAttribute(name, length * kMaxBytesPerChar[int(Mode::Attribute)]);

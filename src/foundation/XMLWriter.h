@@ -171,8 +171,15 @@ private:
             EndAttribute(out + 1);
             return;
         }
-        EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
+        if (value < 0) {
+            EndAttribute(std::to_chars(out, out + kMaxDigits, value).ptr);
+            return;
+        }
+        EndAttribute(PutDecimal(out, static_cast<unsigned long long>(value)));
     }
+    // A number of two or more digits in decimal at out; the places and sizes
+    // of boxes, up to four digits, without the general conversion.
+    static char* PutDecimal(char* out, unsigned long long value);
     void AppendAscii(const char* text);
     // Room for n more bytes at the end of the buffer; asked for several
     // times per tag, so the common case stays inline.

@@ -105,7 +105,8 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
     const wchar_t* attributes[] = {L"s", L"&<\">'", L"u", surrogate, L"min", L"-9223372036854775808",
                                    L"max", L"18446744073709551615", L"i", L"-1", L"z", L"0", L"w", L"4294967295",
                                    L"n", L"9", L"t", L"10", L"m", L"-9", L"c", L"00fF7a", L"a", L"1&2\"<>'",
-                                   nullptr};
+                                   L"d99", L"99", L"d100", L"100", L"d999", L"999", L"d1000", L"1000", L"d9999", L"9999",
+                                   L"d10000", L"10000", L"dm", L"-1234", nullptr};
     const std::string expected = Written([&](XMLWriter& writer) {
         writer.StartElement(L"r", nullptr, false);
         writer.StartElement(L"e", attributes, true);
@@ -129,6 +130,13 @@ TEST(XMLWriterTest, TagInPiecesMatchesTheAttributeArray)
         writer.AddAttribute(L"m", -9ll);
         writer.AddAsciiAttribute(L"c", "00fF7a", 6);
         writer.AddAsciiAttribute(L"a", "1&2\"<>'", 7);
+        writer.AddAttribute(L"d99", 99u);
+        writer.AddAttribute(L"d100", 100u);
+        writer.AddAttribute(L"d999", 999u);
+        writer.AddAttribute(L"d1000", 1000);
+        writer.AddAttribute(L"d9999", 9999ull);
+        writer.AddAttribute(L"d10000", 10000u);
+        writer.AddAttribute(L"dm", -1234);
         writer.CloseTag(true);
         writer.OpenTag(L"f");
         writer.CloseTag(false);
