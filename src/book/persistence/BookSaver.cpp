@@ -207,9 +207,10 @@ void BookSaver::WriteImage(ImageElement& element, bool loads)
     const StoredPicture stored = StorePicture(element, loads);
     RotatedImageProxy* picture = element.IsEmpty() ? nullptr : element.GetImageHolder().GetProxy();
     if (!picture) {
-        WriteImageTag(element, stored, nullptr);
+        WriteImageTag(element, stored, nullptr, false);
         return;
     }
+    const bool showsCopy = ShowsStoredCopy(*picture, stored.name);
     {
         // What the tag asks of the picture under one round trip of the
         // picture's lock, which the proxies' own locks then only re-enter.
@@ -217,13 +218,14 @@ void BookSaver::WriteImage(ImageElement& element, bool loads)
         // switch to the stored copy (which takes the factory's lock) are
         // left outside it.
         auto lock = picture->Lock();
-        WriteImageTag(element, stored, picture);
+        WriteImageTag(element, stored, picture, showsCopy);
     }
-    if (ShowsStoredCopy(*picture, stored.name))
+    if (showsCopy)
         SwitchToStoredCopy(element, stored.name);
 }
 
-void BookSaver::WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture)
+void BookSaver::WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture,
+                              bool showsCopy)
 {
     const ImageHolder& holder = element.GetImageHolder();
     const bool exported = stored.exported;
@@ -240,7 +242,7 @@ void BookSaver::WriteImageTag(ImageElement& element, const StoredPicture& stored
     m_writer.AddAttribute("effect", exported ? wxString() : BookValues::FormatEffect(holder.GetColorEffect()));
     m_writer.AddAttribute("shape", KeyOf(holder.GetShape()));
     m_writer.AddAttribute("gradient", KeyOf(holder.GetGradient()));
-    if (picture && ShowsStoredCopy(*picture, stored.name))
+    if (showsCopy)
         m_writer.AddAttribute("origFile", picture->GetOriginalFileName());
     m_writer.CloseTag(true);
 }

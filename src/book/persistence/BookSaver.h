@@ -54,8 +54,9 @@ private:
     // picture is known to load.
     void WriteImage(ImageElement& element, bool loads);
     // The element's tag; picture is the box's picture (null for none),
-    // whose lock the caller holds.
-    void WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture);
+    // whose lock the caller holds. With showsCopy (the box shows the stored
+    // copy from now on) the tag names the original file too.
+    void WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture, bool showsCopy);
     // The stored name of the element's picture, exporting its crop for an
     // order package.
     StoredPicture StorePicture(ImageElement& element, bool loads);
