@@ -14,7 +14,6 @@
 #include <wx/filename.h>
 
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <string>
 

@@ -34,7 +34,7 @@ SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxStri
 
 bool SubdirBookPackager::IsStorableName(const wxString& fullName)
 {
-    return IsStorableName(std::wstring_view(fullName.wc_str(), fullName.length()));
+    return IsStorableName(WideView(fullName));
 }
 
 bool SubdirBookPackager::IsStorableName(std::wstring_view fullName)
