@@ -1,6 +1,7 @@
 #include "render/FileImageProxy.h"
 
 #include "foundation/FileExistenceCache.h"
+#include "foundation/Prefetch.h"
 #include "render/ExifReader.h"
 #include "render/ImageCache.h"
 #include "render/JpegImageHandler.h"
@@ -69,6 +70,14 @@ bool FileImageProxy::IsOk()
 {
     auto lock = Lock();
     return m_loaded && FileExists();
+}
+
+void FileImageProxy::PrefetchForSave() const
+{
+    // The members a save reads are those before the type.
+    PrefetchBytes(this, reinterpret_cast<const char*>(&m_type) - reinterpret_cast<const char*>(this));
+    __builtin_prefetch(m_nativePath.data());
+    __builtin_prefetch(m_fileName.wx_str());
 }
 
 bool FileImageProxy::IsOkAsking(FileExistenceCache& files)

@@ -57,6 +57,9 @@ public:
     void Release(unsigned flags) override;
     void OnExit() override;
     FileImageProxy* AsFileProxy() override { return this; }
+    // Starts fetching what a save reads of the proxy: its first members
+    // and its paths (for a caller about to save many pictures).
+    void PrefetchForSave() const;
 
     // The whole file, decoded once and kept (owned by the proxy).
     wxImage* LoadFullImage();

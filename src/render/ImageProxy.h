@@ -125,6 +125,9 @@ public:
     // Deletes the bitmaps that other threads dropped; runs on the GUI thread
     // (queued there by itself when a bitmap is dropped elsewhere).
     static void DeletePendingBitmaps();
+    // Starts fetching the proxy's lock (for a caller about to take the
+    // locks of many proxies).
+    void PrefetchLock() const { __builtin_prefetch(m_mutex.get()); }
 
     // Gives back a reference now when the thread holds no proxy's lock, and
     // otherwise when it leaves its outermost one: a proxy that ends takes

@@ -15,6 +15,7 @@
 #include "book/spreads/FacingPages.h"
 #include "foundation/FileUtils.h"
 #include "foundation/ObjectDirectory.h"
+#include "foundation/Prefetch.h"
 #include "foundation/XMLExportable.h"
 #include "foundation/XMLWriter.h"
 #include "render/ColourFunctions.h"
@@ -28,6 +29,7 @@
 #include "render/ImageRotation.h"
 #include "render/RotatedImageProxy.h"
 #include "render/Shape.h"
+#include "render/TransformedImageProxy.h"
 
 #include <wx/image.h>
 
@@ -104,8 +106,34 @@ void BookSaver::EndRoot(BookRoot&)
     m_writer.EndElement("Pages");
 }
 
+void BookSaver::PrefetchPictures(const ElementContainer& container)
+{
+    constexpr size_t kMostBoxes = 64;
+    const size_t count = std::min(container.GetElementCount(), kMostBoxes);
+    for (size_t i = 0; i < count; ++i)
+        PrefetchBytes(container.GetElement(i), sizeof(ImageElement));
+    RotatedImageProxy* pictures[kMostBoxes];
+    size_t pictureCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const auto* box = dynamic_cast<const ImageElement*>(container.GetElement(i));
+        if (!box || !box->GetImageHolder().GetProxy())
+            continue;
+        PrefetchObject(box->GetImageHolder().GetTransformedProxy());
+        pictures[pictureCount] = box->GetImageHolder().GetProxy();
+        PrefetchObject(pictures[pictureCount++]);
+    }
+    for (size_t i = 0; i < pictureCount; ++i) {
+        pictures[i]->PrefetchLock();
+        __builtin_prefetch(pictures[i]->GetInner());
+    }
+    for (size_t i = 0; i < pictureCount; ++i)
+        if (const FileImageProxy* file = pictures[i]->GetFileProxy())
+            file->PrefetchForSave();
+}
+
 void BookSaver::StartContainer(const XMLWriter::Name& name, ElementContainer& container)
 {
+    PrefetchPictures(container);
     const FacingPages* spread = container.GetOwnerSpread();
     m_writer.OpenTag(name);
     wchar_t background[12];

@@ -37,6 +37,12 @@ public:
 
 private:
     void StartContainer(const XMLWriter::Name& name, ElementContainer& container);
+    // A large book's save reaches each picture box through objects that lie
+    // apart in memory: the box, its transformed and rotated proxies, their
+    // lock, the file's proxy and its paths. Waited for one after the other
+    // they take most of the save's time; started for a whole page at once,
+    // link by link of the chains, they are fetched side by side.
+    static void PrefetchPictures(const ElementContainer& container);
     // posX, posY, sizeX, sizeY, angle, border, bordercolor, into the open tag.
     void WriteGeometry(const Element& element);
     void AddColour(const XMLWriter::Name& name, const wxColour& colour);
