@@ -344,17 +344,34 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
     return whole;
 }
 
+namespace {
+
+// Every encoding a file system name can have here keeps ASCII as it is; a
+// folder entry's name has at most NAME_MAX bytes.
+bool IsAsciiEntryName(const std::string& name)
+{
+    return name.size() <= NAME_MAX && std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+}
+
 wxString FromFileSystemName(const std::string& name)
 {
-    // Every encoding a file system name can have here keeps ASCII as it is;
-    // a folder entry's name has at most NAME_MAX bytes.
-    wchar_t wide[NAME_MAX + 1];
-    const bool ascii = name.size() <= NAME_MAX &&
-                       std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii)
+    if (!IsAsciiEntryName(name))
         return wxString(name.c_str(), *wxConvFileName);
+    wchar_t wide[NAME_MAX + 1];
     std::copy(name.begin(), name.end(), wide);
     return wxString(wide, name.size());
+}
+
+void FromFileSystemName(const std::string& name, std::wstring& wide)
+{
+    if (IsAsciiEntryName(name)) {
+        wide.assign(name.begin(), name.end());
+        return;
+    }
+    const wxString converted(name.c_str(), *wxConvFileName);
+    wide.assign(converted.wc_str(), converted.length());
 }
 
 bool ListPlainFiles(const wxString& folder, wxArrayString& names)

@@ -80,6 +80,9 @@ bool ListPlainFileNames(const std::string& folder, std::vector<std::string>& nam
 // A name in the file system's encoding as text; plain ASCII, the common
 // case, is widened as it stands without asking the converter.
 wxString FromFileSystemName(const std::string& name);
+// The same into wide, whose memory is kept, so that a loop over a folder's
+// names needs none of its own; empty where the name cannot be converted.
+void FromFileSystemName(const std::string& name, std::wstring& wide);
 // Writes a copy of the file over `to` through an AtomicFileWriter: `to` then
 // holds either its old content or all of from's, never a part. False when
 // from cannot be read or the copy did not complete.

@@ -24,6 +24,11 @@ std::wstring_view WideView(const wxString& text)
     return std::wstring_view(text.wc_str(), text.length());
 }
 
+bool EndsWith(std::wstring_view text, std::wstring_view end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 } // namespace
 
 SubdirBookPackager::SubdirBookPackager(const wxString& imageFolder, const wxString& creatorName,
@@ -60,13 +65,13 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     // A picture stored by an earlier save is named as it is.
     const std::wstring_view stored = NameInImageFolder(fileName);
     if (!stored.empty() && IsStorableName(stored)) {
-        Record(known, key, fileName, stored);
+        Record(known, key, fileName);
         return fileName;
     }
     const wxFileName split(fileName);
     wxString fullName = split.GetFullName();
     if (split.GetPath() == m_imageFolder && IsStorableName(fullName)) {
-        Record(known, key, fileName, WideView(fullName));
+        Record(known, key, fileName);
         return fileName;
     }
     const wxString target = ChooseTarget(MakeStorableName(fullName));
@@ -77,7 +82,7 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
         wxDateTime accessed, modified;
         if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
             wxFileName(target).SetTimes(&accessed, &modified, nullptr);
-        Record(known, key, target, WideView(wxFileName(target).GetFullName()));
+        Record(known, key, target);
     } else {
         GetErrors().Add(wxS("Bild kann nicht kopiert werden."));
     }
@@ -107,15 +112,18 @@ wxString SubdirBookPackager::ChooseTarget(const wxString& fullName) const
     return target;
 }
 
-void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, const wxString& storedPath,
-                                std::wstring_view fullName)
+void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, const wxString& storedPath)
 {
     storedByKey = storedPath;
+    // The stored path names a file in the image folder: its name is what
+    // follows the last "/".
+    const std::wstring_view path = WideView(storedByKey);
+    const std::wstring_view fullName = path.substr(path.rfind(L'/') + 1);
     // A picture without a name of its own leaves the file to the clean-up.
     if (key.empty())
-        m_usedNames.erase(std::wstring(fullName));
+        m_usedNames.erase(fullName);
     else
-        m_usedNames.emplace(fullName);
+        m_usedNames.insert(fullName);
 }
 
 bool SubdirBookPackager::MakeDurable()
@@ -140,13 +148,17 @@ void SubdirBookPackager::Commit()
     if (!names)
         return;
     wxLogNull quiet;
+    const std::wstring_view kept = WideView(m_keptName);
     wxArrayString doomed;
+    // Converted into one buffer and looked up as they stand: the folder
+    // holds a name for every picture of the book.
+    std::wstring name;
     for (const std::string& native : *names) {
-        const wxString name = FromFileSystemName(native);
-        if (name.empty() || name.EndsWith(wxS(".lv")) || name == m_keptName)
+        FromFileSystemName(native, name);
+        if (name.empty() || EndsWith(name, L".lv") || name == kept)
             continue;
-        if (!m_usedNames.count(name.ToStdWstring()))
-            doomed.Add(wxFileName(m_imageFolder, name).GetFullPath());
+        if (!m_usedNames.count(name))
+            doomed.Add(wxFileName(m_imageFolder, wxString(name)).GetFullPath());
     }
     for (const wxString& path : doomed)
         wxRemoveFile(path);

@@ -46,14 +46,16 @@ private:
     // The file's name, inside fileName, when the path is the image folder's
     // followed by one more component, else the empty text.
     std::wstring_view NameInImageFolder(const wxString& fileName) const;
-    // storedByKey: the key's entry in m_storedByKey.
-    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath, std::wstring_view fullName);
+    // storedByKey: the key's entry in m_storedByKey, empty until now.
+    void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath);
 
     wxString m_imageFolder;
     wxString m_keptName;
     std::unordered_map<wxString, wxString> m_storedByKey;
-    // The names in the image folder that pictures of the book are stored as.
-    std::unordered_set<std::wstring> m_usedNames;
+    // The names in the image folder that pictures of the book are stored
+    // as: the ends of the stored paths in m_storedByKey, which stay where
+    // they are and unchanged once recorded.
+    std::unordered_set<std::wstring_view> m_usedNames;
     // Copies were made that have not reached the disc yet.
     bool m_unsynced = false;
 };
