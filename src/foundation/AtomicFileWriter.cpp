@@ -1,16 +1,20 @@
 #include "foundation/AtomicFileWriter.h"
 
+#include "foundation/FileUtils.h"
+
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <random>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +78,35 @@ void RemoveStaleTempFiles(const wxString& target)
         wxRemoveFile(path);
 }
 
+// A link to (or, where the file system has none, a copy of) the file at
+// path under a new name beside target: target, ".tmp-" and six random
+// hexadecimal digits. Empty when there is no file at path or nothing could
+// be made.
+wxString LinkBeside(const wxString& path, const wxString& target)
+{
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const wxString candidate =
+            wxString::Format(wxS("%s.tmp-%06x"), target, static_cast<unsigned>(random() & 0xFFFFFF));
+        if (::link(path.fn_str(), candidate.fn_str()) == 0)
+            return candidate;
+        if (errno == EEXIST)
+            continue;
+        if (errno == ENOENT)
+            return wxString();
+        return CopyFileToNew(path, candidate) ? candidate : wxString();
+    }
+    return wxString();
+}
+
+// Moves the file at from to to, replacing what is there; removes it when it
+// cannot be moved.
+void MoveOrRemove(const wxString& from, const wxString& to)
+{
+    if (std::rename(from.fn_str(), to.fn_str()) != 0)
+        wxRemoveFile(from);
+}
+
 // A file stream whose error stays once a write fell short. The plain file
 // stream takes a short write (what a full disk or a file size limit gives
 // first) for success and clears its error on the next write, which would let
@@ -133,6 +166,45 @@ wxOutputStream* AtomicFileWriter::GetStream()
 
 bool AtomicFileWriter::Commit()
 {
+    if (!Finish() || !Replace()) {
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit(const wxString& previousPath)
+{
+    if (!Finish()) {
+        Discard();
+        return false;
+    }
+    wxLogNull quiet;
+    // Only a plain file is swapped out; a folder at the target stays, and
+    // the rename below refuses it.
+    struct stat target;
+    const bool present = ::lstat(m_target.fn_str(), &target) == 0;
+    if (present && S_ISREG(target.st_mode) &&
+        ::renameat2(AT_FDCWD, m_tempPath.fn_str(), AT_FDCWD, m_target.fn_str(), RENAME_EXCHANGE) == 0) {
+        // The temporary name now holds the replaced file.
+        MoveOrRemove(m_tempPath, previousPath);
+        m_tempPath.clear();
+        return true;
+    }
+    const wxString kept = present && !S_ISDIR(target.st_mode) ? LinkBeside(m_target, previousPath) : wxString();
+    if (!Replace()) {
+        if (!kept.empty())
+            wxRemoveFile(kept);
+        Discard();
+        return false;
+    }
+    if (!kept.empty())
+        MoveOrRemove(kept, previousPath);
+    return true;
+}
+
+bool AtomicFileWriter::Finish()
+{
     if (!m_stream)
         return false;
     wxLogNull quiet;
@@ -140,13 +212,15 @@ bool AtomicFileWriter::Commit()
     // its kind first, as wxFile::Flush makes.
     const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && ::fsync(m_file->fd()) == 0;
     m_stream.reset();
-    const bool closed = m_file->Close();
+    return m_file->Close() && written;
+}
+
+bool AtomicFileWriter::Replace()
+{
     // rename() within one folder replaces the target in one step; a copy
     // fallback would not.
-    if (!written || !closed || std::rename(m_tempPath.fn_str(), m_target.fn_str()) != 0) {
-        Discard();
+    if (std::rename(m_tempPath.fn_str(), m_target.fn_str()) != 0)
         return false;
-    }
     m_tempPath.clear();
     return true;
 }

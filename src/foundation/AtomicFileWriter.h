@@ -33,8 +33,20 @@ public:
     // Checks the stream, flushes and closes the file, then renames it over the
     // target; false when any step failed.
     bool Commit();
+    // As Commit, and the file replaced, if there was one, is kept at
+    // previousPath (on the same file system), replacing what is there. Where
+    // the file system can, the two files swap names in one step and the old
+    // one then moves on; elsewhere it is linked (or copied) to a new name
+    // first. Only replacing the target decides the result: where the old file
+    // cannot be kept, previousPath stays as it was.
+    bool Commit(const wxString& previousPath);
 
 private:
+    // Checks the stream, flushes and closes the file; false when any step
+    // failed.
+    bool Finish();
+    // Renames the finished file over the target.
+    bool Replace();
     void Discard();
 
     wxString m_target;

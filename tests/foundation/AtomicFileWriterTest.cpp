@@ -8,6 +8,7 @@
 #include <wx/stream.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <string>
@@ -68,6 +69,67 @@ TEST(AtomicFileWriterTest, CommitReplacesTheFileWithAPrivateOneAndLeavesNothingE
     ASSERT_EQ(stat(target.fn_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+}
+
+TEST(AtomicFileWriterTest, CommitKeepingThePreviousFileMovesTheReplacedFileThere)
+{
+    TempDir folder;
+    ASSERT_TRUE(wxMkdir(folder.Path("old")));
+    const wxString target = folder.Path("prefs.xml");
+    const wxString previous = folder.Path("old/prefs.vorher.xml");
+    const auto commit = [&](const std::string& bytes) {
+        AtomicFileWriter writer(target);
+        Write(writer, bytes);
+        return writer.Commit(previous);
+    };
+    const auto inode = [](const wxString& path) {
+        struct stat info;
+        return stat(path.fn_str(), &info) == 0 ? info.st_ino : 0;
+    };
+
+    // The first has nothing to keep.
+    EXPECT_TRUE(commit("first"));
+    EXPECT_EQ(ReadBytes(target), "first");
+    EXPECT_FALSE(wxFileExists(previous));
+
+    // Later ones move the replaced file itself, over the one kept before.
+    for (const std::string bytes : {"second", "third"}) {
+        const std::string replaced = ReadBytes(target);
+        const ino_t replacedFile = inode(target);
+        EXPECT_TRUE(commit(bytes));
+        EXPECT_EQ(ReadBytes(target), bytes);
+        EXPECT_EQ(ReadBytes(previous), replaced);
+        EXPECT_EQ(inode(previous), replacedFile);
+    }
+    EXPECT_EQ(Names(folder), wxArrayString(1, &target)) << "no temporary file stays beside the target";
+    wxArrayString kept;
+    wxDir::GetAllFiles(folder.Path("old"), &kept, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(kept, wxArrayString(1, &previous)) << "nor beside the kept file";
+
+    // A folder at the target is neither replaced nor moved away.
+    ASSERT_TRUE(wxRemoveFile(target));
+    ASSERT_TRUE(wxMkdir(target));
+    EXPECT_FALSE(commit("fourth"));
+    EXPECT_TRUE(wxDirExists(target));
+    EXPECT_EQ(ReadBytes(previous), "second");
+    EXPECT_TRUE(Names(folder).IsEmpty());
+
+    // A symbolic link at the target is replaced by the file and kept itself,
+    // what it leads to untouched.
+    ASSERT_TRUE(wxRmdir(target));
+    const wxString linked = folder.Path("elsewhere.xml");
+    WriteBytes(linked, "linked");
+    ASSERT_EQ(symlink(linked.fn_str(), target.fn_str()), 0);
+    EXPECT_TRUE(commit("fifth"));
+    struct stat info;
+    ASSERT_EQ(lstat(target.fn_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(ReadBytes(target), "fifth");
+    ASSERT_EQ(lstat(previous.fn_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadBytes(previous), "linked");
+    const wxString expected[] = {linked, target};
+    EXPECT_EQ(Names(folder), wxArrayString(2, expected));
 }
 
 TEST(AtomicFileWriterTest, WriterDroppedWithoutCommitLeavesTheOldFileByteIdentical)

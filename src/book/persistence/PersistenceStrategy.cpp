@@ -14,21 +14,6 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <random>
-
-#include <unistd.h>
-
-namespace {
-// A name beside target that no file has yet: target, ".tmp-" and six
-// random hexadecimal digits.
-wxString CandidateName(const wxString& target, std::mt19937& random)
-{
-    return wxString::Format(wxS("%s.tmp-%06x"), target, static_cast<unsigned>(random() & 0xFFFFFF));
-}
-}
-
 PersistenceStrategy::PersistenceStrategy(const wxString& path, BookPackager* packager, const BookFactory& factory)
     : m_path(path), m_packager(packager), m_factory(factory)
 {
@@ -101,36 +86,8 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
         return false;
     // The previous version stays at the document path until the new one
     // replaces it in one step, so that a save cut short at any moment
-    // leaves a whole document there.
-    const wxString backup = MakeBackupCandidate();
-    wxLogNull quiet;
-    if (!file.Commit()) {
-        if (!backup.empty())
-            wxRemoveFile(backup);
-        return false;
-    }
-    if (!backup.empty() && std::rename(backup.fn_str(), GetBackupName().fn_str()) != 0)
-        wxRemoveFile(backup);
-    return true;
-}
-
-wxString PersistenceStrategy::MakeBackupCandidate() const
-{
-    const wxString target = GetBackupName();
-    std::mt19937 random(std::random_device{}());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const wxString candidate = CandidateName(target, random);
-        if (::link(m_path.fn_str(), candidate.fn_str()) == 0)
-            return candidate;
-        if (errno == EEXIST)
-            continue;
-        // No document file yet: nothing to keep.
-        if (errno == ENOENT)
-            return wxString();
-        // A file system without hard links gets a copy.
-        return CopyFileToNew(m_path, candidate) ? candidate : wxString();
-    }
-    return wxString();
+    // leaves a whole document there; it then becomes the backup.
+    return file.Commit(GetBackupName());
 }
 
 bool PersistenceStrategy::Remove()

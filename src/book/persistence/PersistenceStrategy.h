@@ -50,10 +50,6 @@ public:
 
 private:
     bool Write(Book& book, AtomicFileWriter& file);
-    // A link to (or copy of) the current document file under a new name
-    // beside the backup; empty when there is no document file yet or no
-    // copy could be made.
-    wxString MakeBackupCandidate() const;
 
     wxString m_path;
     std::unique_ptr<BookPackager> m_packager;
