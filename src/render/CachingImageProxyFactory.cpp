@@ -1,6 +1,7 @@
 #include "render/CachingImageProxyFactory.h"
 
-#include "render/ImageProxy.h"
+#include "foundation/Prefetch.h"
+#include "render/FileImageProxy.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -27,8 +28,18 @@ ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const w
         PlaceLast();
         entry = &m_entries.back();
     }
+    PrefetchFollowing(*entry);
     entry->proxy->IncRef();
     return entry->proxy;
+}
+
+void CachingImageProxyFactory::PrefetchFollowing(const Entry& entry) const
+{
+    const size_t next = static_cast<size_t>(&entry - m_entries.data()) + 1;
+    if (next < m_entries.size() && m_entries[next].proxy)
+        m_entries[next].proxy->PrefetchLock();
+    if (next + 1 < m_entries.size())
+        PrefetchBytes(m_entries[next + 1].proxy, sizeof(FileImageProxy));
 }
 
 CachingImageProxyFactory::Entry* CachingImageProxyFactory::Find(const wchar_t* name, size_t length, size_t hash)

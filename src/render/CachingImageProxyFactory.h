@@ -60,6 +60,11 @@ private:
     void Rebuild(size_t capacity);
     // The first free place from the one hash points at.
     size_t FreeSlot(size_t hash) const;
+    // Starts fetching the proxies filed after entry from memory, as a book
+    // that is opened again asks for them next: the second one's object and
+    // the first one's lock, whose place that object, fetched one question
+    // earlier, holds.
+    void PrefetchFollowing(const Entry& entry) const;
 
     // The entries and their names, one after the other, in the order the
     // names were first asked for, and the table over them. A book that is
