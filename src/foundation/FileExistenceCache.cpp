@@ -38,8 +38,16 @@ FileExistenceCache::~FileExistenceCache()
 
 bool FileExistenceCache::FileExists(const std::string& path)
 {
-    if (Listed(path))
-        return true;
+    return Listed(path) || FoundOrLookedAt(path);
+}
+
+bool FileExistenceCache::FileExists(const std::string& path, Stamp& stamp)
+{
+    return Listed(path, &stamp) || FoundOrLookedAt(path);
+}
+
+bool FileExistenceCache::FoundOrLookedAt(const std::string& path)
+{
     if (m_found.count(path))
         return true;
     if (!LookAt(path))
@@ -48,7 +56,7 @@ bool FileExistenceCache::FileExists(const std::string& path)
     return true;
 }
 
-bool FileExistenceCache::Listed(const std::string& path)
+bool FileExistenceCache::Listed(const std::string& path, Stamp* stamp)
 {
     const size_t slash = LastSlash(path);
     if (slash == std::string::npos || slash + 1 == path.size())
@@ -65,15 +73,23 @@ bool FileExistenceCache::Listed(const std::string& path)
     // answers from the first question on.
     if (!folder.listed && folder.asked == 0) {
         Begin();
-        folder.files = m_watch.ListPlainFiles(m_lastFolderPath, false);
+        folder.files = m_watch.ListPlainFiles(m_lastFolderPath, false, &folder.serial);
         folder.listed = folder.files != nullptr;
     }
     if (!folder.listed && ++folder.asked == kListingThreshold)
         folder.listed = List(m_lastFolderPath, folder);
     if (!folder.listed)
         return false;
+    // A listing with the number of one that showed the file shows it too.
+    const bool stamped = stamp && folder.serial != 0;
+    if (stamped && stamp->load(std::memory_order_relaxed) == folder.serial)
+        return true;
     m_name.assign(path, slash + 1, std::string::npos);
-    return folder.files->count(m_name) != 0;
+    if (folder.files->count(m_name) == 0)
+        return false;
+    if (stamped)
+        stamp->store(folder.serial, std::memory_order_relaxed);
+    return true;
 }
 
 void FileExistenceCache::Begin()
@@ -132,7 +148,7 @@ void FileExistenceCache::OpenStatFolder(const std::string& path, size_t folderLe
 bool FileExistenceCache::List(const std::string& folderPath, Folder& folder)
 {
     Begin();
-    folder.files = m_watch.ListPlainFiles(folderPath);
+    folder.files = m_watch.ListPlainFiles(folderPath, true, &folder.serial);
     if (folder.files)
         return true;
     // Without search permission its files cannot be opened, however

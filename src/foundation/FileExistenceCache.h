@@ -14,6 +14,7 @@
 // first asked.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,12 @@ public:
 
     // path in the file system's encoding.
     bool FileExists(const std::string& path);
+    // What a caller keeps of a file between tasks: the serial number of the
+    // folder listing that last showed it. While the folder's listing keeps
+    // that number, the file is there without a look at the listing.
+    using Stamp = std::atomic<unsigned long long>;
+    // As FileExists, with the stamp of the file at path.
+    bool FileExists(const std::string& path, Stamp& stamp);
     // The names of the folder's plain files (links to them too) in the file
     // system's encoding, as the folder was read the first time it was asked
     // about; null when it cannot be read. The save's clean-up of its image
@@ -57,11 +64,17 @@ private:
         bool listed = false;
         // The names the folder lists as plain files (shared with the watch).
         std::shared_ptr<const Names> files;
+        // The watch's serial number of that listing; 0 for one read here.
+        unsigned long long serial = 0;
     };
 
     // Whether the folder lists name as a plain file; reads the folder when
-    // it is asked about often enough.
-    bool Listed(const std::string& path);
+    // it is asked about often enough. stamp, when given, is taken as shown
+    // and updated.
+    bool Listed(const std::string& path, Stamp* stamp = nullptr);
+    // Whether the file was found before or is there now (found, it is
+    // remembered).
+    bool FoundOrLookedAt(const std::string& path);
     // Reads the folder's plain files (and links to them); false when it
     // cannot be read.
     bool List(const std::string& folder, Folder& entries);

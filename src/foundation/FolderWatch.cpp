@@ -150,7 +150,7 @@ void FolderWatch::ApplyToFolder(Folder& folder, unsigned mask, const std::string
     if (!folder.listing || !(mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)))
         return;
     if (folder.listing->count(name))
-        Writable(folder.listing).erase(name);
+        Writable(folder).erase(name);
     folder.links.erase(name);
     folder.made.erase(name);
     // A new name that is not a folder is looked at when the listing is next asked for.
@@ -302,7 +302,8 @@ void FolderWatch::Remember(Folder& folder, const std::string& name, const struct
     watchers.push_back({folder.path, name});
 }
 
-std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const std::string& path, bool read)
+std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const std::string& path, bool read,
+                                                                        unsigned long long* serial)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     const auto kept = m_folders.find(path);
@@ -313,6 +314,8 @@ std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const st
         return nullptr;
     if (folder->listing) {
         Resolve(*folder);
+        if (serial)
+            *serial = folder->serial;
         return folder->listing;
     }
     if (!read)
@@ -322,8 +325,11 @@ std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const st
     if (!ListPlainFileNames(path, names, &links))
         return nullptr;
     folder->listing = std::make_shared<Listing>(names.begin(), names.end());
+    folder->serial = NextSerial();
     folder->links.insert(links.begin(), links.end());
     folder->made.clear();
+    if (serial)
+        *serial = folder->serial;
     return folder->listing;
 }
 
@@ -337,7 +343,7 @@ void FolderWatch::Resolve(Folder& folder)
         if (S_ISLNK(status.st_mode))
             folder.links.insert(name);
         else if (S_ISREG(status.st_mode))
-            Writable(folder.listing).insert(name);
+            Writable(folder).insert(name);
     }
     folder.made.clear();
     // What a link leads to changes without a word in this folder.
@@ -345,17 +351,26 @@ void FolderWatch::Resolve(Folder& folder)
         const bool plain = ::stat((base + name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
         if (plain != (folder.listing->count(name) != 0)) {
             if (plain)
-                Writable(folder.listing).insert(name);
+                Writable(folder).insert(name);
             else
-                Writable(folder.listing).erase(name);
+                Writable(folder).erase(name);
         }
     }
 }
 
-FolderWatch::Listing& FolderWatch::Writable(std::shared_ptr<Listing>& listing)
+FolderWatch::Listing& FolderWatch::Writable(Folder& folder)
 {
+    folder.serial = NextSerial();
     // A save still reading the listing keeps the copy it was given.
-    if (listing.use_count() > 1)
-        listing = std::make_shared<Listing>(*listing);
-    return *listing;
+    if (folder.listing.use_count() > 1)
+        folder.listing = std::make_shared<Listing>(*folder.listing);
+    return *folder.listing;
+}
+
+unsigned long long FolderWatch::NextSerial()
+{
+    // Shared by every watch of the process, so that no two listings of
+    // different watches share a number either.
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
 }

@@ -55,7 +55,11 @@ public:
     // The names of the folder's plain files (links to them too), as
     // ListPlainFileNames reads them now; null when the folder cannot be
     // watched or read, or, unless read is set, when no listing is kept.
-    std::shared_ptr<const Listing> ListPlainFiles(const std::string& folder, bool read = true);
+    // serial, when given, gets the listing's serial number: a listing of
+    // any folder that has the same number has the same names (numbers are
+    // unique in the process and never 0).
+    std::shared_ptr<const Listing> ListPlainFiles(const std::string& folder, bool read = true,
+                                                  unsigned long long* serial = nullptr);
 
     // Whether inotify could be set up at all.
     bool IsAvailable() const { return m_notify >= 0; }
@@ -82,6 +86,8 @@ private:
         std::unordered_map<std::string, Remembered> files;
         // Null until listed; names made since and links are looked at when asked.
         std::shared_ptr<Listing> listing;
+        // Changes with every change of the listing.
+        unsigned long long serial = 0;
         std::unordered_set<std::string> made;
         std::unordered_set<std::string> links;
     };
@@ -105,7 +111,10 @@ private:
     void Unwatch(int watch, const std::string& folder, const std::string& name);
     // Looks at the names made since the listing was read, and at its links.
     void Resolve(Folder& folder);
-    static Listing& Writable(std::shared_ptr<Listing>& listing);
+    // The folder's listing, to be changed: a new serial number, and a copy
+    // when a save still reads it.
+    static Listing& Writable(Folder& folder);
+    static unsigned long long NextSerial();
 
     mutable std::mutex m_lock;
     int m_notify = -1;

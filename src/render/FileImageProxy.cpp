@@ -84,7 +84,7 @@ bool FileImageProxy::IsOkAsking(FileExistenceCache& files)
 {
     // Without the lock: the paths never change, and whether the last read
     // failed is read whole. A save asks this of every picture.
-    return m_loaded && (m_nativePath.empty() ? FileExists() : files.FileExists(m_nativePath));
+    return m_loaded && (m_nativePath.empty() ? FileExists() : files.FileExists(m_nativePath, m_existenceStamp));
 }
 
 const wxString& FileImageProxy::GetFileName()

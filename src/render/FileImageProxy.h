@@ -106,6 +106,9 @@ private:
     // Whether the last read of the file succeeded; written under the lock,
     // read without it too.
     std::atomic<bool> m_loaded{true};
+    // What the last save's existence check of the file kept (see
+    // FileExistenceCache::Stamp).
+    std::atomic<unsigned long long> m_existenceStamp{0};
     // Held in place, so that a pointer handed out stays valid and asking
     // for a time reaches no other block of memory.
     std::optional<wxDateTime> m_rememberedTime;

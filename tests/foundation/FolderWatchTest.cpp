@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -264,6 +265,8 @@ TEST(FolderWatchTest, KeepsAFolderListingAsReadingItAnewGives)
         {"link to a file made", [&] { ::symlink("umbenannt.jpg", (folder + "/zweiter.jpg").c_str()); }},
         {"link removed", [&] { ::unlink((folder + "/verweis.jpg").c_str()); }},
     };
+    // Kept from task to task, as a picture's proxy keeps it.
+    std::map<std::string, FileExistenceCache::Stamp> stamps;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.first);
         step.second();
@@ -279,6 +282,14 @@ TEST(FolderWatchTest, KeepsAFolderListingAsReadingItAnewGives)
                                  "ordner", "rohr"}) {
             const std::string path = folder + "/" + name;
             EXPECT_EQ(asking.FileExists(path), wxFileName::FileExists(wxString::FromUTF8(path))) << name;
+        }
+        // So is one whose files bring the stamps of earlier tasks.
+        FileExistenceCache stamped(watch);
+        for (const char* name : {"bild.jpg", "neu.jpg", "rein.jpg", "umbenannt.jpg", "verweis.jpg", "zweiter.jpg",
+                                 "ordner", "rohr"}) {
+            const std::string path = folder + "/" + name;
+            EXPECT_EQ(stamped.FileExists(path, stamps[name]), wxFileName::FileExists(wxString::FromUTF8(path)))
+                << name << " with a stamp";
         }
     }
     EXPECT_EQ(*first, firstNames);
