@@ -314,20 +314,18 @@ std::shared_ptr<const FolderWatch::Listing> FolderWatch::ListPlainFiles(const st
         return nullptr;
     if (folder->listing) {
         Resolve(*folder);
-        if (serial)
-            *serial = folder->serial;
-        return folder->listing;
+    } else {
+        if (!read)
+            return nullptr;
+        std::vector<std::string> names;
+        std::vector<std::string> links;
+        if (!ListPlainFileNames(path, names, &links))
+            return nullptr;
+        folder->listing = std::make_shared<Listing>(names.begin(), names.end());
+        folder->serial = NextSerial();
+        folder->links.insert(links.begin(), links.end());
+        folder->made.clear();
     }
-    if (!read)
-        return nullptr;
-    std::vector<std::string> names;
-    std::vector<std::string> links;
-    if (!ListPlainFileNames(path, names, &links))
-        return nullptr;
-    folder->listing = std::make_shared<Listing>(names.begin(), names.end());
-    folder->serial = NextSerial();
-    folder->links.insert(links.begin(), links.end());
-    folder->made.clear();
     if (serial)
         *serial = folder->serial;
     return folder->listing;

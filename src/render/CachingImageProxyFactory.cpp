@@ -3,7 +3,6 @@
 #include "foundation/Prefetch.h"
 #include "render/FileImageProxy.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <string_view>
 
@@ -36,7 +35,7 @@ ImageProxy* CachingImageProxyFactory::GetProxy(const wxString& fileName, const w
 void CachingImageProxyFactory::PrefetchFollowing(const Entry& entry) const
 {
     const size_t next = static_cast<size_t>(&entry - m_entries.data()) + 1;
-    if (next < m_entries.size() && m_entries[next].proxy)
+    if (next < m_entries.size())
         m_entries[next].proxy->PrefetchLock();
     if (next + 1 < m_entries.size())
         PrefetchBytes(m_entries[next + 1].proxy, sizeof(FileImageProxy));
@@ -62,7 +61,7 @@ CachingImageProxyFactory::Entry* CachingImageProxyFactory::Find(const wchar_t* n
 void CachingImageProxyFactory::PlaceLast()
 {
     if (m_entries.size() * 2 > m_slots.size()) {
-        Rebuild(std::max(kFirstCapacity, m_slots.size() * 2));
+        Rebuild(CapacityFor(m_entries.size()));
         return;
     }
     const size_t hash = m_entries.back().hash;
@@ -76,6 +75,14 @@ void CachingImageProxyFactory::Rebuild(size_t capacity)
         const size_t hash = m_entries[i].hash;
         m_slots[FreeSlot(hash)] = Slot{static_cast<uint32_t>(i + 1), TagOf(hash)};
     }
+}
+
+size_t CachingImageProxyFactory::CapacityFor(size_t entries)
+{
+    size_t capacity = kFirstCapacity;
+    while (capacity < entries * 2)
+        capacity *= 2;
+    return capacity;
 }
 
 size_t CachingImageProxyFactory::FreeSlot(size_t hash) const
@@ -106,10 +113,7 @@ void CachingImageProxyFactory::Purge()
     if (!released.empty()) {
         m_entries.swap(kept);
         m_names.swap(keptNames);
-        size_t capacity = kFirstCapacity;
-        while (capacity < m_entries.size() * 2)
-            capacity *= 2;
-        Rebuild(capacity);
+        Rebuild(CapacityFor(m_entries.size()));
     }
     for (ImageProxy* proxy : released)
         proxy->DecRef();

@@ -58,6 +58,8 @@ private:
     void PlaceLast();
     // Files every entry anew in a table of capacity places (a power of 2).
     void Rebuild(size_t capacity);
+    // The smallest table, a power of 2, that entries fill at most half.
+    static size_t CapacityFor(size_t entries);
     // The first free place from the one hash points at.
     size_t FreeSlot(size_t hash) const;
     // Starts fetching the proxies filed after entry from memory, as a book
