@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <unordered_set>
@@ -78,25 +80,61 @@ void RemoveStaleTempFiles(const wxString& target)
         wxRemoveFile(path);
 }
 
-// A link to (or, where the file system has none, a copy of) the file at
-// path under a new name beside target: target, ".tmp-" and six random
-// hexadecimal digits. Empty when there is no file at path or nothing could
-// be made.
-wxString LinkBeside(const wxString& path, const wxString& target)
+// A new name beside target (target, ".tmp-" and six random hexadecimal
+// digits) that place(candidate) gave a file: place answers 0, or the errno of
+// its failure; a name already taken (EEXIST) is tried again with another.
+// Empty when place failed otherwise or no name was free.
+wxString PlaceBeside(const wxString& target, const std::function<int(const wxString&)>& place)
 {
     std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 16; ++attempt) {
         const wxString candidate =
-            wxString::Format(wxS("%s.tmp-%06x"), target, static_cast<unsigned>(random() & 0xFFFFFF));
-        if (::link(path.fn_str(), candidate.fn_str()) == 0)
+            wxString::Format(wxS("%s%s%06x"), target, kTempInfix, static_cast<unsigned>(random() & 0xFFFFFF));
+        const int error = place(candidate);
+        if (error == 0)
             return candidate;
-        if (errno == EEXIST)
-            continue;
-        if (errno == ENOENT)
+        if (error != EEXIST)
             return wxString();
-        return CopyFileToNew(path, candidate) ? candidate : wxString();
     }
     return wxString();
+}
+
+// A link to (or, where the file system has none, a copy of) the file at
+// path under a new name beside target. Empty when there is no file at path or
+// nothing could be made.
+wxString LinkBeside(const wxString& path, const wxString& target)
+{
+    return PlaceBeside(target, [&](const wxString& candidate) {
+        if (::link(path.fn_str(), candidate.fn_str()) == 0)
+            return 0;
+        if (errno == EEXIST || errno == ENOENT)
+            return errno;
+        return CopyFileToNew(path, candidate) ? 0 : EIO;
+    });
+}
+
+// The file at path moved to a new name beside target, which must not name
+// anything yet. Empty when it could not be moved.
+wxString MoveBeside(const wxString& path, const wxString& target)
+{
+    return PlaceBeside(target, [&](const wxString& candidate) {
+        return ::renameat2(AT_FDCWD, path.fn_str(), AT_FDCWD, candidate.fn_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    });
+}
+
+// Writes all of the bytes; false when the file took fewer.
+bool WriteAll(int fd, const char* bytes, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
 }
 
 // Moves the file at from to to, replacing what is there; removes it when it
@@ -136,22 +174,19 @@ private:
 };
 }
 
-AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions)
-    : m_target(target), m_file(new wxFile)
+AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions, const wxString& previousPath)
+    : m_target(target), m_previousPath(previousPath), m_permissions(permissions), m_file(new wxFile)
 {
     RemoveStaleTempFiles(target);
-    // mkostemp creates the file exclusively with mode 0600.
-    wxCharBuffer name = (target + kTempInfix + wxString('X', kTempRandomLength)).fn_str();
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return;
-    m_tempPath = wxString(name.data(), *wxConvFileName);
-    m_file->Attach(fd);
-    if (fchmod(fd, static_cast<mode_t>(permissions)) != 0) {
-        Discard();
+    if (previousPath.empty()) {
+        if (CreateTempFile())
+            m_stream.reset(new CheckedFileOutputStream(*m_file));
         return;
     }
-    m_stream.reset(new CheckedFileOutputStream(*m_file));
+    // The file is made at Commit, in a folder that takes it.
+    const wxString folder = wxFileName(target).GetPath();
+    if (::access(folder.empty() ? "." : static_cast<const char*>(folder.fn_str()), W_OK | X_OK) == 0)
+        m_stream.reset(new wxMemoryOutputStream);
 }
 
 AtomicFileWriter::~AtomicFileWriter()
@@ -166,18 +201,16 @@ wxOutputStream* AtomicFileWriter::GetStream()
 
 bool AtomicFileWriter::Commit()
 {
-    if (!Finish() || !Replace()) {
-        Discard();
-        return false;
-    }
-    return true;
-}
-
-bool AtomicFileWriter::Commit(const wxString& previousPath)
-{
     if (!Finish()) {
         Discard();
         return false;
+    }
+    if (m_previousPath.empty()) {
+        if (!Replace()) {
+            Discard();
+            return false;
+        }
+        return true;
     }
     wxLogNull quiet;
     // Only a plain file is swapped out; a folder at the target stays, and
@@ -187,11 +220,11 @@ bool AtomicFileWriter::Commit(const wxString& previousPath)
     if (present && S_ISREG(target.st_mode) &&
         ::renameat2(AT_FDCWD, m_tempPath.fn_str(), AT_FDCWD, m_target.fn_str(), RENAME_EXCHANGE) == 0) {
         // The temporary name now holds the replaced file.
-        MoveOrRemove(m_tempPath, previousPath);
+        MoveOrRemove(m_tempPath, m_previousPath);
         m_tempPath.clear();
         return true;
     }
-    const wxString kept = present && !S_ISDIR(target.st_mode) ? LinkBeside(m_target, previousPath) : wxString();
+    const wxString kept = present && !S_ISDIR(target.st_mode) ? LinkBeside(m_target, m_previousPath) : wxString();
     if (!Replace()) {
         if (!kept.empty())
             wxRemoveFile(kept);
@@ -199,8 +232,63 @@ bool AtomicFileWriter::Commit(const wxString& previousPath)
         return false;
     }
     if (!kept.empty())
-        MoveOrRemove(kept, previousPath);
+        MoveOrRemove(kept, m_previousPath);
     return true;
+}
+
+bool AtomicFileWriter::CreateTempFile()
+{
+    // mkostemp creates the file exclusively with mode 0600.
+    wxCharBuffer name = (m_target + kTempInfix + wxString('X', kTempRandomLength)).fn_str();
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    m_tempPath = wxString(name.data(), *wxConvFileName);
+    m_file->Attach(fd);
+    return fchmod(fd, static_cast<mode_t>(m_permissions)) == 0;
+}
+
+bool AtomicFileWriter::TakeOverPreviousFile()
+{
+    struct stat target, previous;
+    if (::lstat(m_target.fn_str(), &target) != 0 || !S_ISREG(target.st_mode) ||
+        ::lstat(m_previousPath.fn_str(), &previous) != 0 || !IsOwnSingleFile(previous))
+        return false;
+    const wxString moved = MoveBeside(m_previousPath, m_target);
+    if (moved.empty())
+        return false;
+    // Opened as what was looked at: another file put there meanwhile goes
+    // back untouched.
+    const int fd = ::open(moved.fn_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened;
+    const bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && IsOwnSingleFile(opened) &&
+                      opened.st_dev == previous.st_dev && opened.st_ino == previous.st_ino;
+    const mode_t mode = static_cast<mode_t>(m_permissions);
+    if (!same || ((opened.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)) {
+        if (fd >= 0)
+            ::close(fd);
+        ::renameat2(AT_FDCWD, moved.fn_str(), AT_FDCWD, m_previousPath.fn_str(), RENAME_NOREPLACE);
+        return false;
+    }
+    m_tempPath = moved;
+    m_file->Attach(fd);
+    return true;
+}
+
+bool AtomicFileWriter::IsOwnSingleFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == ::geteuid();
+}
+
+bool AtomicFileWriter::WriteGathered()
+{
+    const auto& gathered = static_cast<const wxMemoryOutputStream&>(*m_stream);
+    const size_t size = static_cast<size_t>(gathered.GetLength());
+    if (!TakeOverPreviousFile() && !CreateTempFile())
+        return false;
+    const int fd = m_file->fd();
+    return WriteAll(fd, static_cast<const char*>(gathered.GetOutputStreamBuffer()->GetBufferStart()), size) &&
+           ::ftruncate(fd, static_cast<off_t>(size)) == 0;
 }
 
 bool AtomicFileWriter::Finish()
@@ -208,6 +296,10 @@ bool AtomicFileWriter::Finish()
     if (!m_stream)
         return false;
     wxLogNull quiet;
+    if (m_stream->GetLastError() != wxSTREAM_NO_ERROR || (!m_previousPath.empty() && !WriteGathered())) {
+        m_stream.reset();
+        return false;
+    }
     // The file is one this writer made on the disc: fsync needs no check of
     // its kind first, as wxFile::Flush makes.
     const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && ::fsync(m_file->fd()) == 0;

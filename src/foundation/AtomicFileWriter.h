@@ -5,6 +5,12 @@
 // the temporary file is removed; one left behind by a save that was killed
 // is removed by the first save of the same target in a later process once it
 // is an hour old.
+//
+// A writer can keep the file it replaces (a document's backup) at a path
+// of its own. Such a writer gathers the new content in memory and makes its
+// file only at Commit, where the file kept the time before, which is about
+// to go, takes the new content over its own blocks, so that the disc
+// neither frees them nor takes new ones.
 #pragma once
 
 #include <wx/string.h>
@@ -12,8 +18,8 @@
 #include <memory>
 
 class wxFile;
-class wxFileOutputStream;
 class wxOutputStream;
+struct stat;
 
 class AtomicFileWriter
 {
@@ -21,7 +27,17 @@ public:
     // Removes the target's stale temporary files (the first writer of the
     // target in this process), then creates a new one exclusively beside
     // target with the given permissions (owner read and write by default).
-    explicit AtomicFileWriter(const wxString& target, int permissions = 0600);
+    //
+    // previousPath, when given: where Commit keeps the file it replaces (on
+    // the target's file system), replacing what is there. No file is made
+    // before Commit, and the stream is null when the target's folder cannot
+    // be written. At Commit, while a plain file stands at the target, a plain
+    // file of this user with no other name at previousPath is moved beside
+    // the target and written over; anything else there stays as it is until
+    // the replaced file takes its place. A commit that fails after the move
+    // has lost that file; the target stays as it was.
+    explicit AtomicFileWriter(const wxString& target, int permissions = 0600,
+                              const wxString& previousPath = wxString());
     // Removes the temporary file unless Commit succeeded.
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -31,26 +47,34 @@ public:
     // could not be created.
     wxOutputStream* GetStream();
     // Checks the stream, flushes and closes the file, then renames it over the
-    // target; false when any step failed.
+    // target; false when any step failed. With a previous path, the file
+    // replaced, if there was one, is then kept there: where the file system
+    // can, the two files swap names in one step and the old one then moves
+    // on; elsewhere it is linked (or copied) to a new name first. Only
+    // replacing the target decides the result: where the old file cannot be
+    // kept, what is at previousPath stays.
     bool Commit();
-    // As Commit, and the file replaced, if there was one, is kept at
-    // previousPath (on the same file system), replacing what is there. Where
-    // the file system can, the two files swap names in one step and the old
-    // one then moves on; elsewhere it is linked (or copied) to a new name
-    // first. Only replacing the target decides the result: where the old file
-    // cannot be kept, previousPath stays as it was.
-    bool Commit(const wxString& previousPath);
 
 private:
-    // Checks the stream, flushes and closes the file; false when any step
-    // failed.
+    // Checks the stream, writes what was gathered, flushes and closes the
+    // file; false when any step failed.
     bool Finish();
+    // A new file beside the target, exclusively, with the permissions.
+    bool CreateTempFile();
+    // Moves the file at the previous path beside the target and opens it,
+    // when the target and it are as the constructor says.
+    bool TakeOverPreviousFile();
+    static bool IsOwnSingleFile(const struct stat& status);
+    // The gathered content into the file kept before, or into a new one.
+    bool WriteGathered();
     // Renames the finished file over the target.
     bool Replace();
     void Discard();
 
     wxString m_target;
+    wxString m_previousPath;
+    int m_permissions;
     wxString m_tempPath;
     std::unique_ptr<wxFile> m_file;
-    std::unique_ptr<wxFileOutputStream> m_stream;
+    std::unique_ptr<wxOutputStream> m_stream;
 };

@@ -43,25 +43,31 @@ TEST(AtomicFileWriterFullDiskTest, WriteCutShortByAFullDiskKeepsTheOldFile)
         {8192, 1},           // the last write fails outright
     };
     for (const std::vector<size_t>& writes : cases) {
-        SCOPED_TRACE(writes.size());
-        TempDir folder;
-        const wxString target = folder.Path("lorvanta.xml");
-        const std::string old(3000, 'a');
-        {
-            wxFFile file(target, "wb");
-            ASSERT_TRUE(file.Write(old.data(), old.size()) == old.size() && file.Close());
+        // Written as it goes, or gathered and written at the commit over the
+        // file kept the time before.
+        for (const bool keeping : {false, true}) {
+            SCOPED_TRACE(testing::Message() << writes.size() << (keeping ? " keeping" : ""));
+            TempDir folder;
+            const wxString target = folder.Path("lorvanta.xml");
+            const wxString previous = keeping ? folder.Path("lorvanta.vorher.xml") : wxString();
+            const std::string old(3000, 'a');
+            for (const wxString& path : {target, previous}) {
+                wxFFile file(path, "wb");
+                ASSERT_TRUE(path.empty() || (file.Write(old.data(), old.size()) == old.size() && file.Close()));
+            }
+            {
+                ScopedFileSizeLimit size(limit);
+                ASSERT_TRUE(size.IsActive());
+                AtomicFileWriter writer(target, 0600, previous);
+                ASSERT_TRUE(writer.GetStream());
+                for (size_t bytes : writes)
+                    writer.GetStream()->Write(std::string(bytes, 'b').data(), bytes);
+                EXPECT_FALSE(writer.Commit());
+            }
+            EXPECT_EQ(ReadBytes(target), old);
+            // The kept file, written over, went with the failed commit.
+            EXPECT_EQ(FolderEntries(folder.GetPath()), wxArrayString(1, &target));
         }
-        {
-            ScopedFileSizeLimit size(limit);
-            ASSERT_TRUE(size.IsActive());
-            AtomicFileWriter writer(target);
-            ASSERT_TRUE(writer.GetStream());
-            for (size_t bytes : writes)
-                writer.GetStream()->Write(std::string(bytes, 'b').data(), bytes);
-            EXPECT_FALSE(writer.Commit());
-        }
-        EXPECT_EQ(ReadBytes(target), old);
-        EXPECT_EQ(FolderEntries(folder.GetPath()), wxArrayString(1, &target));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -78,9 +79,9 @@ TEST(AtomicFileWriterTest, CommitKeepingThePreviousFileMovesTheReplacedFileThere
     const wxString target = folder.Path("prefs.xml");
     const wxString previous = folder.Path("old/prefs.vorher.xml");
     const auto commit = [&](const std::string& bytes) {
-        AtomicFileWriter writer(target);
+        AtomicFileWriter writer(target, 0600, previous);
         Write(writer, bytes);
-        return writer.Commit(previous);
+        return writer.Commit();
     };
     const auto inode = [](const wxString& path) {
         struct stat info;
@@ -92,14 +93,24 @@ TEST(AtomicFileWriterTest, CommitKeepingThePreviousFileMovesTheReplacedFileThere
     EXPECT_EQ(ReadBytes(target), "first");
     EXPECT_FALSE(wxFileExists(previous));
 
-    // Later ones move the replaced file itself, over the one kept before.
-    for (const std::string bytes : {"second", "third"}) {
+    // Later ones move the replaced file itself there; the one kept before
+    // takes the new content, with the writer's permissions.
+    for (const std::string bytes : {"second", "third", "fourth, longer than the file it is written over"}) {
         const std::string replaced = ReadBytes(target);
         const ino_t replacedFile = inode(target);
+        const ino_t keptFile = inode(previous);
+        if (keptFile)
+            chmod(previous.fn_str(), 0644);
         EXPECT_TRUE(commit(bytes));
         EXPECT_EQ(ReadBytes(target), bytes);
         EXPECT_EQ(ReadBytes(previous), replaced);
         EXPECT_EQ(inode(previous), replacedFile);
+        if (keptFile) {
+            EXPECT_EQ(inode(target), keptFile);
+        }
+        struct stat info;
+        ASSERT_EQ(stat(target.fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
     }
     EXPECT_EQ(Names(folder), wxArrayString(1, &target)) << "no temporary file stays beside the target";
     wxArrayString kept;
@@ -109,9 +120,9 @@ TEST(AtomicFileWriterTest, CommitKeepingThePreviousFileMovesTheReplacedFileThere
     // A folder at the target is neither replaced nor moved away.
     ASSERT_TRUE(wxRemoveFile(target));
     ASSERT_TRUE(wxMkdir(target));
-    EXPECT_FALSE(commit("fourth"));
+    EXPECT_FALSE(commit("fifth"));
     EXPECT_TRUE(wxDirExists(target));
-    EXPECT_EQ(ReadBytes(previous), "second");
+    EXPECT_EQ(ReadBytes(previous), "third");
     EXPECT_TRUE(Names(folder).IsEmpty());
 
     // A symbolic link at the target is replaced by the file and kept itself,
@@ -120,15 +131,71 @@ TEST(AtomicFileWriterTest, CommitKeepingThePreviousFileMovesTheReplacedFileThere
     const wxString linked = folder.Path("elsewhere.xml");
     WriteBytes(linked, "linked");
     ASSERT_EQ(symlink(linked.fn_str(), target.fn_str()), 0);
-    EXPECT_TRUE(commit("fifth"));
+    EXPECT_TRUE(commit("sixth"));
     struct stat info;
     ASSERT_EQ(lstat(target.fn_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(ReadBytes(target), "fifth");
+    EXPECT_EQ(ReadBytes(target), "sixth");
     ASSERT_EQ(lstat(previous.fn_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(ReadBytes(previous), "linked");
     const wxString expected[] = {linked, target};
+    EXPECT_EQ(Names(folder), wxArrayString(2, expected));
+}
+
+// Only a plain file of the writer's own with no other name is written over;
+// whatever else stands at the previous path keeps its content and is
+// replaced by the replaced file, as before.
+TEST(AtomicFileWriterTest, OnlyAKeptFileWithNoOtherNameIsWrittenOver)
+{
+    TempDir folder;
+    const wxString target = folder.Path("prefs.xml");
+    const wxString previous = folder.Path("prefs.vorher.xml");
+    const wxString other = folder.Path("other.xml");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a second name", [&] { ASSERT_EQ(link(other.fn_str(), previous.fn_str()), 0); }},
+        {"a symbolic link", [&] { ASSERT_EQ(symlink(other.fn_str(), previous.fn_str()), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(target, "replaced");
+        WriteBytes(other, "other");
+        c.make();
+        {
+            AtomicFileWriter writer(target, 0600, previous);
+            Write(writer, "new");
+            EXPECT_TRUE(writer.Commit());
+        }
+        EXPECT_EQ(ReadBytes(target), "new");
+        EXPECT_EQ(ReadBytes(previous), "replaced");
+        EXPECT_EQ(ReadBytes(other), "other");
+        const wxString expected[] = {other, previous, target};
+        EXPECT_EQ(Names(folder), wxArrayString(3, expected));
+        ASSERT_TRUE(wxRemoveFile(previous));
+    }
+}
+
+// A writer that keeps the replaced file makes nothing before Commit: dropped,
+// it leaves both files as they were.
+TEST(AtomicFileWriterTest, WriterKeepingThePreviousFileDroppedWithoutCommitChangesNothing)
+{
+    TempDir folder;
+    const wxString target = folder.Path("prefs.xml");
+    const wxString previous = folder.Path("prefs.vorher.xml");
+    WriteBytes(target, "target");
+    WriteBytes(previous, "previous");
+    {
+        AtomicFileWriter writer(target, 0600, previous);
+        Write(writer, "half-written");
+        const wxString expected[] = {previous, target};
+        EXPECT_EQ(Names(folder), wxArrayString(2, expected));
+    }
+    EXPECT_EQ(ReadBytes(target), "target");
+    EXPECT_EQ(ReadBytes(previous), "previous");
+    const wxString expected[] = {previous, target};
     EXPECT_EQ(Names(folder), wxArrayString(2, expected));
 }
 
@@ -161,9 +228,11 @@ TEST(AtomicFileWriterTest, FailedRenameKeepsTheTargetAndRemovesTheTemporaryFile)
 TEST(AtomicFileWriterTest, MissingFolderGivesNoStreamAndCommitFails)
 {
     TempDir folder;
-    AtomicFileWriter writer(folder.Path("missing/prefs.xml"));
-    EXPECT_EQ(writer.GetStream(), nullptr);
-    EXPECT_FALSE(writer.Commit());
+    for (const wxString& previous : {wxString(), folder.Path("prefs.vorher.xml")}) {
+        AtomicFileWriter writer(folder.Path("missing/prefs.xml"), 0600, previous);
+        EXPECT_EQ(writer.GetStream(), nullptr) << previous;
+        EXPECT_FALSE(writer.Commit()) << previous;
+    }
 }
 
 TEST(AtomicFileWriterTest, WriteErrorOnTheStreamFailsTheCommit)

@@ -56,7 +56,7 @@ bool PersistenceStrategy::Save(Book& book)
 {
     if (!PrepareSave())
         return false;
-    AtomicFileWriter file(m_path, GetDocumentPermissions());
+    AtomicFileWriter file(m_path, GetDocumentPermissions(), GetBackupName());
     if (!file.GetStream()) {
         GetErrors().Add(_("Sorry, could not open this file for saving."));
         return false;
@@ -87,7 +87,7 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
     // The previous version stays at the document path until the new one
     // replaces it in one step, so that a save cut short at any moment
     // leaves a whole document there; it then becomes the backup.
-    return file.Commit(GetBackupName());
+    return file.Commit();
 }
 
 bool PersistenceStrategy::Remove()
