@@ -215,7 +215,8 @@ TEST_F(StrategyTest, BackupsGoBesideTheDocumentOrIntoItsImageFolder)
 }
 
 // Every way a save can fail keeps the old document byte for byte, leaves no
-// temporary file and says why.
+// temporary file and says why; the backup stays unless the failure came
+// while the new file was written over it.
 TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
 {
     const wxString source = MakePicture(Path("Fotos"), "IMG_1.jpg");
@@ -227,6 +228,9 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         const char* name;
         Failure fail;
         const char* message;
+        // A failure before the new file is written leaves the backup; one
+        // while it is written over the old backup's blocks has lost it.
+        bool keepsBackup;
     } cases[] = {
         {"picture missing",
          [&](const wxString&, Book& book, std::shared_ptr<void>&) {
@@ -234,7 +238,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              PlacePicture(book, gone);
              return wxRemoveFile(gone);
          },
-         "2002 Fehler beim Exportieren von"},
+         "2002 Fehler beim Exportieren von", true},
         {"picture cannot be copied",
          [&](const wxString&, Book& book, std::shared_ptr<void>& guard) {
              PlacePicture(book, MakePicture(Path("gross"), "IMG_3.jpg", wxSize(640, 480)));
@@ -242,20 +246,20 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              guard = limit;
              return limit->IsActive();
          },
-         "Bild kann nicht kopiert werden."},
+         "Bild kann nicht kopiert werden.", true},
         {"disc full",
          [&](const wxString&, Book&, std::shared_ptr<void>& guard) {
              auto limit = std::make_shared<ScopedFileSizeLimit>(512);
              guard = limit;
              return limit->IsActive();
          },
-         "Failed to save document to the file"},
+         "Failed to save document to the file", false},
         {"image folder blocked by a file",
          [&](const wxString& document, Book&, std::shared_ptr<void>&) {
              const wxString images = SubdirPersistenceStrategy::ImageFolderOf(document);
              return DeleteFolder(images) && PictureFixtures::WriteBytes(images, "x");
          },
-         "Fehler beim Anlegen des Verzeichnisses"},
+         "Fehler beim Anlegen des Verzeichnisses", false},
         {"read-only folder",
          [&](const wxString& document, Book&, std::shared_ptr<void>& guard) {
              const wxString folder = wxFileName(document).GetPath();
@@ -263,7 +267,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              // Root writes into read-only folders anyway.
              return ::geteuid() != 0 && ::chmod(folder.fn_str(), 0555) == 0;
          },
-         "Sorry, could not open this file for saving."},
+         "Sorry, could not open this file for saving.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +275,10 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         const wxString document = folder.Path("Urlaub.lv");
         HeldBook book = MakeWithPictures({source});
         ASSERT_TRUE(StrategyFor(document)->Save(*book));
+        ASSERT_TRUE(StrategyFor(document)->Save(*book));
         const std::string before = Sha256sumOfFile(document.utf8_string());
+        const std::string backup = SubdirPersistenceStrategy::BackupNameOf(document).utf8_string();
+        const std::string backupBefore = Sha256sumOfFile(backup);
         const wxArrayString listing = Listing(folder.GetPath());
         std::unique_ptr<PersistenceStrategy> strategy = StrategyFor(document);
         bool saved = true;
@@ -288,6 +295,10 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         EXPECT_FALSE(saved);
         EXPECT_EQ(Sha256sumOfFile(document.utf8_string()), before);
         EXPECT_EQ(Listing(folder.GetPath()), listing);
+        if (c.keepsBackup)
+            EXPECT_EQ(Sha256sumOfFile(backup), backupBefore);
+        else
+            EXPECT_FALSE(wxFileExists(wxString::FromUTF8(backup)));
         ASSERT_TRUE(strategy->GetErrors().HasErrors());
         EXPECT_TRUE(strategy->GetErrors().GetMessage(0).StartsWith(wxString::FromUTF8(c.message)))
             << strategy->GetErrors().GetText();
