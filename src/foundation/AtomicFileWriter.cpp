@@ -145,26 +145,28 @@ void MoveOrRemove(const wxString& from, const wxString& to)
         wxRemoveFile(from);
 }
 
-// A file stream whose error stays once a write fell short. The plain file
-// stream takes a short write (what a full disk or a file size limit gives
-// first) for success and clears its error on the next write, which would let
-// a truncated file replace a complete one.
-class CheckedFileOutputStream : public wxFileOutputStream
+// A stream whose error stays once a write fell short. The plain file stream
+// takes a short write (what a full disk or a file size limit gives first) for
+// success and clears its error on the next write, and the memory stream drops
+// what it finds no memory for without an error: either would let a truncated
+// file replace a complete one.
+template <class Stream>
+class CheckedOutputStream : public Stream
 {
 public:
-    explicit CheckedFileOutputStream(wxFile& file) : wxFileOutputStream(file) {}
+    using Stream::Stream;
 
 protected:
     size_t OnSysWrite(const void* buffer, size_t size) override
     {
         if (m_failed) {
-            m_lasterror = wxSTREAM_WRITE_ERROR;
+            this->m_lasterror = wxSTREAM_WRITE_ERROR;
             return 0;
         }
-        const size_t written = wxFileOutputStream::OnSysWrite(buffer, size);
+        const size_t written = Stream::OnSysWrite(buffer, size);
         if (written != size) {
             m_failed = true;
-            m_lasterror = wxSTREAM_WRITE_ERROR;
+            this->m_lasterror = wxSTREAM_WRITE_ERROR;
         }
         return written;
     }
@@ -180,13 +182,13 @@ AtomicFileWriter::AtomicFileWriter(const wxString& target, int permissions, cons
     RemoveStaleTempFiles(target);
     if (previousPath.empty()) {
         if (CreateTempFile())
-            m_stream.reset(new CheckedFileOutputStream(*m_file));
+            m_stream.reset(new CheckedOutputStream<wxFileOutputStream>(*m_file));
         return;
     }
     // The file is made at Commit, in a folder that takes it.
     const wxString folder = wxFileName(target).GetPath();
     if (::access(folder.empty() ? "." : static_cast<const char*>(folder.fn_str()), W_OK | X_OK) == 0)
-        m_stream.reset(new wxMemoryOutputStream);
+        m_stream.reset(new CheckedOutputStream<wxMemoryOutputStream>);
 }
 
 AtomicFileWriter::~AtomicFileWriter()

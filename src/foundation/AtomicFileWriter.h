@@ -44,7 +44,8 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // The stream to write the new content to; null when the temporary file
-    // could not be created.
+    // could not be created (with a previous path: when the target's folder
+    // cannot be written).
     wxOutputStream* GetStream();
     // Checks the stream, flushes and closes the file, then renames it over the
     // target; false when any step failed. With a previous path, the file
@@ -52,7 +53,8 @@ public:
     // can, the two files swap names in one step and the old one then moves
     // on; elsewhere it is linked (or copied) to a new name first. Only
     // replacing the target decides the result: where the old file cannot be
-    // kept, what is at previousPath stays.
+    // kept, what is at previousPath stays, unless it was taken over; then
+    // neither is kept.
     bool Commit();
 
 private:

@@ -239,14 +239,20 @@ TEST(AtomicFileWriterTest, WriteErrorOnTheStreamFailsTheCommit)
 {
     TempDir folder;
     const wxString target = folder.Path("prefs.xml");
+    const wxString previous = folder.Path("prefs.vorher.xml");
     WriteBytes(target, "old");
-    AtomicFileWriter writer(target);
-    Write(writer, "new");
-    // What a full disk reports on the stream.
-    writer.GetStream()->Reset(wxSTREAM_WRITE_ERROR);
-    EXPECT_FALSE(writer.Commit());
-    EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_EQ(Names(folder), wxArrayString(1, &target));
+    WriteBytes(previous, "older");
+    for (const wxString& kept : {wxString(), previous}) {
+        AtomicFileWriter writer(target, 0600, kept);
+        Write(writer, "new");
+        // What a full disk, or memory running out, reports on the stream.
+        writer.GetStream()->Reset(wxSTREAM_WRITE_ERROR);
+        EXPECT_FALSE(writer.Commit()) << kept;
+        EXPECT_EQ(ReadBytes(target), "old");
+        EXPECT_EQ(ReadBytes(previous), "older") << "the kept file is written over only after the stream's check";
+        const wxString expected[] = {previous, target};
+        EXPECT_EQ(Names(folder), wxArrayString(2, expected));
+    }
 }
 
 TEST(AtomicFileWriterTest, TemporaryFileIsAPrivateSiblingNamedAfterTheTarget)

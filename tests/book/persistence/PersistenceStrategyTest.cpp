@@ -259,7 +259,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              const wxString images = SubdirPersistenceStrategy::ImageFolderOf(document);
              return DeleteFolder(images) && PictureFixtures::WriteBytes(images, "x");
          },
-         "Fehler beim Anlegen des Verzeichnisses", false},
+         "Fehler beim Anlegen des Verzeichnisses", true},
         {"read-only folder",
          [&](const wxString& document, Book&, std::shared_ptr<void>& guard) {
              const wxString folder = wxFileName(document).GetPath();
@@ -278,9 +278,10 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         ASSERT_TRUE(StrategyFor(document)->Save(*book));
         const std::string before = Sha256sumOfFile(document.utf8_string());
         const std::string backup = SubdirPersistenceStrategy::BackupNameOf(document).utf8_string();
-        const std::string backupBefore = Sha256sumOfFile(backup);
+        ASSERT_FALSE(Sha256sumOfFile(backup).empty());
         const wxArrayString listing = Listing(folder.GetPath());
         std::unique_ptr<PersistenceStrategy> strategy = StrategyFor(document);
+        std::string backupBefore;
         bool saved = true;
         {
             std::shared_ptr<void> guard;
@@ -288,6 +289,8 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
                 std::cout << "[ SKIPPED  ] " << c.name << " cannot fail here\n";
                 continue;
             }
+            // As the failure left it (a blocked image folder took it along).
+            backupBefore = Sha256sumOfFile(backup);
             book->GetRoot().AddPage(book->CreatePage());
             book->GetRoot().AddPage(book->CreatePage());
             saved = strategy->Save(*book);
