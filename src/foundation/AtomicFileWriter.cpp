@@ -295,18 +295,16 @@ bool AtomicFileWriter::WriteGathered()
 
 bool AtomicFileWriter::Finish()
 {
-    if (!m_stream)
+    if (!m_stream || m_stream->GetLastError() != wxSTREAM_NO_ERROR)
         return false;
     wxLogNull quiet;
-    if (m_stream->GetLastError() != wxSTREAM_NO_ERROR || (!m_previousPath.empty() && !WriteGathered())) {
-        m_stream.reset();
+    if (!m_previousPath.empty() && !WriteGathered())
         return false;
-    }
     // The file is one this writer made on the disc: fsync needs no check of
     // its kind first, as wxFile::Flush makes.
-    const bool written = m_stream->GetLastError() == wxSTREAM_NO_ERROR && ::fsync(m_file->fd()) == 0;
+    const bool flushed = ::fsync(m_file->fd()) == 0;
     m_stream.reset();
-    return m_file->Close() && written;
+    return m_file->Close() && flushed;
 }
 
 bool AtomicFileWriter::Replace()

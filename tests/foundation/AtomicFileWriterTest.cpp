@@ -178,38 +178,29 @@ TEST(AtomicFileWriterTest, OnlyAKeptFileWithNoOtherNameIsWrittenOver)
     }
 }
 
-// A writer that keeps the replaced file makes nothing before Commit: dropped,
-// it leaves both files as they were.
-TEST(AtomicFileWriterTest, WriterKeepingThePreviousFileDroppedWithoutCommitChangesNothing)
-{
-    TempDir folder;
-    const wxString target = folder.Path("prefs.xml");
-    const wxString previous = folder.Path("prefs.vorher.xml");
-    WriteBytes(target, "target");
-    WriteBytes(previous, "previous");
-    {
-        AtomicFileWriter writer(target, 0600, previous);
-        Write(writer, "half-written");
-        const wxString expected[] = {previous, target};
-        EXPECT_EQ(Names(folder), wxArrayString(2, expected));
-    }
-    EXPECT_EQ(ReadBytes(target), "target");
-    EXPECT_EQ(ReadBytes(previous), "previous");
-    const wxString expected[] = {previous, target};
-    EXPECT_EQ(Names(folder), wxArrayString(2, expected));
-}
-
+// A writer dropped without Commit leaves the target as it was and removes
+// its temporary file; one that keeps the replaced file makes nothing before
+// Commit, and leaves the kept file as it was too.
 TEST(AtomicFileWriterTest, WriterDroppedWithoutCommitLeavesTheOldFileByteIdentical)
 {
     TempDir folder;
     const wxString target = folder.Path("prefs.xml");
+    const wxString previous = folder.Path("prefs.vorher.xml");
     WriteBytes(target, std::string("old\0bytes", 9));
-    {
-        AtomicFileWriter writer(target);
-        Write(writer, "half-written");
+    WriteBytes(previous, "previous");
+    const wxString expected[] = {previous, target};
+    for (const wxString& kept : {wxString(), previous}) {
+        {
+            AtomicFileWriter writer(target, 0600, kept);
+            Write(writer, "half-written");
+            if (!kept.empty()) {
+                EXPECT_EQ(Names(folder), wxArrayString(2, expected)) << "nothing made before Commit";
+            }
+        }
+        EXPECT_EQ(ReadBytes(target), std::string("old\0bytes", 9)) << kept;
+        EXPECT_EQ(ReadBytes(previous), "previous") << kept;
+        EXPECT_EQ(Names(folder), wxArrayString(2, expected)) << kept;
     }
-    EXPECT_EQ(ReadBytes(target), std::string("old\0bytes", 9));
-    EXPECT_EQ(Names(folder), wxArrayString(1, &target));
 }
 
 TEST(AtomicFileWriterTest, FailedRenameKeepsTheTargetAndRemovesTheTemporaryFile)
