@@ -8,6 +8,7 @@
 #include "catalogue/ShapeDefinitionMap.h"
 #include "foundation/StatefulParser.h"
 #include "foundation/StreamUtils.h"
+#include "foundation/TextUtils.h"
 #include "render/FontDefinitionList.h"
 #include "render/AGGSVGBorderShape.h"
 #include "render/AGGSVGGraphic.h"
@@ -37,12 +38,6 @@ const size_t kOriginFileLimit = 4096;
 // Far above any picture, drawing or description an archive holds: an entry
 // that declares more is taken for damaged rather than inflated into memory.
 const wxFileOffset kMaxEntrySize = 64 * 1024 * 1024;
-
-const wxArrayString& NoNames()
-{
-    static const wxArrayString names;
-    return names;
-}
 
 // The leading decimal digits of word as an unsigned 32-bit number; 0 when it
 // starts with none, the largest value when it does not fit.

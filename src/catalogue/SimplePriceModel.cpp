@@ -7,6 +7,7 @@
 #include "catalogue/MoneyMath.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/PriceTables.h"
+#include "foundation/TextUtils.h"
 
 #include <limits>
 
@@ -16,12 +17,6 @@ namespace {
 const wxArrayInt& NoCounts()
 {
     static const wxArrayInt empty;
-    return empty;
-}
-
-const wxArrayString& NoNames()
-{
-    static const wxArrayString empty;
     return empty;
 }
 

@@ -10,6 +10,12 @@ wxString FormatSixteenBytes(const wxString& format, const unsigned char* b)
                             unsigned(b[14]), unsigned(b[15]));
 }
 
+const wxArrayString& NoNames()
+{
+    static const wxArrayString names;
+    return names;
+}
+
 int CompareIntegers(int a, int b)
 {
     return a - b;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kOuterGap = 16;
 constexpr int kButtonGap = 4;
 constexpr size_t kItemCount = 9;
 constexpr size_t kKeep = static_cast<size_t>(-1);

@@ -48,6 +48,9 @@ public:
     void SetCurrentPageNumber(size_t number);
 
 protected:
+    // The space at either end of a navigator's row.
+    static constexpr int kOuterGap = 16;
+
     // Adds a skinned tool button (its label the tooltip) to row, vertically
     // centred without border.
     wxWindow* AddButton(wxSizer& row, int id, const wxString& label, const wxString& bitmap);

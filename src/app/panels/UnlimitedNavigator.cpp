@@ -7,7 +7,6 @@
 #include <wx/utils.h>
 
 namespace {
-constexpr int kOuterGap = 16;
 constexpr int kFieldGap = 8;
 constexpr int kFieldWidth = 40;
 constexpr unsigned long kFieldLength = 3;

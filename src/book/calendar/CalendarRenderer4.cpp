@@ -15,7 +15,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CalendarRenderer4, CalendarDecorator);
 
 namespace {
 
-const wxColour kBlack(0, 0, 0);
+const wxColour kGridBlack(0, 0, 0);
 const wxColour kRed(236, 0, 22);
 const wxColour kLightBlue(108, 183, 212);
 
@@ -96,9 +96,9 @@ bool CalendarRenderer4::RenderContent(RenderContext& context, const wxRect&, int
         const int cy = p.y + 2 * u + row * cellHeight;
         const Holiday& holiday = GetHolidayName(day);
         const bool national = holiday.GetKind() == Holiday::kNational;
-        const wxColour& colour = w == wxDateTime::Sat || w == wxDateTime::Sun || national ? kRed : kBlack;
+        const wxColour& colour = w == wxDateTime::Sat || w == wxDateTime::Sun || national ? kRed : kGridBlack;
 
-        context.SetPen(kBlack, 1, wxJOIN_BEVEL, wxCAP_BUTT);
+        context.SetPen(kGridBlack, 1, wxJOIN_BEVEL, wxCAP_BUTT);
         context.SetFillColour(wxColour());
         context.DrawRectangle(wxRect(cx, cy, cellWidth, cellHeight));
 

@@ -51,7 +51,7 @@ int Round(double value)
 const double kPi = 3.14159265358979323846;
 const wxColour kGridColour(128, 128, 255);
 const wxColour kWhite(255, 255, 255);
-const wxColour kBlack(0, 0, 0);
+const wxColour kPageBlack(0, 0, 0);
 // The face of the barcode digits and the page numbers.
 const char* const kDecorationFace = "Verdana";
 // The digits of a product without article number.
@@ -340,7 +340,7 @@ void BookPage::DrawBarcode(RenderContext& context, const wxRect& outer, const Qu
             return;
         const wxPoint corner(outer.x + outer.width - paddings.right - margins.right,
                              outer.y + outer.height - paddings.bottom - margins.bottom);
-        context.SetFillColour(kBlack);
+        context.SetFillColour(kPageBlack);
         context.PushMatrix();
         context.RotateAround(corner, kPi / 2);
         context.DrawText(corner, metrics.caption);
@@ -353,7 +353,7 @@ void BookPage::DrawBarcode(RenderContext& context, const wxRect& outer, const Qu
     FillRectangle(context, wxRect(x, y, metrics.fieldWidth, margins.bottom + metrics.fieldHeight - 1), kWhite);
     if (!ean.IsValid())
         return;
-    context.SetFillColour(kBlack);
+    context.SetFillColour(kPageBlack);
     context.DrawText(wxPoint(x + (metrics.fieldWidth - metrics.captionWidth) / 2, y + metrics.pixelsPerCentimetre / 10),
                      metrics.caption);
     bool available = false;
@@ -378,6 +378,6 @@ void BookPage::DrawPageNumber(RenderContext& context, const wxRect& outer, const
     const int x = m_kind == kLeftPage ? outer.x + margins.left + paddings.left
                                       : outer.x + outer.width - margins.right - paddings.right - width;
     FillRectangle(context, wxRect(x, y, width, height), kWhite);
-    context.SetFillColour(kBlack);
+    context.SetFillColour(kPageBlack);
     context.DrawText(wxPoint(x, y), text);
 }

@@ -21,11 +21,11 @@ namespace {
 // Width of the warning band at the corners, in device pixels.
 const int kWarningBand = 12;
 
-int Scaled(int value, double scale)
-{
-    return static_cast<int>(std::lround(value * scale));
 }
 
+int Element::Scaled(int value, double scale)
+{
+    return static_cast<int>(std::lround(value * scale));
 }
 
 Element::Element(BookRoot& root, int x, int y, int width, int height) : Element(&root, x, y, width, height) {}

@@ -91,6 +91,8 @@ protected:
     // In modes 0 to 2: the outline of an empty element, or the red warning
     // band with the warning text when the quality does not suffice.
     void RenderCommon(RenderContext& context, int mode) const;
+    // A length in page units as device pixels at scale, rounded.
+    static int Scaled(int value, double scale);
 
 private:
     void DrawOutline(RenderContext& context) const;

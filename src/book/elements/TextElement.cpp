@@ -44,11 +44,6 @@ void MeasurePaddings(const wxFont& font, bool horizontal, bool vertical, int* px
     *py = vertical ? space / 2 : 0;
 }
 
-int Scaled(int value, double scale)
-{
-    return static_cast<int>(std::lround(value * scale));
-}
-
 // Each channel moved by 2 towards the middle, so that it differs from colour.
 wxColour KeyColourFor(const wxColour& colour)
 {

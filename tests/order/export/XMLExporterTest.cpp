@@ -8,6 +8,7 @@
 #include "catalogue/PageLayout.h"
 
 #include "support/LimitedOutputStream.h"
+#include "support/TestPaths.h"
 #include "support/XmlLint.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ struct FullOrder {
 
 std::string ReadGolden(const char* name)
 {
-    std::ifstream file(std::string(LORVANTA_SOURCE_DIR) + "/tests/order/data/" + name, std::ios::binary);
+    std::ifstream file(SourcePath("tests/order/data/").utf8_string() + name, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();

@@ -1,1 +1,0 @@
-// The translation unit that precompiles the shared header of every target.
