@@ -62,6 +62,11 @@ constexpr size_t kStreetItem = 12;
 constexpr size_t kPackstationItem = 14;
 constexpr int kGap = 4;
 constexpr int kSectionGap = 20;
+// Telephone numbers are typed as people write them, with blanks, brackets,
+// "/", "-" and a leading "+": their fields take the written form whole (a
+// maximum length of 0 sets no limit), and the check counts the digits kept,
+// at most 15.
+constexpr unsigned long kWrittenNumber = 0;
 
 const char* const kNameAdditionText = "Etage, c/o etc.";
 const char* const kPostNumberText = "PostNummer *";
@@ -162,7 +167,7 @@ wxWindow* CustomerDataDialog::MakeBillingSection()
     m_billingGender = MakeGender(panel, kGender, kMale, billing.GetGender());
     AddRow(grid, label("Anrede *"), m_billingGender);
     AddRow(grid, label("Titel"), MakeText(panel, kTitle, 40, billing.GetTitle()));
-    AddRow(grid, label("Vorname *"), MakeText(panel, kFirstName, 40, billing.GetFirstname()));
+    AddRow(grid, label("Vorname"), MakeText(panel, kFirstName, 40, billing.GetFirstname()));
     AddRow(grid, label("Nachname *"), MakeText(panel, kLastName, 40, billing.GetLastname()));
     AddRow(grid, label(kNameAdditionText), MakeText(panel, kNameAddition, 40, billing.GetNameAddition()));
     AddRow(grid, label(wxS("Straße/Nr. *")),
@@ -172,8 +177,8 @@ wxWindow* CustomerDataDialog::MakeBillingSection()
            Pair(MakeText(panel, kZip, 5, billing.GetZip()), 0, MakeText(panel, kCity, 40, billing.GetCity()), 1));
     m_billingCountry = MakeCountries(panel, kCountry, billing.GetCountry());
     AddRow(grid, label("Land *"), m_billingCountry);
-    AddRow(grid, label("Telefon *"), MakeText(panel, kTelephone, 15, communication.GetTelephone()));
-    AddRow(grid, label("Handy"), MakeText(panel, kMobile, 15, communication.GetMobile()));
+    AddRow(grid, label("Telefon *"), MakeText(panel, kTelephone, kWrittenNumber, communication.GetTelephone()));
+    AddRow(grid, label("Handy"), MakeText(panel, kMobile, kWrittenNumber, communication.GetMobile()));
     AddRow(grid, label("E-Mail *"), MakeText(panel, kEMail, 100, communication.GetEMail()));
 
     auto* warning = new InfoPanel(GetStyle(), panel);
@@ -212,7 +217,7 @@ wxWindow* CustomerDataDialog::MakeDeliverySection()
     m_deliveryGender = MakeGender(panel, kDeliveryGender, kDeliveryMale, delivery.GetGender());
     AddRow(grid, label("Anrede *"), m_deliveryGender);
     AddRow(grid, label("Titel"), MakeText(panel, kDeliveryTitle, 40, delivery.GetTitle()));
-    AddRow(grid, label("Vorname *"), MakeText(panel, kDeliveryFirstName, 40, delivery.GetFirstname()));
+    AddRow(grid, label("Vorname"), MakeText(panel, kDeliveryFirstName, 40, delivery.GetFirstname()));
     AddRow(grid, label("Nachname *"), MakeText(panel, kDeliveryLastName, 40, delivery.GetLastname()));
     m_nameAdditionLabel = new CustomText(panel, kNameAdditionLabel, kNameAdditionText);
     AddRow(grid, m_nameAdditionLabel, MakeText(panel, kDeliveryNameAddition, 40, delivery.GetNameAddition()));

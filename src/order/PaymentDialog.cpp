@@ -53,6 +53,9 @@ constexpr int kCardButton = kFirstKindButton + 3;
 constexpr size_t kBankItem = 0;
 constexpr size_t kCardItem = 1;
 constexpr int kGap = 8;
+// A card number typed as printed: 16 digits in four groups, with blanks or
+// "-" between them, which go before the card rules run.
+constexpr unsigned long kPrintedCardNumber = 19;
 
 int ButtonOfKind(int kind)
 {
@@ -199,7 +202,7 @@ wxFlexGridSizer* PaymentDialog::MakeCardGrid()
         m_cardType->Append(type);
     row("Institut", m_cardType);
     row("Karteninhaber", MakeText(kCardOwner, 100, card.GetCardOwner()));
-    row("Kartennummer", MakeText(kCardNumber, 16, card.GetCardNumber()));
+    row("Kartennummer", MakeText(kCardNumber, kPrintedCardNumber, card.GetCardNumber()));
     row(wxS("Prüfnummer"), MakeText(kCheckNumber, 3, card.GetCVV2()));
     const wxDateTime& validTo = card.GetValidTo();
     row(wxS("Gültig bis"), MakeText(kValidTo, 10, validTo.IsValid() ? validTo.Format("%Y-%m-%d") : wxString()));

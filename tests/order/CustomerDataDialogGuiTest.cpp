@@ -13,6 +13,8 @@
 #include "support/windows/StyledFrameTest.h"
 #include "support/windows/WindowEvents.h"
 
+#include "controls/CustomText.h"
+
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -38,6 +40,42 @@ struct Field
     int id;
     const char* text;
 };
+
+// The label a person reads beside the field: the nearest text to its left
+// in the same row.
+wxString LabelOf(const wxWindow& field)
+{
+    const wxRect rect = field.GetScreenRect();
+    const int middle = rect.y + rect.height / 2;
+    const CustomText* nearest = nullptr;
+    for (const wxWindow* child : field.GetParent()->GetChildren()) {
+        const auto* text = wxDynamicCast(child, CustomText);
+        if (!text || !text->IsShown())
+            continue;
+        const wxRect label = text->GetScreenRect();
+        if (label.GetRight() >= rect.x || middle < label.y || middle > label.GetBottom())
+            continue;
+        if (!nearest || label.x > nearest->GetScreenRect().x)
+            nearest = text;
+    }
+    return nearest ? nearest->GetLabel() : wxString();
+}
+
+// The text fields a customer can type into, in the order of the page.
+std::vector<wxTextCtrl*> TypableFields(wxWindow& page)
+{
+    std::vector<wxTextCtrl*> fields;
+    wxWindowList windows = page.GetChildren();
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+        if (auto* field = wxDynamicCast(*it, wxTextCtrl)) {
+            if (field->IsShownOnScreen() && field->IsEnabled())
+                fields.push_back(field);
+        }
+        for (wxWindow* child : (*it)->GetChildren())
+            windows.push_back(child);
+    }
+    return fields;
+}
 
 // The customer-data page in a host dialog over a working copy, with the
 // countries Deutschland (postcodes of 5 digits), Österreich and Schweiz
@@ -271,4 +309,33 @@ TEST_F(CustomerDataDialogGuiTest, APackstationNeedsAPostNumberAndADigitNumber)
     Choose(kToOther);
     EXPECT_EQ(Page().FindWindow(6235)->GetLabel(), "Etage, c/o etc.");
     EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 0);
+}
+
+// A label with a star marks a field that must be filled: emptying exactly
+// these fields keeps the customer on the page, whatever the delivery choice.
+TEST_F(CustomerDataDialogGuiTest, RequiredMarksAreExactlyTheFieldsTheChecksAskFor)
+{
+    TypeBilling();
+    Type({{6218, "0171 123456"}, {6203, "Muster GmbH"}, {6208, "Dr."}, {6211, "2. Etage"}});
+    TypeDelivery();
+    Type({{6220, "Lager"}, {6225, "Prof."}, {6229, "Ring"}, {6230, "12"}, {6228, "12345678"}, {6231, "123"}});
+    // Austria for the delivery postcode; the Packstation keeps the country.
+    for (const int choice : {kToBilling, kToOther, kToPackstation}) {
+        Choose(choice);
+        if (choice == kToOther)
+            Countries(kDeliveryCountry).SetSelection(1);
+        ExpectLeave("");
+        for (wxTextCtrl* field : TypableFields(Page())) {
+            const wxString label = LabelOf(*field);
+            SCOPED_TRACE(std::to_string(choice) + " " + std::to_string(field->GetId()) + " " + label.utf8_string());
+            ASSERT_FALSE(label.empty());
+            const wxString typed = field->GetValue();
+            field->ChangeValue(wxString());
+            BoxAnswers refusals;
+            if (label.EndsWith(" *"))
+                refusals.Answer(wxID_OK);
+            EXPECT_EQ(Page().OnLeave(), !label.EndsWith(" *"));
+            field->ChangeValue(typed);
+        }
+    }
 }

@@ -380,3 +380,38 @@ TEST_F(PaymentDialogGuiTest, CardDataAreCheckedAndTheNumberKeepsItsDigits)
     EXPECT_EQ(m_record.GetPaymentKind(), 3);
     EXPECT_TRUE(m_record.GetBankAccount().IsEmpty());
 }
+
+// A card number typed as printed on the card, in groups with blanks or "-"
+// between them, goes to the card rules with its digits alone; for each card
+// kind the page offers, grouped and ungrouped alike.
+TEST_F(PaymentDialogGuiTest, CardNumbersAreTakenAsPrinted)
+{
+    m_record.SetPaymentKind(3);
+    Page().OnEnter();
+    // Published test numbers of VISA, American Express, Eurocard and Diners Club.
+    const struct
+    {
+        int type;
+        const char* digits;
+        std::vector<const char*> printed;
+    } cards[] = {
+        {0, "4111111111111111", {"4111111111111111", "4111 1111 1111 1111", "4111-1111-1111-1111"}},
+        {1, "378282246310005", {"378282246310005", "3782 822463 10005", "3782-822463-10005"}},
+        {2, "5555555555554444", {"5555555555554444", "5555 5555 5555 4444", "5555-5555-5555-4444"}},
+        {3, "30569309025904", {"30569309025904", "3056 930902 5904", "3056-930902-5904"}},
+    };
+    for (const auto& card : cards) {
+        for (const char* printed : card.printed) {
+            SCOPED_TRACE(printed);
+            Choose(kCard);
+            ChooseEntry(Page(), kCardType, card.type);
+            Type(kCardOwner, "Erika Mustermann");
+            Type(kCardNumber, printed);
+            Type(kCheckNumber, "123");
+            Type(kValidTo, "2099-12-31");
+            ExpectLeave("");
+            EXPECT_EQ(m_record.GetCreditCard().GetCardType(), card.type);
+            EXPECT_EQ(m_record.GetCreditCard().GetCardNumber().utf8_string(), card.digits);
+        }
+    }
+}

@@ -2,13 +2,17 @@
 // on a disc (read back with xorriso, the order file deciphered and read
 // with xmllint, the packages with unzip -t) and in a folder on a volume,
 // the retry question, a cancel and a close while the pictures are packed, a
-// temporary folder that fills up, and the estimate of the remaining time.
-// After every outcome the private temporary folder is empty (the fixture
+// temporary folder that fills up, the estimate of the remaining time, and
+// the telephone numbers the customer-data page took as they reach the order
+// file. After every outcome the private temporary folder is empty (the fixture
 // checks it).
 #include "ExportPageFixture.h"
 
+#include "catalogue/Country.h"
+#include "catalogue/UserPrefs.h"
 #include "controls/InfoPanel.h"
 #include "foundation/FileUtils.h"
+#include "order/CustomerDataDialog.h"
 
 #include "support/BurnDrives.h"
 #include "support/ScopedEnvironmentVariable.h"
@@ -439,6 +443,81 @@ TEST_F(ExportDialogGuiTest, ClosingTheDialogDuringTheProductExportEndsTheExport)
     EXPECT_EQ(code, 0);
     EXPECT_LT(packed, kManyPictures) << "the close came after the last picture";
     EXPECT_TRUE(base.empty()) << base;
+}
+
+namespace {
+// The customer-data page before the export, as in the order dialog, with
+// Germany in the country table.
+class ExportedCustomerDataGuiTest : public ExportDialogGuiTest
+{
+protected:
+    ExportedCustomerDataGuiTest()
+    {
+        m_shell.prefs = &m_prefs;
+        m_prefs.MergeCountry(Country("DE", 5));
+    }
+
+    // The order, burnt onto a disc: its order file as the print service
+    // deciphers it, with the record as it stands.
+    std::string SentOrderFile()
+    {
+        BlankDisc disc;
+        BoxAnswers boxes;
+        boxes.Answer(wxID_OK);
+        wxString base;
+        RunPage([&](wxDialog& host, ExportDialog& page) {
+            ClickRadio(page, ExportDialog::ID_DISC);
+            ASSERT_TRUE(ExportAndWait(host, page, boxes, 1));
+            base = page.GetBaseName();
+        });
+        return Decipher(ReadWholeFile(DiscContent(disc.image).Path(base + "-0.dat")));
+    }
+
+    UserPrefs m_prefs;
+};
+}
+
+// Telephone numbers typed as people write them, with blanks, brackets, "/",
+// "-" and a leading "+", reach the order file whole, as the digits the
+// customer data keeps; the limit of 15 is on the digits.
+TEST_F(ExportedCustomerDataGuiTest, TheOrderFileCarriesEveryDigitOfTheWrittenTelephoneNumbers)
+{
+    MakeOrder(1);
+    auto* customer = ShowOrderPage<CustomerDataDialog>(m_style.get(), m_frame, m_record);
+    const struct
+    {
+        int id;
+        const char* text;
+    } billing[] = {{6210, "Mustermann"}, {6212, "Heidestraße"}, {6213, "17"}, {6214, "51147"},
+                   {6215, "Köln"},       {6219, "erika@example.com"}};
+    for (const auto& field : billing)
+        wxDynamicCast(customer->FindWindow(field.id), wxTextCtrl)->ChangeValue(Utf8(field.text));
+    const char* const kIncomplete = "Bitte füllen Sie die mit einem Stern (*) markierten Felder mit gültigen Werten aus.";
+    const struct
+    {
+        const char* telephone;
+        const char* mobile;
+        const char* refusal;
+        const char* phoneSent;
+        const char* mobileSent;
+    } cases[] = {
+        {"+49 (30) 123 4567", "", "", "49301234567", ""},
+        {"030/123 45-67", "0171 / 123 456 78", "", "0301234567", "017112345678"},
+        {"+49 (0151) 123-456-789", "+49 (171) 1234 5678-9", "", "490151123456789", "49171123456789"},
+        {"+49 (0151) 123-456-7890", "", kIncomplete, "", ""},
+        {"0221 123456", "+49 (0171) 1234-5678-90", kIncomplete, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.telephone) + " / " + c.mobile);
+        wxDynamicCast(customer->FindWindow(6217), wxTextCtrl)->ChangeValue(Utf8(c.telephone));
+        wxDynamicCast(customer->FindWindow(6218), wxTextCtrl)->ChangeValue(Utf8(c.mobile));
+        ExpectLeave(*customer, c.refusal);
+        if (*c.refusal)
+            continue;
+        const std::string order = SentOrderFile();
+        EXPECT_EQ(Evaluate(order, "string(//*[local-name()='Phone'])"), c.phoneSent);
+        EXPECT_EQ(Evaluate(order, "string(//*[local-name()='Mobile'])"), c.mobileSent);
+    }
 }
 
 TEST(ExportDialogProgressTest, EstimatesTheRemainingTimeOnceAWholePercentIsDone)
