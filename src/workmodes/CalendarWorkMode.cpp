@@ -16,11 +16,6 @@ wxIMPLEMENT_CLASS(CalendarWorkMode, WorkMode);
 
 namespace {
 
-// The calendar renderer's fit flag: previews fit the month page centred into
-// the view, editing views keep it top-left at the full width.
-constexpr int kPreviewFit = 1;
-constexpr int kEditingFit = 0;
-
 // The cover's front page and the months: stacked spreads of a picture page
 // over its month for a vertical cover, else single pages; read-only parts,
 // or editing parts with the selection and the renderer at the insertion
@@ -50,7 +45,7 @@ ViewRecipe::Ptr PlanCoverAndMonths(BookDocument& document, bool editing)
         cover->AddSelection();
         months->AddSelection();
     }
-    months->AddCalendarRenderer(editing ? kEditingFit : kPreviewFit, editing);
+    months->AddCalendarRenderer(editing);
     return ViewRecipe::Composite(ViewRecipe::kMetaEditor, std::move(cover), std::move(months), !editing);
 }
 

@@ -88,14 +88,13 @@ void ViewRecipe::AddSelection()
         editing->Push(new SelectionDecorator(editing->GetEditor()));
 }
 
-void ViewRecipe::AddCalendarRenderer(int fit, bool marked)
+void ViewRecipe::AddCalendarRenderer(bool marked)
 {
     const LayoutVariant* variant = m_navigation->GetRoot().GetLayoutVariant();
     const CalendarDecorator* prototype = variant ? FindCalendarRenderer(variant->GetModule()) : nullptr;
     if (!prototype)
         return;
     CalendarDecorator* renderer = prototype->Clone();
-    renderer->SetFitFlag(fit);
     EditorDecoratorStack* editing = GetEditorStack();
     if (marked && editing)
         editing->PushMarked(renderer);

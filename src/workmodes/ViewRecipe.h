@@ -66,11 +66,11 @@ public:
     // The handles of the editing part's selection.
     void AddSelection();
     // A new renderer of the class registered under the module of the
-    // product's layout variant, with the fit flag; at the insertion point of
-    // the editing stack when marked. Nothing when no renderer is registered
+    // product's layout variant, which fits the month page into the view; at
+    // the insertion point of the editing stack when marked. Nothing when no renderer is registered
     // under that module (or the product has no variant): the views then show
     // the pages without the calendar grid.
-    void AddCalendarRenderer(int fit, bool marked);
+    void AddCalendarRenderer(bool marked);
 
     Kind GetKind() const { return m_kind; }
     // The part's navigation and stack; null for composites and overviews.

@@ -1,6 +1,7 @@
 // The main window with demo documents of several kinds: the pop-up menus'
 // place, the save reminder, making a document current and closing it, the
-// unit keys, ordering, the start requests and the document commands.
+// unit keys, ordering, the start requests and the document commands, and
+// every page of every product within the designer.
 #include "MainWindowFixture.h"
 
 #include "app/ImprintDialog.h"
@@ -9,6 +10,7 @@
 
 #include "book/Book.h"
 #include "book/BookRoot.h"
+#include "book/decorators/RenderableDecorator.h"
 #include "catalogue/TemplateManager.h"
 #include "controls/CustomNotebook.h"
 #include "controls/pickers/BackgroundSelectBox.h"
@@ -16,7 +18,10 @@
 #include "controls/pickers/ImageListBox.h"
 #include "controls/pickers/ImageSelectBox.h"
 #include "controls/pickers/TemplateObjectSelectBox.h"
+#include "editor/decorators/EditorDecoratorStack.h"
 #include "editor/views/BookView.h"
+#include "editor/views/EditorView.h"
+#include "editor/views/MetaEditorView.h"
 #include "support/WaitForEvents.h"
 #include "support/windows/BoxAnswers.h"
 #include "support/windows/DialogAnswers.h"
@@ -29,9 +34,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +77,21 @@ protected:
 wxPoint BelowLeftEdge(const wxWindow& frame, const wxWindow& button)
 {
     return frame.ScreenToClient(button.GetScreenPosition()) + wxPoint(0, button.GetSize().GetHeight());
+}
+
+// What the page designer draws of its unit, from the outermost decorator
+// (legend band, calendar month) in to the spread or page itself.
+std::vector<const PrintableArea*> DrawnAreas(BookView& designer)
+{
+    auto* meta = dynamic_cast<MetaEditorView*>(&designer);
+    auto* editing = dynamic_cast<EditorView*>(meta ? meta->GetActiveView() : &designer);
+    std::vector<const PrintableArea*> areas;
+    for (PrintableArea* area = editing ? editing->GetDecoratorStack()->GetOutermost() : nullptr; area;) {
+        areas.push_back(area);
+        auto* decorator = dynamic_cast<RenderableDecorator*>(area);
+        area = decorator ? decorator->GetDecorated() : nullptr;
+    }
+    return areas;
 }
 
 } // namespace
@@ -186,6 +208,50 @@ TEST_F(MainWindowTest, MakingADocumentCurrentFollowsItsProductKind)
     EXPECT_EQ(m_window->GetPageDesignerView(), nullptr);
     EXPECT_EQ(m_window->GetOverviewView(), nullptr);
     EXPECT_EQ(m_window->GetTitle(), "Lorvanta-Designer");
+}
+
+// Every unit of every demo product, the month pages of a wall calendar
+// too, lies in the page designer where the customer can see it or scroll to
+// it, in a window of a common screen's size.
+TEST_F(MainWindowTest, EveryPageOfEveryDemoProductLiesWithinTheDesignersArea)
+{
+    const struct
+    {
+        const char* layout;
+        const char* cover;
+        unsigned pages;
+    } products[] = {
+        {"A4-hoch", "hard", 24},           {"quadrat-30", "hard", 24},      {"wand-a3", "Spiralbindung", 12},
+        {"tisch-a5", "Spiralbindung", 12}, {"postkarte-a6", "keine", 0},    {"postkarte-quadrat", "keine", 0},
+        {"grusskarte-a6", "keine", 0},     {"klappkarte-a6", "keine", 0},   {"flipchart-a5", "weiss", 0},
+        {"flipchart-a4", "schwarz", 0},    {"leinwand-30x20", "4cm", 0},    {"leinwand-60x40", "2cm", 0},
+    };
+    m_window->SetSize(wxRect(0, 0, 1024, 768));
+    m_window->Show();
+    for (const auto& product : products) {
+        ASSERT_TRUE(OpenDemo(product.layout, product.cover, product.pages)) << product.layout;
+        HandlePendingEvents();
+        PageEditor& canvas = *m_window->GetPageDesigner()->GetCanvas();
+        BookView& designer = *m_window->GetPageDesignerView();
+        for (size_t unit = 0; unit < designer.GetUnitCount(); ++unit) {
+            SCOPED_TRACE(std::string(product.layout) + " unit " + std::to_string(unit));
+            designer.SetCurrentUnit(unit);
+            HandlePendingEvents();
+            // The canvas paints the view into its client area.
+            wxBitmap painted(canvas.GetClientSize());
+            wxMemoryDC dc(painted);
+            designer.OnDraw(&dc);
+            const wxRect reachable(wxPoint(), canvas.GetVirtualSize());
+            const std::vector<const PrintableArea*> areas = DrawnAreas(designer);
+            ASSERT_FALSE(areas.empty());
+            for (const PrintableArea* area : areas) {
+                const wxRect drawn = area->GetBounds();
+                EXPECT_TRUE(reachable.Contains(drawn))
+                    << wxString(area->GetClassInfo()->GetClassName()).utf8_string() << " at " << drawn.x << "," << drawn.y << " " << drawn.width
+                    << "x" << drawn.height << " outside " << reachable.width << "x" << reachable.height;
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ABookFromATemplatePackageShowsThePackageUnderDownloads)

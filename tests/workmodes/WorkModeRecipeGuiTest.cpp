@@ -210,12 +210,12 @@ TEST_F(WorkModeRecipeGuiTest, ComposesTheViewsOfEveryProduct)
          "MetaEditor owning [Readonly PhysicalNavigation/1: h:SingleCoverLegend | "
          "Readonly PhysicalNavigation/12: h:MonthNameLegend CalendarRenderer2@1]",
          "MetaEditor not-owning [EditSingle PhysicalNavigation/1: h:SingleCoverLegend selection | "
-         "EditSingle PhysicalNavigation/12: h:MonthNameLegend selection CalendarRenderer2@0]"},
+         "EditSingle PhysicalNavigation/12: h:MonthNameLegend selection CalendarRenderer2@1]"},
         {"tisch-a5", "Spiralbindung", 12, "",
          "MetaEditor owning [Readonly PhysicalNavigation/1: h:SingleCoverLegend | "
          "Readonly FacingCalendarNavigation/12: v:MonthNameLegend CalendarRenderer4@1]",
          "MetaEditor not-owning [EditSingle PhysicalNavigation/1: h:SingleCoverLegend selection | "
-         "EditLayout FacingCalendarNavigation/12: v:MonthNameLegend selection CalendarRenderer4@0]"},
+         "EditLayout FacingCalendarNavigation/12: v:MonthNameLegend selection CalendarRenderer4@1]"},
         {"leinwand-60x40", "4cm", 0, "", "Readonly PhysicalNavigation/1: h:SingleCoverLegend",
          "MetaEditor not-owning [EditSingle PhysicalNavigation/1: h:SingleCoverLegend selection | "
          "EditSingle PhysicalNavigation/0: h:SinglePageNumberLegend selection]"},
