@@ -1,7 +1,7 @@
 // The main window with demo documents of several kinds: the pop-up menus'
 // place, the save reminder, making a document current and closing it, the
-// unit keys, ordering, the start requests and the document commands, and
-// every page of every product within the designer.
+// unit keys, ordering, the start requests and the document commands, the
+// title after a save, and every page of every product within the designer.
 #include "MainWindowFixture.h"
 
 #include "app/ImprintDialog.h"
@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,6 +209,44 @@ TEST_F(MainWindowTest, MakingADocumentCurrentFollowsItsProductKind)
     EXPECT_EQ(m_window->GetPageDesignerView(), nullptr);
     EXPECT_EQ(m_window->GetOverviewView(), nullptr);
     EXPECT_EQ(m_window->GetTitle(), "Lorvanta-Designer");
+}
+
+// A new book, calendar and canvas are named after their file as soon as they
+// are saved: "Speichern" asks for the first name, "Speichern unter..." for
+// another; the toolkit's own file dialog and save path run.
+TEST_F(MainWindowTest, TheTitleNamesTheFileAtOnceAfterEverySave)
+{
+    const struct
+    {
+        const char* layout;
+        const char* cover;
+        unsigned pages;
+    } products[] = {
+        {"A4-hoch", "hard", 24},
+        {"wand-a3", "Spiralbindung", 12},
+        {"leinwand-30x20", "keine", 0},
+    };
+    for (const auto& product : products) {
+        SCOPED_TRACE(product.layout);
+        m_shell->newProduct = Make(product.layout, product.cover, product.pages).release();
+        SendMenuCommand(wxID_NEW);
+        BookDocument* document = m_window->GetCurrentDocument();
+        ASSERT_TRUE(document) << "the new product is current";
+        EXPECT_EQ(m_window->GetTitle(), document->GetUserReadableName() + " - Lorvanta-Designer");
+        EXPECT_FALSE(m_window->GetTitle().StartsWith(product.layout));
+
+        for (const auto& [command, name] : {std::pair{wxID_SAVE, wxString(product.layout) + ".lv"},
+                                            std::pair{wxID_SAVEAS, wxString(product.layout) + " Kopie.lv"}}) {
+            const wxString path = m_folder.Path(name);
+            m_written.Add(path);
+            BoxAnswers files;
+            files.Choose(path);
+            ChooseItem(m_window->GetFileMenu(), command);
+            EXPECT_TRUE(wxFileExists(path)) << name;
+            EXPECT_FALSE(document->IsModified());
+            EXPECT_EQ(m_window->GetTitle(), name + " - Lorvanta-Designer");
+        }
+    }
 }
 
 // Every unit of every demo product, the month pages of a wall calendar

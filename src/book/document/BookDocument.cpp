@@ -111,9 +111,14 @@ bool BookDocument::DoSaveDocument(const wxString& path)
         ShowBookError(path);
         return false;
     }
+    return true;
+}
+
+void BookDocument::OnChangeFilename(bool notifyViews)
+{
+    wxDocument::OnChangeFilename(notifyViews);
     if (ApplicationShell* shell = ApplicationShell::Get())
         shell->UpdateTitle();
-    return true;
 }
 
 bool BookDocument::OnSaveModified()

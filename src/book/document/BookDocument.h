@@ -57,6 +57,10 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const wxString& path) override;
     bool OnSaveModified() override;
+    // The toolkit names the document after a save only once the file is
+    // written ("Speichern unter..." gives it its title after that): the
+    // main window's title follows every new name.
+    void OnChangeFilename(bool notifyViews) override;
     bool DeleteContents() override;
     wxCommandProcessor* OnCreateCommandProcessor() override;
 
