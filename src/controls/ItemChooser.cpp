@@ -34,7 +34,9 @@ ItemChooser::ItemChooser(const GuiStyle* style, wxWindow* parent, wxWindowID id,
     m_items.DeleteContents(true);
     m_text->SetHorizontalAlignment(TextBlock::kCentre);
     m_text->SetVerticalAlignment(TextBlock::kMiddle);
-    m_text->SetColour(*wxWHITE);
+    // The labels stand on the tenant's slot pictures as the page's links
+    // stand on its background: in the style's link colour.
+    m_text->SetColour(style->GetLinkTextColour());
     m_text->SetFont(GuiStyle::WithPixelSize(m_text->GetFont(), kLabelSize));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ItemChooser::OnPaint, this);

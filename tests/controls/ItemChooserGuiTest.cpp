@@ -7,9 +7,16 @@
 #include "support/windows/WindowEvents.h"
 
 #include "catalogue/ResourceRegistry.h"
+#include "support/FreshProcess.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -169,18 +176,71 @@ TEST_F(ItemChooserGuiTest, EmptyChooserNeverPagesAndClearReturnsToTheStart)
     EXPECT_TRUE(Shows(-1, "chooser-left"));
 }
 
-// A filled slot carries its item's label in white.
-TEST_F(ItemChooserGuiTest, FilledSlotsShowTheirLabelsInWhite)
+// A filled slot carries its item's label in the style's link colour.
+TEST_F(ItemChooserGuiTest, FilledSlotsShowTheirLabelsInTheLinkColour)
 {
     AddItems(1);
     const PaintedPicture picture = Painted();
     const int left = WidthOf("chooser-left");
     const wxSize slot = ResourceRegistry::GetBitmap("chooser-1")->GetSize();
-    int white = 0;
+    int label = 0;
     for (int y = 0; y < slot.y; ++y) {
         for (int x = left; x < left + slot.x; ++x)
-            white += ColoursMatch(picture.At(x, y), *wxWHITE, 60) ? 1 : 0;
+            label += ColoursMatch(picture.At(x, y), FixtureColour("linkText"), 60) ? 1 : 0;
     }
-    EXPECT_GT(white, 20);
+    EXPECT_GT(label, 20);
     EXPECT_TRUE(picture.HasColourAt(left + 1, 1, FixtureColour("chooser-a1")));
+}
+
+namespace {
+
+// The relative luminance of a colour on the sRGB screen, 0 to 1.
+double Luminance(const wxColour& colour)
+{
+    const auto channel = [](unsigned char value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double ContrastRatio(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// On the demo tenant's own chooser pictures and colours, as the "Tessaline"
+// pages and start page show them, a filled slot's label can be read: in
+// the middle of the slot, where only the label draws, enough pixels stand
+// out from the slot's face by a contrast of at least 3:1.
+bool DemoChooserLabelsCanBeRead()
+{
+    if (!wxSetWorkingDirectory(BinaryPath("program")))
+        return false;
+    const GuiStyle style;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Test");
+    ItemChooser* chooser = style.CreateItemChooser(frame, 6200);
+    chooser->AddItem(wxString::FromUTF8("Grußkarte"), nullptr);
+    const PaintedPicture picture(chooser->GetMinSize(),
+                                 [chooser](wxDC& dc, const wxRect& rect) { chooser->Draw(dc, rect); });
+    frame->Destroy();
+    const int left = WidthOf("chooser-left");
+    const wxSize slot = ResourceRegistry::GetBitmap("chooser-a1")->GetSize();
+    const wxColour face = picture.At(left + slot.x / 2, slot.y / 5);
+    int readable = 0;
+    for (int y = slot.y * 3 / 10; y < slot.y * 7 / 10; ++y) {
+        for (int x = left + slot.x / 5; x < left + slot.x * 4 / 5; ++x)
+            readable += ContrastRatio(picture.At(x, y), face) >= 3.0 ? 1 : 0;
+    }
+    std::fprintf(stderr, "%d pixels of the label stand out from the slot's face\n", readable);
+    return readable > 20;
+}
+
+} // namespace
+
+TEST(ItemChooserDemoGuiTest, LabelsCanBeReadOnTheDemoTenantsSlots)
+{
+    EXPECT_IN_FRESH_PROCESS(DemoChooserLabelsCanBeRead());
 }
