@@ -3,6 +3,17 @@
 #include "catalogue/ContentLayout.h"
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// Whether an inner page, left or right, may take the layout.
+bool ServesInnerPages(const ContentLayout& layout)
+{
+    return layout.FindFrameSet(PageRange::Left) || layout.FindFrameSet(PageRange::Right);
+}
+
+} // namespace
 
 void ContentLayoutTable::Clear()
 {
@@ -33,6 +44,8 @@ void ContentLayoutTable::Register(const ContentLayout& layout)
             m_titleLayout = &layout;
         return;
     }
+    if (!ServesInnerPages(layout))
+        return;
     m_min = std::min(m_min, landscape + portrait);
     m_max = std::max(m_max, landscape + portrait);
     m_layouts[Key(landscape, portrait)].push_back(&layout);
@@ -43,4 +56,32 @@ const ContentLayoutTable::Layouts& ContentLayoutTable::Find(int landscape, int p
     static const Layouts kNone;
     const auto found = m_layouts.find(Key(landscape, portrait));
     return found == m_layouts.end() ? kNone : found->second;
+}
+
+ContentLayoutTable::Layouts ContentLayoutTable::FindNearest(int frames, int landscape, int portrait, int range,
+                                                           int* crossing) const
+{
+    Layouts nearest;
+    int fewest = INT_MAX;
+    for (const auto& [key, layouts] : m_layouts) {
+        const int landscapeFrames = static_cast<int>(key % kPortraitStep);
+        const int portraitFrames = static_cast<int>(key / kPortraitStep);
+        if (landscapeFrames + portraitFrames != frames)
+            continue;
+        const int crossed = std::max(0, landscape - landscapeFrames) + std::max(0, portrait - portraitFrames);
+        if (crossed > fewest)
+            continue;
+        Layouts serving;
+        for (const ContentLayout* layout : layouts)
+            if (layout->FindFrameSet(range))
+                serving.push_back(layout);
+        if (serving.empty())
+            continue;
+        if (crossed < fewest)
+            nearest.clear();
+        fewest = crossed;
+        nearest.insert(nearest.end(), serving.begin(), serving.end());
+    }
+    *crossing = nearest.empty() ? 0 : fewest;
+    return nearest;
 }

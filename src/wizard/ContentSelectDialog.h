@@ -86,6 +86,13 @@ private:
     };
     // The picture and text boxes of one page while a layout is applied.
     struct PageBoxes;
+    // The pictures a page is to take: from the cursor up to where the
+    // distribution's counts so far reach, and the picture pages after it.
+    struct PagePlan {
+        int from;
+        int end;
+        int pagesAfter;
+    };
     // What the fill works with while the page is left.
     struct Fill {
         std::vector<Picture> pictures;
@@ -133,9 +140,11 @@ private:
     Fill CollectFill(Book& book) const;
     void FillCover(Book& book, const Fill& fill);
     void FillInnerPages(Book& book, const Fill& fill, const std::vector<int>& counts);
-    const ContentLayout* ChooseContentLayout(const Fill& fill, int n, int from) const;
-    const FrameSet* ChooseFrameSet(const Fill& fill, int n, int from, int range) const;
-    int LayoutSpread(const Fill& fill, FacingPages& spread, int cursor, int leftCount, int rightCount);
+    const ContentLayout* ChooseContentLayout(const Fill& fill, const PagePlan& plan, int range) const;
+    const ContentLayout* PickContentLayout(const Fill& fill, int k, int from, int range, bool exactly) const;
+    // The frame set for range of the layout chosen for the page; null for none.
+    const FrameSet* ChooseFrameSet(const Fill& fill, const PagePlan& plan, int range) const;
+    int LayoutSpread(const Fill& fill, FacingPages& spread, const PagePlan& left, PagePlan right);
     int ApplyFrameSets(const Fill& fill, FacingPages& spread, int cursor, const FrameSet* left,
                        const FrameSet* right, double sx, double sy);
     static void SortBoxes(ElementContainer& page, const wxPoint& secondPage, bool twoPages, PageBoxes& first,

@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
+#include <numeric>
 
 namespace {
 
@@ -93,6 +95,43 @@ void PutOnFrame(Element& element, const wxRect& rect, int angle)
     element.SetAngle(angle);
     element.SetPosition(rect.GetPosition());
     element.SetSize(rect.GetSize());
+}
+
+enum class FrameShape { Text, Landscape, Portrait };
+
+// The pictures a frame set takes from the cursor on: one per picture frame,
+// while they last.
+int PicturesTaken(const FrameSet* frames, int cursor, int total)
+{
+    if (!frames)
+        return 0;
+    const auto pictureFrames = std::count_if(frames->GetFrames().begin(), frames->GetFrames().end(),
+                                             [](const auto& frame) { return frame->type == FrameType::Image; });
+    return std::max(0, std::min(static_cast<int>(pictureFrames), total - cursor));
+}
+
+// The picture each frame shows (−1 for none) among those the frames take
+// from the cursor on: each frame the first one of its own orientation, then
+// the frames still without one the first left over, cropped to their shape.
+std::vector<int> MatchPictures(const std::vector<FrameShape>& frames, int cursor, int taken,
+                               const std::function<bool(int)>& isLandscape)
+{
+    std::vector<int> shown(frames.size(), -1);
+    std::vector<bool> used(taken, false);
+    for (const bool anyShape : {false, true}) {
+        for (size_t f = 0; f < frames.size(); ++f) {
+            if (frames[f] == FrameShape::Text || shown[f] >= 0)
+                continue;
+            for (int i = 0; i < taken; ++i) {
+                if (used[i] || (!anyShape && isLandscape(cursor + i) != (frames[f] == FrameShape::Landscape)))
+                    continue;
+                used[i] = true;
+                shown[f] = cursor + i;
+                break;
+            }
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -219,11 +258,18 @@ void ContentSelectDialog::FillCover(Book& book, const Fill& fill)
 }
 
 // The inner spreads from the first, page by page, until every page that
-// takes pictures has its count.
+// takes pictures has its count. A page takes the pictures up to where the
+// counts so far reach: one that took fewer or more than its count leaves
+// the difference to the pages after it.
 void ContentSelectDialog::FillInnerPages(Book& book, const Fill& fill, const std::vector<int>& counts)
 {
     BookRoot& root = book.GetRoot();
     const size_t pages = counts.size();
+    std::vector<int> ends(pages);
+    std::partial_sum(counts.begin(), counts.end(), ends.begin());
+    const auto planOf = [&](size_t page, int from) {
+        return PagePlan{from, ends[std::min(page, pages - 1)], static_cast<int>(pages - std::min(page + 1, pages))};
+    };
     size_t j = 0;
     int cursor = 0;
     for (unsigned s = 0; s < root.GetSpreadCount() && j < pages; ++s) {
@@ -235,50 +281,79 @@ void ContentSelectDialog::FillInnerPages(Book& book, const Fill& fill, const std
         if (right)
             SetTemplateBackground(fill, *right, true);
         if (left && right) {
-            cursor = LayoutSpread(fill, spread, cursor, counts[j], j + 1 < pages ? counts[j + 1] : 0);
+            cursor = LayoutSpread(fill, spread, planOf(j, cursor), planOf(j + 1, 0));
             j += 2;
         } else if (left) {
-            cursor = ApplyFrameSets(fill, spread, cursor, ChooseFrameSet(fill, counts[j], cursor, PageRange::Left),
+            cursor = ApplyFrameSets(fill, spread, cursor, ChooseFrameSet(fill, planOf(j, cursor), PageRange::Left),
                                     nullptr, 1.0, 1.0);
             ++j;
         } else if (right) {
             cursor = ApplyFrameSets(fill, spread, cursor, nullptr,
-                                    ChooseFrameSet(fill, counts[j], cursor, PageRange::Right), 1.0, 1.0);
+                                    ChooseFrameSet(fill, planOf(j, cursor), PageRange::Right), 1.0, 1.0);
             ++j;
         }
     }
 }
 
-// A layout for exactly the landscape and portrait pictures from the cursor
-// on, with one picture fewer each time none exists, down to min.
-const ContentLayout* ContentSelectDialog::ChooseContentLayout(const Fill& fill, int n, int from) const
+// A layout for the page range and the pictures the plan gives the page.
+// First one whose frames match the pictures' orientations, with one picture
+// fewer each time none exists, down to min, as long as the pages after it
+// have frames for the pictures left; failing that the nearest one, whose
+// frames take some pictures of the other orientation, cropped. A page
+// takes at least min pictures while any are left (frames beyond the last
+// picture stay empty).
+const ContentLayout* ContentSelectDialog::ChooseContentLayout(const Fill& fill, const PagePlan& plan,
+                                                              int range) const
 {
     const int total = static_cast<int>(fill.pictures.size());
-    for (; n >= m_contentLayouts.GetMin(); --n) {
-        int landscape = 0;
-        int portrait = 0;
-        for (int i = from; i < from + n && i < total; ++i)
-            ++(fill.pictures[i].landscape ? landscape : portrait);
-        const ContentLayoutTable::Layouts& layouts = m_contentLayouts.Find(landscape, portrait);
-        if (!layouts.empty())
-            return layouts[RandomIndex(layouts.size())];
-    }
+    const int min = m_contentLayouts.GetMin();
+    const int n = plan.end - plan.from;
+    if (n <= 0 || plan.from >= total)
+        return nullptr;
+    const int most = std::max(std::min(n, total - plan.from), min);
+    const int fewest = std::max(min, total - plan.from - plan.pagesAfter * m_contentLayouts.GetMax());
+    for (int k = most; k >= fewest; --k)
+        if (const ContentLayout* layout = PickContentLayout(fill, k, plan.from, range, true))
+            return layout;
+    for (int k = most; k >= min; --k)
+        if (const ContentLayout* layout = PickContentLayout(fill, k, plan.from, range, false))
+            return layout;
     return nullptr;
 }
 
-const FrameSet* ContentSelectDialog::ChooseFrameSet(const Fill& fill, int n, int from, int range) const
+// A layout of k picture frames for the pictures from `from` on, drawn at
+// random among those that suit them best; only one whose frames match
+// their orientations when exactly is set.
+const ContentLayout* ContentSelectDialog::PickContentLayout(const Fill& fill, int k, int from, int range,
+                                                            bool exactly) const
 {
-    const ContentLayout* layout = n > 0 ? ChooseContentLayout(fill, n, from) : nullptr;
+    const int total = static_cast<int>(fill.pictures.size());
+    int landscape = 0;
+    int portrait = 0;
+    for (int i = from; i < from + k && i < total; ++i)
+        ++(fill.pictures[i].landscape ? landscape : portrait);
+    int crossing = 0;
+    const ContentLayoutTable::Layouts layouts = m_contentLayouts.FindNearest(k, landscape, portrait, range, &crossing);
+    if (layouts.empty() || (exactly && crossing > 0))
+        return nullptr;
+    return layouts[RandomIndex(layouts.size())];
+}
+
+const FrameSet* ContentSelectDialog::ChooseFrameSet(const Fill& fill, const PagePlan& plan, int range) const
+{
+    const ContentLayout* layout = ChooseContentLayout(fill, plan, range);
     return layout ? layout->FindFrameSet(range) : nullptr;
 }
 
-// Both pages' layouts are chosen before either is applied.
-int ContentSelectDialog::LayoutSpread(const Fill& fill, FacingPages& spread, int cursor, int leftCount,
-                                      int rightCount)
+// Both pages' layouts are chosen before either is applied; the right page's
+// pictures begin after those the left page's layout takes.
+int ContentSelectDialog::LayoutSpread(const Fill& fill, FacingPages& spread, const PagePlan& left,
+                                      PagePlan right)
 {
-    const FrameSet* left = ChooseFrameSet(fill, leftCount, cursor, PageRange::Left);
-    const FrameSet* right = ChooseFrameSet(fill, rightCount, cursor + leftCount, PageRange::Right);
-    return ApplyFrameSets(fill, spread, cursor, left, right, 1.0, 1.0);
+    const FrameSet* leftFrames = ChooseFrameSet(fill, left, PageRange::Left);
+    right.from = left.from + PicturesTaken(leftFrames, left.from, static_cast<int>(fill.pictures.size()));
+    const FrameSet* rightFrames = ChooseFrameSet(fill, right, PageRange::Right);
+    return ApplyFrameSets(fill, spread, left.from, leftFrames, rightFrames, 1.0, 1.0);
 }
 
 // The boxes of a joined spread stand on its first page; those of the second
@@ -301,27 +376,37 @@ int ContentSelectDialog::ApplyFrameSets(const Fill& fill, FacingPages& spread, i
     return ApplyFrameSet(fill, *page, first, cursor, spread.GetLeftPage() ? left : right, wxPoint(0, 0), sx, sy);
 }
 
-// Every frame takes the page's next box of its kind (or a new one); a
-// picture frame then takes the next picture of its orientation, each
-// orientation with its own cursor. Boxes left over are deleted.
+// Every frame takes the page's next box of its kind (or a new one); the
+// picture frames then show the pictures from the cursor on, each one of its
+// own orientation where the pictures allow. Boxes left over are deleted.
 int ContentSelectDialog::ApplyFrameSet(const Fill& fill, ElementContainer& page, PageBoxes& boxes, int cursor,
                                        const FrameSet* frames, const wxPoint& offset, double sx, double sy)
 {
     if (!frames)
         return cursor;
-    const int total = static_cast<int>(fill.pictures.size());
-    int landscapeCursor = cursor;
-    int portraitCursor = cursor;
-    BookRoot& root = page.GetRoot();
+    std::vector<wxRect> rects;
+    std::vector<FrameShape> shapes;
     for (const auto& frame : frames->GetFrames()) {
-        const wxRect rect = PlaceFrame(*frame, offset, sx, sy);
-        if (frame->type != FrameType::Image) {
+        rects.push_back(PlaceFrame(*frame, offset, sx, sy));
+        const bool landscape = ContentLayoutTable::IsLandscapeFrame(rects.back().width, rects.back().height);
+        shapes.push_back(frame->type != FrameType::Image ? FrameShape::Text
+                         : landscape                     ? FrameShape::Landscape
+                                                         : FrameShape::Portrait);
+    }
+    const int taken = PicturesTaken(frames, cursor, static_cast<int>(fill.pictures.size()));
+    const std::vector<int> shown =
+        MatchPictures(shapes, cursor, taken, [&fill](int index) { return fill.pictures[index].landscape; });
+    BookRoot& root = page.GetRoot();
+    for (size_t f = 0; f < shapes.size(); ++f) {
+        const wxRect& rect = rects[f];
+        const int angle = frames->GetFrames()[f]->angle;
+        if (shapes[f] == FrameShape::Text) {
             TextElement* text = TakeFirst(boxes.texts);
             if (!text) {
                 text = new TextElement(root, rect.x, rect.y, rect.width, rect.height);
                 page.AddElement(text);
             }
-            PutOnFrame(*text, rect, frame->angle);
+            PutOnFrame(*text, rect, angle);
             continue;
         }
         ImageElement* image = TakeFirst(boxes.images);
@@ -329,17 +414,12 @@ int ContentSelectDialog::ApplyFrameSet(const Fill& fill, ElementContainer& page,
             image = new ImageElement(root, rect.x, rect.y, rect.width, rect.height);
             page.AddElement(image);
         }
-        PutOnFrame(*image, rect, frame->angle);
-        const bool landscape = ContentLayoutTable::IsLandscapeFrame(rect.width, rect.height);
-        int& next = landscape ? landscapeCursor : portraitCursor;
-        while (next < total && fill.pictures[next].landscape != landscape)
-            ++next;
-        SetElementPicture(*image, next < total ? &fill.pictures[next] : nullptr);
-        next = std::min(next + 1, total);
+        PutOnFrame(*image, rect, angle);
+        SetElementPicture(*image, shown[f] >= 0 ? &fill.pictures[shown[f]] : nullptr);
     }
     DeleteLeftOver(page, boxes.images);
     DeleteLeftOver(page, boxes.texts);
-    return std::max(landscapeCursor, portraitCursor);
+    return cursor + taken;
 }
 
 // The frame shows the largest part of the picture with its proportions,

@@ -57,9 +57,10 @@ TEST_F(BookFactoryTest, ChoosesTheRootAndAddsThePagesAProductStartsWith)
         {"wand-a3", "Grossschrift", "Spiralbindung", 12, "CalendarRoot", 1, -1, 12, 12},
         // A desk calendar has an upper and a lower page for each month.
         {"tisch-a5", "", "Spiralbindung", 12, "FacingCalendarRoot", 2, -1, 24, 24},
-        // A folding card has its four pages and then the pages asked for.
-        {"klappkarte-a6", "", "keine", 0, "HardcoverRoot", 0, -1, 4, 4},
-        {"klappkarte-a6", "", "keine", 1, "HardcoverRoot", 0, -1, 6, 6},
+        // A folding card has its four pages and then the pages asked for;
+        // folded across, its outside is the first and last page of the block.
+        {"klappkarte-a6", "", "keine", 0, "SoftcoverRoot", 2, -1, 4, 4},
+        {"klappkarte-a6", "", "keine", 1, "SoftcoverRoot", 2, -1, 6, 6},
         {"postkarte-a6", "", "keine", 0, "PostcardRoot", 2, -1, 0, 2},
         {"grusskarte-a6", "", "keine", 0, "PostcardRoot", 2, -1, 0, 2},
         {"flipchart-a5", "", "weiss", 0, "PostcardRoot", 2, -1, 0, 2},

@@ -69,7 +69,7 @@ TEST(TemplateParserTest, ReadsEveryFieldOfAnIndex)
     EXPECT_EQ(Describe(*map),
               "Package [urlaub] [Urlaub am Meer] [@BASE@/templates/urlaub] [1700000000] [remote] "
               "[Sand, Muscheln und Sonne f\xc3\xbcr Ihr Urlaubsbuch.]\n"
-              "  TemplateBook [urlaub.lv] [Urlaubsbuch] [urlaub.png] [8679] [7409ed9891cc22da9a7220372faa61d1] "
+              "  TemplateBook [urlaub.lv] [Urlaubsbuch] [urlaub.png] [8679] [e28cdf8606e4f8a7766ca5df6ff8c89b] "
               "[Ein Fotobuch mit 24 Seiten im Meeresblau] [urlaub]\n"
               "  Book [A4-hoch] [hard] [24] [@BASE@/web/urlaub.html]\n"
               "  TemplateBackground [sand.jpg] [Sand] [sand-vorschau.jpg] [3206] [df025bd23bcb0099cb5588635e5420ba] "

@@ -58,4 +58,63 @@ TEST(ContentLayoutTableTest, ListsLayoutsByTheirFrames)
     EXPECT_EQ(table.GetMax(), 0);
 }
 
+// A layout of picture frames for cover pages only (the demo's title page)
+// is no choice for an inner page: it is not listed and leaves min and max
+// alone; one with a frame set for left pages only is listed.
+TEST(ContentLayoutTableTest, LayoutsForCoverPagesOnlyAreNotListed)
+{
+    const auto cover = Layout("cover", {{600, 900}, {600, 900}, {600, 900}}, 1, PageRange::Cover);
+    const auto leftOnly = Layout("leftOnly", {{600, 900}}, 0, PageRange::ContentLeft);
+    ContentLayoutTable table;
+    table.Register(*cover);
+    table.Register(*leftOnly);
+    EXPECT_TRUE(table.Find(0, 3).empty());
+    EXPECT_EQ(table.Find(0, 1), ContentLayoutTable::Layouts{leftOnly.get()});
+    EXPECT_EQ(table.GetMin(), 1);
+    EXPECT_EQ(table.GetMax(), 1);
+    EXPECT_EQ(table.GetTitleLayout(), nullptr);
+}
+
+// The layouts of as many frames as the pictures ask that suit them best:
+// the exact composition when one serves the page, else those that put the
+// fewest pictures into a frame of the other orientation; frames beyond the
+// pictures may take either. Layouts without a frame set for the page's
+// range never count.
+TEST(ContentLayoutTableTest, NearestLayoutsCrossTheFewestPictures)
+{
+    const auto qq = Layout("qq", {{900, 600}, {900, 600}});
+    const auto qh = Layout("qh", {{900, 600}, {600, 900}});
+    const auto hhLeft = Layout("hhLeft", {{600, 900}, {600, 900}}, 0, PageRange::ContentLeft);
+    const auto qqq = Layout("qqq", {{900, 600}, {900, 600}, {900, 600}});
+    const auto hhh = Layout("hhh", {{600, 900}, {600, 900}, {600, 900}});
+    ContentLayoutTable table;
+    for (const auto* layout : {&qq, &qh, &hhLeft, &qqq, &hhh})
+        table.Register(**layout);
+    using L = ContentLayoutTable::Layouts;
+    const struct {
+        int frames, landscape, portrait, range;
+        L layouts;
+        int crossing;
+    } cases[] = {
+        {2, 2, 0, PageRange::Left, {qq.get()}, 0},
+        {2, 1, 1, PageRange::Right, {qh.get()}, 0},
+        {2, 0, 2, PageRange::Left, {hhLeft.get()}, 0},
+        // On a right page two portrait pictures find no layout of their own.
+        {2, 0, 2, PageRange::Right, {qh.get()}, 1},
+        {3, 2, 1, PageRange::Left, {qqq.get()}, 1},
+        {3, 1, 2, PageRange::Left, {hhh.get()}, 1},
+        // One picture left for three frames: either layout takes it.
+        {3, 1, 0, PageRange::Left, {qqq.get()}, 0},
+        {3, 0, 1, PageRange::Left, {hhh.get()}, 0},
+        {1, 1, 0, PageRange::Left, {}, 0},
+        {4, 4, 0, PageRange::Left, {}, 0},
+    };
+    for (const auto& c : cases) {
+        int crossing = -1;
+        EXPECT_EQ(table.FindNearest(c.frames, c.landscape, c.portrait, c.range, &crossing), c.layouts)
+            << c.frames << " frames for " << c.landscape << " + " << c.portrait << " on " << c.range;
+        EXPECT_EQ(crossing, c.crossing) << c.frames << " frames for " << c.landscape << " + " << c.portrait;
+    }
+}
+
 } // namespace

@@ -2,8 +2,9 @@
 // 2000 × 1500 at maxScaling 2, content layouts of one to four landscape
 // (900 × 600) and portrait (600 × 900) frames and a title layout, the
 // separate cover "hard" (cover pages 2100 × 1600, a spine with a text frame)
-// and "heft" (cover pages inside the page block). The pictures are files the
-// test writes, loaded through the page's own preload run.
+// and "heft" (cover pages inside the page block); and on the demo tenant's
+// photo books with its own layouts and price list. The pictures are files
+// the test writes, loaded through the page's own preload run.
 #include "wizard/ContentSelectDialog.h"
 
 #include "book/Book.h"
@@ -18,12 +19,16 @@
 #include "catalogue/Cover.h"
 #include "catalogue/PageLayout.h"
 #include "catalogue/PageLayoutMap.h"
+#include "catalogue/PriceListFile.h"
 #include "catalogue/SpineVariant.h"
 #include "catalogue/TemplateManager.h"
+#include "catalogue/UserPrefsFile.h"
 #include "controls/LargeCustomButton.h"
 #include "controls/pickers/ImageListBox.h"
 #include "dialogs/MainDialog.h"
 #include "foundation/Numbers.h"
+#include "render/AGGContext.h"
+#include "render/BuiltinObjects.h"
 #include "render/ImageHandlers.h"
 #include "render/PreshrinkImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
@@ -31,12 +36,16 @@
 
 #include "../book/StubApplicationShell.h"
 #include "../dialogs/DialogDriving.h"
+#include "../render/AGGTestSupport.h"
 #include "AutoFillProducts.h"
 #include "PageCountPrices.h"
+#include "support/DemoBookFactory.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
+#include "support/TestPaths.h"
 #include "support/windows/BoxAnswers.h"
 #include "support/windows/DialogAnswers.h"
+#include "support/windows/PaintedPicture.h"
 #include "support/WaitForEvents.h"
 #include "support/windows/StyledFrameTest.h"
 
@@ -45,12 +54,14 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 using namespace autofill;
@@ -75,6 +86,8 @@ protected:
     {
         StyledFrameTest::SetUp();
         InstallImageHandlers();
+        // The turns that stand camera pictures upright, as start-up registers them.
+        RegisterBuiltinObjects();
         SeedRandomNumber(49);
     }
 
@@ -98,14 +111,32 @@ protected:
     // cover in a catalogue of the content layouts.
     ContentSelectDialog& Open(const wxString& cover, PageLayoutMap* layouts = MakeAllLayouts(), bool automatic = true)
     {
+        return OpenOn(std::make_unique<BookFactory>(1, "", "", layouts, &m_pictures), &m_prices, "buch", cover,
+                      automatic);
+    }
+
+    // The same for a demo photo book, with the demo tenant's layouts and
+    // price list.
+    ContentSelectDialog& OpenDemo(const wxString& layout, const wxString& cover)
+    {
+        if (!m_demoPrices.GetPriceModel()) {
+            m_prefsFile.Load();
+            EXPECT_TRUE(m_demoPrices.Load());
+        }
+        return OpenOn(MakeDemoBookFactory(&m_pictures), m_demoPrices.GetPriceModel(), layout, cover, true);
+    }
+
+    ContentSelectDialog& OpenOn(std::unique_ptr<BookFactory> factory, const PriceModel* prices, const wxString& layout,
+                                const wxString& cover, bool automatic)
+    {
         Close();
         // The old shell goes first: it puts back the shell it found.
         m_shell.reset();
-        m_factory = std::make_unique<BookFactory>(1, "", "", layouts, &m_pictures);
+        m_factory = std::move(factory);
         m_shell = std::make_unique<StubApplicationShell>(m_factory.get());
         m_shell->pictures = &m_pictures;
-        m_shell->prices = &m_prices;
-        m_request.SetPageLayout("buch");
+        m_shell->prices = prices;
+        m_request.SetPageLayout(layout);
         m_request.SetCover(cover);
         m_request.SetPageCountFromPictures(automatic);
         m_request.CreateDocument();
@@ -208,30 +239,43 @@ protected:
 
     Book& Document() { return *m_request.GetDocument(); }
 
-    // The pictures of each page of the inner spreads, in their box order;
-    // boxes without a picture as "-".
-    std::vector<std::vector<wxString>> PagePictures()
+    // The picture boxes of each page of the inner spreads, in their order.
+    std::vector<std::vector<ImageElement*>> InnerPageBoxes()
     {
-        std::vector<std::vector<wxString>> pages;
+        std::vector<std::vector<ImageElement*>> pages;
         BookRoot& root = Document().GetRoot();
         for (unsigned s = 0; s < root.GetSpreadCount(); ++s) {
             FacingPages& spread = *root.GetSpread(s);
             const wxPoint second = spread.GetSecondPageOffset();
-            std::vector<wxString> left;
-            std::vector<wxString> right;
+            std::vector<ImageElement*> left;
+            std::vector<ImageElement*> right;
             ElementContainer& page = *spread.GetFirstPage();
             const bool two = spread.GetLeftPage() && spread.GetRightPage();
             for (size_t i = 0; i < page.GetElementCount(); ++i) {
                 auto* image = dynamic_cast<ImageElement*>(page.GetElement(i));
                 if (!image)
                     continue;
-                const wxString name = PictureName(image->GetImageHolder());
                 const int centre = image->GetRect().x + image->GetRect().width / 2;
-                (two && centre >= second.x ? right : left).push_back(name.empty() ? wxString("-") : name);
+                (two && centre >= second.x ? right : left).push_back(image);
             }
             pages.push_back(left);
             if (two)
                 pages.push_back(right);
+        }
+        return pages;
+    }
+
+    // The pictures of each page of the inner spreads, in their box order;
+    // boxes without a picture as "-".
+    std::vector<std::vector<wxString>> PagePictures()
+    {
+        std::vector<std::vector<wxString>> pages;
+        for (const std::vector<ImageElement*>& boxes : InnerPageBoxes()) {
+            pages.emplace_back();
+            for (const ImageElement* image : boxes) {
+                const wxString name = PictureName(image->GetImageHolder());
+                pages.back().push_back(name.empty() ? wxString("-") : name);
+            }
         }
         return pages;
     }
@@ -245,7 +289,36 @@ protected:
     ContentSelectDialog* m_page = nullptr;
     TempDir m_folder;
     TempDir m_originals;
+    TempDir m_user;
+    UserPrefsFile m_prefsFile{m_user.Path("lorvanta.xml")};
+    PriceListFile m_demoPrices{SourcePath("data/demo/prices/lorvanta-prices.xml"), &m_prefsFile};
 };
+
+// A camera picture as the user sees it: its quarters red, green (top),
+// blue and yellow (bottom), so that its top-left corner tells whether it
+// stands upright.
+const wxColour kQuarters[] = {{220, 30, 30}, {30, 180, 30}, {30, 30, 220}, {230, 210, 30}};
+
+wxImage QuarteredPicture(const wxSize& shown)
+{
+    wxImage picture(shown);
+    const int w = shown.x / 2;
+    const int h = shown.y / 2;
+    const wxRect quarters[] = {{0, 0, w, h}, {w, 0, shown.x - w, h}, {0, h, w, shown.y - h},
+                               {w, h, shown.x - w, shown.y - h}};
+    for (int q = 0; q < 4; ++q)
+        picture.SetRGB(quarters[q], kQuarters[q].Red(), kQuarters[q].Green(), kQuarters[q].Blue());
+    return picture;
+}
+
+// Which quarter's colour a pixel shows; -1 for none.
+int QuarterOf(const wxColour& colour)
+{
+    for (int q = 0; q < 4; ++q)
+        if (ColoursMatch(colour, kQuarters[q], 60))
+            return q;
+    return -1;
+}
 
 // Without automatic filling the page ends the wizard with 1 on entry and
 // leaves the document as the first page made it.
@@ -627,6 +700,128 @@ TEST_F(ContentSelectDialogGuiTest, FolderWithoutPicturesAddsNothing)
     EXPECT_TRUE(ListedNames().empty());
     EXPECT_EQ(m_page->FindWindow(ContentSelectDialog::ID_PICTURE_COUNT)->GetLabel(), "Bilder: 0");
     EXPECT_TRUE(ShownCounts().empty());
+}
+
+// A picture that no layout fits takes the nearest one, cropped to its
+// frame, and the next page goes on after it: with portrait frames only,
+// landscape pictures fill them from their left edge, and every picture
+// lands on a page of its own, in order.
+TEST_F(ContentSelectDialogGuiTest, PictureNoLayoutFitsTakesTheNearestOne)
+{
+    const wxSize sizes[] = {kLandscapePicture, kPortraitPicture, kLandscapePicture, kPortraitPicture};
+    for (int i = 0; i < 4; ++i)
+        Picture(wxString::Format("%d.jpg", i + 1), sizes[i]);
+    m_prices.SetCounts({4});
+    Open("hard", MakeLayouts({"h"}));
+    Load(m_folder);
+    SetTitle("Urlaub");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(PagePictures(), (std::vector<std::vector<wxString>>{{"1.jpg"}, {"2.jpg"}, {"3.jpg"}, {"4.jpg"}}));
+    const std::vector<std::vector<ImageElement*>> boxes = InnerPageBoxes();
+    ASSERT_FALSE(boxes.empty() || boxes[0].empty());
+    EXPECT_EQ(boxes[0][0]->GetImageHolder().GetSourceRectFor(kPortraitFrame, kLandscapePicture),
+              wxRect(0, 0, 533, 800));
+}
+
+// Eight landscape pictures on four pages of two frames, with no layout of
+// two landscape frames: a page that took one picture would leave more than
+// the pages after it hold, so each page takes two, one of them cropped
+// into the portrait frame, and none is left out.
+TEST_F(ContentSelectDialogGuiTest, EveryPictureLandsWhenNoPageCanLeaveOneToTheNext)
+{
+    Pictures("bild", 8, kLandscapePicture);
+    m_prices.SetCounts({4});
+    Open("hard", MakeLayouts({"q", "h", "qh"}));
+    Load(m_folder);
+    SetTitle("Urlaub");
+    ASSERT_TRUE(Leave());
+    EXPECT_EQ(PagePictures(), (std::vector<std::vector<wxString>>{{"bild00.jpg", "bild01.jpg"},
+                                                                   {"bild02.jpg", "bild03.jpg"},
+                                                                   {"bild04.jpg", "bild05.jpg"},
+                                                                   {"bild06.jpg", "bild07.jpg"}}));
+}
+
+// Every demo photo book filled from a folder of 40 camera pictures in
+// landscape and portrait, some of them turned by their orientation tag:
+// the page selected at first is taken, every picture stands on exactly one
+// inner page, the pages in the pictures' order, every picture box shows a
+// picture in a frame of the picture's own shape, and each shows it upright
+// (its top-left corner red, its bottom-right one yellow).
+TEST_F(ContentSelectDialogGuiTest, DemoPhotoBooksPlaceEveryPictureUpright)
+{
+    // The stored picture and its tag for each shown shape; a tagged file
+    // holds the picture turned back, as a turned camera writes it.
+    const wxSize landscape(2700, 1800);
+    const wxSize portrait(1800, 2700);
+    const struct {
+        const char* name;
+        wxSize shown;
+        int orientation;
+    } kinds[] = {{"quer", landscape, 1}, {"hoch", portrait, 1},  {"gedreht6", portrait, 6},
+                 {"kopf", landscape, 3}, {"gedreht8", portrait, 8}, {"hoch6", landscape, 6}};
+    for (const auto& kind : kinds) {
+        wxImage stored = QuarteredPicture(kind.shown);
+        if (kind.orientation == 3)
+            stored = stored.Rotate180();
+        else if (kind.orientation == 6)
+            stored = stored.Rotate90(false);
+        else if (kind.orientation == 8)
+            stored = stored.Rotate90(true);
+        const wxString path = m_originals.Path(wxString(kind.name) + ".jpg");
+        ASSERT_TRUE(PictureFixtures::SaveJpeg(stored, path, 80));
+        if (kind.orientation != 1) {
+            ASSERT_EQ(PictureFixtures::Run({"exiftool", "-q", "-n", "-overwrite_original",
+                                            wxString::Format("-Orientation=%d", kind.orientation), path}),
+                      0);
+        }
+    }
+    // Runs of either shape, and single ones between them.
+    const char pattern[] = "0012345013342250011423450321154302144053";
+    const int count = static_cast<int>(sizeof(pattern) - 1);
+    for (int i = 0; i < count; ++i) {
+        const wxString original = m_originals.Path(wxString(kinds[pattern[i] - '0'].name) + ".jpg");
+        ASSERT_TRUE(wxCopyFile(original, m_folder.Path(wxString::Format("bild%02d.jpg", i))));
+    }
+
+    const struct {
+        const char* layout;
+        const char* cover;
+    } books[] = {{"A4-hoch", "hard"}, {"A4-hoch", "layflat"}, {"A4-hoch", "heft"},
+                 {"quadrat-30", "hard"}, {"quadrat-30", "soft"}};
+    for (const auto& book : books) {
+        SCOPED_TRACE(std::string(book.layout) + " " + book.cover);
+        OpenDemo(book.layout, book.cover);
+        EXPECT_TRUE(Load(m_folder).empty());
+        ASSERT_EQ(m_page->GetPictureList()->GetItemCount(), static_cast<size_t>(count));
+        SetTitle(Utf8("Sommer & Meer"));
+        ASSERT_TRUE(Leave()) << "a page count is selected";
+        std::vector<int> placed;
+        for (const std::vector<ImageElement*>& page : InnerPageBoxes()) {
+            std::vector<int> onPage;
+            for (const ImageElement* box : page) {
+                const wxString name = PictureName(box->GetImageHolder());
+                ASSERT_FALSE(name.empty()) << "a picture box without a picture";
+                const int index = wxAtoi(name.Mid(4, 2));
+                onPage.push_back(index);
+                const wxSize shown = kinds[pattern[index] - '0'].shown;
+                EXPECT_EQ(box->GetSize().x > box->GetSize().y, shown.x > shown.y)
+                    << name << " in a frame of its own shape";
+                const wxSize size(60, std::max(1, 60 * box->GetSize().y / box->GetSize().x));
+                wxImage drawn = Canvas(size.x, size.y);
+                {
+                    AGGContext context(&drawn, wxRect(size));
+                    box->GetImageHolder().Draw(context, wxRect(size));
+                }
+                EXPECT_EQ(QuarterOf(PixelAt(drawn, size.x / 10, size.y / 10)), 0) << name << " top left";
+                EXPECT_EQ(QuarterOf(PixelAt(drawn, size.x * 9 / 10, size.y * 9 / 10)), 3) << name << " bottom right";
+            }
+            std::sort(onPage.begin(), onPage.end());
+            placed.insert(placed.end(), onPage.begin(), onPage.end());
+        }
+        std::vector<int> all(count);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(placed, all) << "each picture on one page, the pages in order";
+    }
 }
 
 } // namespace

@@ -231,9 +231,9 @@ TEST_F(WorkModeRecipeGuiTest, ComposesTheViewsOfEveryProduct)
          "EditSingle PhysicalNavigation/0: h:SinglePageNumberLegend selection]"},
         {"klappkarte-a6", "keine", 0, "",
          "MetaFacing stacked owning [Readonly CoverNavigation/1: h:FacingCoverLegend | "
-         "Readonly FacingNavigation/3: h:FacingInnerLegend]",
+         "Readonly FacingNavigation/1: h:FacingInnerLegend]",
          "MetaEditor not-owning [EditLayout CoverNavigation/1: h:FacingCoverLegend+reg selection | "
-         "EditLayout FacingNavigation/3: h:FacingInnerLegend selection]"},
+         "EditLayout FacingNavigation/1: h:FacingInnerLegend selection]"},
         {"klappkarte-hoch", "senkrecht", 0, "",
          "MetaFacing side-by-side owning [Readonly CoverNavigation/1: v:FacingCoverLegend | "
          "Readonly FacingNavigation/1: v:FacingInnerLegend]",

@@ -163,7 +163,7 @@ TEST_F(QuantitySetupPagesGuiTest, LeavingStoresTheQuantityAsCopyCount)
         {"postcard", [this] { return MakeCardPage(); }, {"Postkarte", "Postkarte quadratisch"}, "25 Stück (EUR 24,90)",
          "postkarte-quadrat", "keine", "PostcardRoot", 25},
         {"folding card", [this] { return MakeCardPage(ProductType::Foldingcard); }, {kFoldingCard},
-         "50 Stück (EUR 69,90)", "klappkarte-a6", "keine", "HardcoverRoot", 50},
+         "50 Stück (EUR 69,90)", "klappkarte-a6", "keine", "SoftcoverRoot", 50},
         {"flipchart", [this] { return MakeFlipchartPage(); }, {"Flipchart A5", kBlack}, "5 Stück (EUR 89,90)",
          "flipchart-a5", "schwarz", "PostcardRoot", 5},
     };
