@@ -17,6 +17,7 @@
 #include "controls/pickers/GroupedLayoutSelectBox.h"
 #include "controls/pickers/ImageSelectBox.h"
 #include "controls/pickers/TemplateObjectSelectBox.h"
+#include "editor/views/BookView.h"
 #include "order/RunOrderWizard.h"
 #include "wizard/CreateStartPage.h"
 
@@ -432,10 +433,18 @@ void MainWindow::BindEvents()
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainWindow::OnPageChanged, this, ID_WORK_NOTEBOOK);
     Bind(wxEVT_TIMER, &MainWindow::OnSaveReminderTimer, this, ID_SAVE_REMINDER);
     Bind(wxEVT_CHAR_HOOK, &MainWindow::OnCharHook, this);
+    Bind(wxEVT_IDLE, &MainWindow::OnIdle, this);
 }
 
 void MainWindow::OnCharHook(wxKeyEvent& event)
 {
+    // The keys of a window of its own, such as the preview, travel up to
+    // this window as its parent: they are that window's.
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (source && wxGetTopLevelParent(source) != this) {
+        event.Skip();
+        return;
+    }
     const int flags = event.GetModifiers() == wxMOD_CONTROL ? wxACCEL_CTRL
                       : event.HasAnyModifiers()             ? -1
                                                             : wxACCEL_NORMAL;
@@ -453,6 +462,27 @@ void MainWindow::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+// The toolkit gives the keys only to the window that has the focus: when it
+// went nowhere (its window was hidden, as a picker page is when another tab
+// is chosen, or the whole window was disabled, as while the preview is
+// open), the window's keys would do nothing. While the window is the active
+// one, the focus then goes to the canvas of the view shown, or to the window.
+void MainWindow::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!IsActive() || !IsEnabled())
+        return;
+    // A hidden window may still count as focused, though it takes no keys.
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus->IsShownOnScreen() && focus->IsEnabled())
+        return;
+    wxWindow* canvas = m_currentView ? m_currentView->GetHost() : nullptr;
+    if (canvas && canvas->IsShownOnScreen())
+        canvas->SetFocus();
+    else
+        SetFocus();
 }
 
 wxString MainWindow::AppName()

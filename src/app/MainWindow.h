@@ -181,8 +181,11 @@ private:
 
     // The keys the accelerator table cannot take: those a focused text
     // field keeps for its text (Ctrl+A/C/V/X, Home, End, Page Up, Page Down),
-    // which act on the designer everywhere else.
+    // which act on the designer everywhere else in this window; keys typed
+    // into another top-level window (the preview) are left to it.
     void OnCharHook(wxKeyEvent& event);
+    // Gives the focus back to the window when it went nowhere.
+    void OnIdle(wxIdleEvent& event);
 
     // Commands.
     // The document manager's command with the id (save, open, new, close).

@@ -201,6 +201,16 @@ protected:
         return Open(Write(wxString(layout) + ".lv", layout, cover, pages, package));
     }
 
+    // The demo photo book opened in the window, which is shown where the
+    // tests that type real keys place it.
+    BookDocument* OpenShownDemoBook()
+    {
+        BookDocument* document = OpenDemo("A4-hoch", "hard", 24);
+        m_window->SetSize(wxRect(320, 160, 900, 700));
+        m_window->Show();
+        return document;
+    }
+
     // A start request as start-up or the desktop posts it, with path or none.
     void PostStartRequest(const wxString& path = wxString())
     {

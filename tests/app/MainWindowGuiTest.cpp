@@ -3,6 +3,7 @@
 // unit keys, ordering, the start requests and the document commands, the
 // title after a save, and every page of every product within the designer.
 #include "MainWindowFixture.h"
+#include "PreviewPagingKeys.h"
 
 #include "app/ImprintDialog.h"
 #include "app/panels/PageBrowser.h"
@@ -10,7 +11,10 @@
 
 #include "book/Book.h"
 #include "book/BookRoot.h"
+#include "book/containers/BookPage.h"
 #include "book/decorators/RenderableDecorator.h"
+#include "book/nodes/PageKind.h"
+#include "book/spreads/FacingPages.h"
 #include "catalogue/TemplateManager.h"
 #include "controls/CustomNotebook.h"
 #include "controls/pickers/BackgroundSelectBox.h"
@@ -19,6 +23,9 @@
 #include "controls/pickers/ImageSelectBox.h"
 #include "controls/pickers/TemplateObjectSelectBox.h"
 #include "editor/decorators/EditorDecoratorStack.h"
+#include "editor/legends/LegendDecorator.h"
+#include "editor/legends/LegendStrategy.h"
+#include "editor/navigation/NavigationStrategy.h"
 #include "editor/views/BookView.h"
 #include "editor/views/EditorView.h"
 #include "editor/views/MetaEditorView.h"
@@ -28,16 +35,17 @@
 #include "workmodes/WorkMode.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/panel.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,6 +299,45 @@ TEST_F(MainWindowTest, EveryPageOfEveryDemoProductLiesWithinTheDesignersArea)
             }
         }
     }
+
+// The demo folding card in the page designer: "zur Außenseite" shows the
+// back and the front side by side, the back with the barcode on the left
+// under "Rückseite"; "zur Innenseite" the two inner pages. Nothing follows
+// the inside, and the four pages shown are the four the card is priced by.
+TEST_F(MainWindowTest, FoldingCardShowsItsOutsideAndItsInsideTwoPagesEach)
+{
+    BookDocument* document = OpenDemo("klappkarte-a6", "keine", 0);
+    ASSERT_TRUE(document);
+    PageNavigator* navigator = m_window->GetPageDesigner()->GetNavigator();
+    auto* designer = wxDynamicCast(m_window->GetPageDesignerView(), MetaEditorView);
+    ASSERT_TRUE(navigator);
+    ASSERT_TRUE(designer);
+    std::set<const BookPage*> shown;
+    for (const int button : {LimitedNavigator::kOutsideId, LimitedNavigator::kInsideId}) {
+        SCOPED_TRACE(button);
+        wxWindow* shownButton = navigator->FindWindow(button);
+        ASSERT_TRUE(shownButton && shownButton->IsShown());
+        wxCommandEvent press(wxEVT_BUTTON, button);
+        press.SetEventObject(shownButton);
+        shownButton->ProcessWindowEvent(press);
+        HandlePendingEvents();
+        auto* part = wxDynamicCast(designer->GetActiveView(), EditorView);
+        ASSERT_TRUE(part);
+        auto* spread = dynamic_cast<FacingPages*>(part->GetNavigationStrategy()->GetCurrentUnitNode());
+        ASSERT_TRUE(spread);
+        ASSERT_TRUE(spread->GetLeftPage());
+        ASSERT_TRUE(spread->GetRightPage());
+        shown.insert(spread->GetLeftPage());
+        shown.insert(spread->GetRightPage());
+        if (button != LimitedNavigator::kOutsideId)
+            continue;
+        EXPECT_EQ(spread->GetLeftPage()->GetPageKind(), kLastPage) << "the page with the barcode";
+        ASSERT_TRUE(part->GetDecoratorStack()->GetLegend());
+        EXPECT_EQ(part->GetDecoratorStack()->GetLegend()->GetStrategy().GetLeftText(), wxString::FromUTF8("Rückseite"));
+    }
+    EXPECT_EQ(designer->GetUnitCount(), 2u);
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(document->GetBook()->GetRoot().GetProductPageCount(), 4u);
 }
 
 TEST_F(MainWindowTest, ABookFromATemplatePackageShowsThePackageUnderDownloads)
@@ -541,12 +588,10 @@ TEST_F(MainWindowTest, HiddenPagesAreMadeWhenFirstShownAndTakeOnTheOpenBook)
 // field keeps them for its text, and elsewhere they page the designer.
 TEST_F(MainWindowTest, RealPointerAndKeysActOnAFocusedTextFieldAndOnTheDesignerElsewhere)
 {
-    BookDocument* document = OpenDemo("A4-hoch", "hard", 24);
+    BookDocument* document = OpenShownDemoBook();
     ASSERT_TRUE(document);
     BookView* designer = m_window->GetPageDesignerView();
     ASSERT_TRUE(designer);
-    m_window->SetSize(wxRect(320, 160, 900, 700));
-    m_window->Show();
     // A page field as the navigator has one.
     auto* field = new wxTextCtrl(m_window, wxID_ANY, "12", wxPoint(400, 8), wxSize(80, -1));
     designer->SetCurrentUnit(3);
@@ -578,6 +623,58 @@ TEST_F(MainWindowTest, RealPointerAndKeysActOnAFocusedTextFieldAndOnTheDesignerE
     EXPECT_TRUE(WaitForEvents([&]() { return designer->GetCurrentUnit() == designer->GetUnitCount() - 1; }, 5000));
     ASSERT_TRUE(PressRealKey(elsewhere, WXK_HOME));
     EXPECT_TRUE(WaitForEvents([&]() { return designer->GetCurrentUnit() == 0; }, 5000));
+}
+
+// The preview over the real main window pages with its own keys, and the
+// page designer behind it stays where it was. Closing the preview leaves
+// the focus nowhere in the main window, which was disabled meanwhile; its
+// keys still act: Ctrl+S, typed wherever the focus now is, saves.
+TEST_F(MainWindowTest, RealPointerPreviewPagesWithItsKeysAndTheWindowKeepsItsOwn)
+{
+    BookDocument* document = OpenShownDemoBook();
+    ASSERT_TRUE(document);
+    BookView* designer = m_window->GetPageDesignerView();
+    ASSERT_TRUE(designer);
+    designer->SetCurrentUnit(3);
+    ChooseItem(m_window->GetViewMenu(), MainWindow::ID_PREVIEW);
+    PreviewDialog* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* shown = wxDynamicCast(window, PreviewDialog))
+            preview = shown;
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->GetParent(), m_window);
+    ExpectPagingKeysMoveThePreview(*preview, [designer] {
+        HandlePendingEvents();
+        EXPECT_EQ(designer->GetCurrentUnit(), 3u) << "the designer stays";
+    });
+    preview->Close();
+    ASSERT_TRUE(WaitForEvents([preview] { return !wxTopLevelWindows.Find(preview); }, 5000));
+    EXPECT_TRUE(m_window->IsEnabled());
+
+    document->Modify(true);
+    ASSERT_TRUE(PressRealKeyWhereTheFocusIs(m_window, 's', wxMOD_CONTROL));
+    EXPECT_TRUE(WaitForEvents([document] { return !document->IsModified(); }, 10000)) << "Ctrl+S saved";
+}
+
+// A picker page that held the focus goes out of sight when another picker
+// tab is chosen, and takes the focus with it; the main window's keys still
+// act: Ctrl+O asks for the file to open.
+TEST_F(MainWindowTest, RealPointerKeysActAfterThePickerWithTheFocusWentOutOfSight)
+{
+    ASSERT_TRUE(OpenShownDemoBook());
+    ImageListBox* pictures = m_window->GetImagePicker(0)->GetList();
+    ASSERT_TRUE(WaitForEvents([pictures] { return pictures->IsShownOnScreen(); }, 5000));
+    pictures->SetFocus();
+    HandlePendingEvents();
+    m_window->GetPickerNotebook()->SetSelection(MainWindow::kLayoutsPage);
+    HandlePendingEvents();
+    EXPECT_FALSE(pictures->IsShownOnScreen());
+
+    BoxAnswers dialogs;
+    dialogs.Answer(wxID_CANCEL);
+    ASSERT_TRUE(PressRealKeyWhereTheFocusIs(m_window, 'o', wxMOD_CONTROL));
+    EXPECT_TRUE(WaitForEvents([&dialogs] { return dialogs.fileQuestions.size() == 1; }, 5000))
+        << "the file dialog of Ctrl+O";
 }
 
 // The about command (Ctrl+I, "Über %s") shows the imprint with the system

@@ -2,6 +2,7 @@
 // its parent disabled, the paging commands and keys move through the units,
 // and both ways of closing enable the parent, report the unit shown last
 // and take the preview view away.
+#include "PreviewPagingKeys.h"
 #include "panels/BrowserFixture.h"
 
 #include "app/PreviewDialog.h"
@@ -95,17 +96,7 @@ TEST_F(PreviewDialogGuiTest, TheKeysPageThroughTheUnits)
 {
     BookDocument& document = OpenHeld("A4-hoch", "hard", 24);
     PreviewDialog* preview = Open(document, 3);
-    BookView* view = preview->GetView();
-    wxWindow* canvas = preview->GetBrowser()->GetCanvas();
-    const size_t last = view->GetUnitCount() - 1;
-    const struct {
-        int key;
-        size_t to;
-    } keys[] = {{WXK_PAGEDOWN, 4}, {WXK_PAGEUP, 3}, {WXK_END, last}, {WXK_HOME, 0}};
-    for (const auto& k : keys) {
-        ASSERT_TRUE(PressRealKey(canvas, k.key));
-        EXPECT_TRUE(WaitForEvents([&] { return view->GetCurrentUnit() == k.to; }, 5000)) << "key " << k.key;
-    }
+    ExpectPagingKeysMoveThePreview(*preview);
     preview->Close();
     EXPECT_TRUE(Gone(preview));
 }

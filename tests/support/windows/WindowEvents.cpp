@@ -64,7 +64,8 @@ void SendCaptureLost(wxWindow* window)
     HandlePendingEvents();
 }
 
-bool PressRealKey(wxWindow* window, int keyCode, int modifiers)
+namespace {
+bool TypeRealKey(wxWindow* window, int keyCode, int modifiers, bool focus)
 {
     if (!WaitForEvents([window] { return window->IsShownOnScreen(); }, 5000))
         return false;
@@ -72,10 +73,21 @@ bool PressRealKey(wxWindow* window, int keyCode, int modifiers)
     wxUIActionSimulator simulator;
     simulator.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
     wxGetTopLevelParent(window)->Raise();
-    if (wxWindow::FindFocus() != window)
+    if (focus && wxWindow::FindFocus() != window)
         window->SetFocus();
     wxYield();
     return simulator.Char(keyCode, modifiers);
+}
+}
+
+bool PressRealKey(wxWindow* window, int keyCode, int modifiers)
+{
+    return TypeRealKey(window, keyCode, modifiers, true);
+}
+
+bool PressRealKeyWhereTheFocusIs(wxWindow* topLevel, int keyCode, int modifiers)
+{
+    return TypeRealKey(topLevel, keyCode, modifiers, false);
 }
 
 void HandlePendingEvents()

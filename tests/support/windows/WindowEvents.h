@@ -31,5 +31,9 @@ void SendCaptureLost(wxWindow* window);
 // it already has the focus, and types keyCode with the modifiers (wxMOD_*). False when the window never
 // came on screen.
 bool PressRealKey(wxWindow* window, int keyCode, int modifiers = wxMOD_NONE);
+// The same into a top-level window as the user left it: the pointer goes
+// over it and it is raised, but its focus is not moved, so the key goes
+// wherever the focus stands inside it (or nowhere).
+bool PressRealKeyWhereTheFocusIs(wxWindow* topLevel, int keyCode, int modifiers = wxMOD_NONE);
 // Handles every event queued so far.
 void HandlePendingEvents();
