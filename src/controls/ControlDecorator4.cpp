@@ -30,7 +30,7 @@ void ControlDecorator4::AttachControl(wxWindow* control)
 void ControlDecorator4::SetLabel(const wxString& label)
 {
     ControlDecorator::SetLabel(label);
-    m_caption->SetLabel(label);
+    m_caption->SetLabelText(label);
 }
 
 bool ControlDecorator4::SetForegroundColour(const wxColour& colour)

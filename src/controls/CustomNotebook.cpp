@@ -127,7 +127,7 @@ bool CustomNotebook::SendPageEvent(wxEventType type, int selection, int oldSelec
 void CustomNotebook::SetLabel(const wxString& label)
 {
     if (!m_caption) {
-        m_caption = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        m_caption = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
         wxFont font = m_caption->GetFont();
         font.SetFractionalPointSize(font.GetFractionalPointSize() * 12 / 10);
         font.SetWeight(wxFONTWEIGHT_BOLD);
@@ -136,7 +136,7 @@ void CustomNotebook::SetLabel(const wxString& label)
         m_tabSizer->Add(m_caption, 0);
         m_caption->Show(m_tabsShown);
     }
-    m_caption->SetLabel(label);
+    m_caption->SetLabelText(label);
     m_tabSizer->Layout();
 }
 

@@ -4,7 +4,7 @@ wxIMPLEMENT_CLASS(CustomText, wxStaticText);
 
 CustomText::CustomText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
                        const wxSize& size, long flags, const wxString& name)
-    : wxStaticText(parent, id, label, position, size, flags, name)
+    : wxStaticText(parent, id, EscapeMnemonics(label), position, size, flags, name)
 {
     if (!parent)
         return;

@@ -1,5 +1,7 @@
 // A static text that takes its parent's font and colours, so that labels on
-// pages and in dialogs read like the text around them.
+// pages and in dialogs read like the text around them. Its label is shown as
+// it is written: an "&" (in a file name or a tenant's text) is no mnemonic;
+// later labels are given with SetLabelText.
 #pragma once
 
 #include <wx/stattext.h>

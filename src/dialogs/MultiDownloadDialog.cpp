@@ -112,7 +112,7 @@ void MultiDownloadDialog::OnProgress(wxCommandEvent& event)
     if (!m_current)
         return;
     SetGauge(m_bytesDone + MulDivRound(event.GetInt(), static_cast<double>(m_current->GetSize()), kScale));
-    m_label->SetLabel(m_current->GetDisplayName());
+    m_label->SetLabelText(m_current->GetDisplayName());
 }
 
 void MultiDownloadDialog::OnFinished(wxCommandEvent& event)

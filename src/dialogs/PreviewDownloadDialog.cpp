@@ -53,7 +53,7 @@ void PreviewDownloadDialog::OnNext(wxCommandEvent&)
         Advance();
         return;
     }
-    m_label->SetLabel(m_current->GetDisplayName());
+    m_label->SetLabelText(m_current->GetDisplayName());
     URL url(package->GetBaseURL());
     url.SetPath(url.GetPath() + "/" + m_current->GetPreviewImage());
     m_transfer.reset(CreateFileDownload(url, wxString(), wxString()));

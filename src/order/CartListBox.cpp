@@ -113,9 +113,9 @@ void CartListBox::MakeRow(const GuiStyle* guiStyle, size_t index)
                                     wxCB_DROPDOWN | wxCB_READONLY, wxDefaultValidator, "CustomComboBox");
     KeepReadable(row.spin);
     KeepReadable(row.copies);
-    row.name = new CustomText(this, base + kNameOffset, kNoAmount);
+    row.name = MakeYieldingText(base + kNameOffset, kNoAmount);
     row.name->SetFont(GetFont().Bold());
-    row.description = new CustomText(this, base + kDescriptionOffset, kNoAmount);
+    row.description = MakeYieldingText(base + kDescriptionOffset, kNoAmount);
     row.price = new CustomText(this, base + kPriceOffset, kNoAmount);
     wxWindow* remove = guiStyle->CreateButton(this, base + kRemoveOffset, "Entf.");
 
@@ -166,7 +166,7 @@ void CartListBox::Rebuild()
     const size_t count = ShowProductRows(m_basket.GetProductCount());
     for (size_t i = 0; i < count; ++i)
         FillRow(i, m_basket.GetProduct(i));
-    m_subtotal->SetLabel(m_basket.ArePricesValid()
+    m_subtotal->SetLabelText(m_basket.ArePricesValid()
                              ? FormatMoney(Money(m_basket.GetGoodsTotal(), m_basket.GetCurrency()))
                              : kNoAmount);
     Footer().Layout();
@@ -179,10 +179,10 @@ void CartListBox::FillRow(size_t index, const ProductEntry& entry)
     const RowControls& row = m_controls[index];
     const Book& document = entry.GetDocument();
     FillQuantity(index, entry);
-    row.name->SetLabel(wxFileName(entry.GetFilePath()).GetName());
-    row.description->SetLabel(entry.GetWorkMode() ? entry.GetWorkMode()->GetDescription(document) : wxString());
+    row.name->SetLabelText(wxFileName(entry.GetFilePath()).GetName());
+    row.description->SetLabelText(entry.GetWorkMode() ? entry.GetWorkMode()->GetDescription(document) : wxString());
     const ItemPrice* price = entry.GetItemPrice();
-    row.price->SetLabel(price && price->GetPrice().GetAmount() >= 0 ? FormatMoney(price->GetPrice()) : kNoAmount);
+    row.price->SetLabelText(price && price->GetPrice().GetAmount() >= 0 ? FormatMoney(price->GetPrice()) : kNoAmount);
     FillOptions(index, entry);
 }
 
@@ -231,7 +231,7 @@ void CartListBox::ShowOption(size_t index, size_t box, const UserOption& option,
     const OptionBox& controls = m_controls[index].options[box];
     const UserOptionValue& first = *option.GetValues().front();
     const bool firstIsNo = first.GetText() == "Nein";
-    controls.label->SetLabel(option.GetDisplayName());
+    controls.label->SetLabelText(option.GetDisplayName());
     controls.box->SetClientObject(new OptionRecord(option.GetName(), first.GetName(), firstIsNo));
     controls.box->SetValue((entry.GetOption(option.GetName()) == first.GetName()) != firstIsNo);
     ShowOptionItems(Row(index), box, true);

@@ -184,16 +184,13 @@ wxWindow* CustomerDataDialog::MakeBillingSection()
     auto* warning = new InfoPanel(GetStyle(), panel);
     warning->SetText(wxS("Bitte beachten: Eine Zustellung an eine Postfachadresse\nist nicht möglich."));
     warning->SetForegroundColour(GetStyle()->GetWarningColour());
-    auto* shipment = new InfoPanel(GetStyle(), panel);
-    shipment->SetText(ResourceRegistry::GetString("shipment"));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(label("Bitte geben Sie Ihren Namen und Ihre Anschrift ein:"), 0);
     column->AddSpacer(8);
     column->Add(grid, 0, wxEXPAND);
     column->AddSpacer(8);
-    column->Add(warning, 0, wxEXPAND);
-    column->Add(shipment, 1, wxEXPAND);
+    column->Add(warning, 1, wxEXPAND);
     panel->SetSizer(column);
     frame->SetControl(panel);
     return frame;
@@ -231,12 +228,19 @@ wxWindow* CustomerDataDialog::MakeDeliverySection()
     m_deliveryCountry = MakeCountries(panel, kDeliveryCountry, delivery.GetCountry());
     AddRow(grid, label("Land *"), m_deliveryCountry);
 
+    // The tenant's note on shipping stands below the delivery address: the
+    // billing column has no height left for it.
+    auto* shipment = new InfoPanel(GetStyle(), panel);
+    shipment->SetText(ResourceRegistry::GetString("shipment"));
+
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(label("An welche Anschrift soll Ihre Bestellung geliefert werden?"), 0);
     column->AddSpacer(8);
     column->Add(m_deliveryChoice, 0);
     column->AddSpacer(8);
     column->Add(grid, 0, wxEXPAND);
+    column->AddSpacer(8);
+    column->Add(shipment, 1, wxEXPAND);
     panel->SetSizer(column);
     frame->SetControl(panel);
     return frame;

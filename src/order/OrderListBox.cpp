@@ -1,9 +1,16 @@
 #include "order/OrderListBox.h"
 
+#include "controls/CustomText.h"
+
 #include <wx/dc.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
+
+namespace {
+// What a yielding text keeps at least: a few letters and the ellipsis.
+constexpr int kYieldingWidth = 40;
+}
 
 OrderListBox::OrderListBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                            const wxString& name)
@@ -19,6 +26,13 @@ OrderListBox::OrderListBox(wxWindow* parent, wxWindowID id, const wxPoint& posit
 
 // The sizers go before the child controls, which the window destroys later.
 OrderListBox::~OrderListBox() = default;
+
+CustomText* OrderListBox::MakeYieldingText(wxWindowID id, const wxString& label)
+{
+    auto* text = new CustomText(this, id, label, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    text->SetMinSize(wxSize(kYieldingWidth, -1));
+    return text;
+}
 
 void OrderListBox::HideRows()
 {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class CustomText;
 class wxBoxSizer;
 class wxSizer;
 
@@ -30,6 +31,10 @@ protected:
     // A one-pixel line in the foreground colour along the top of every item
     // but the first.
     void SetTopLines(bool lines) { m_topLines = lines; }
+    // The stretching text of a line, which gives way to the amounts and
+    // buttons beside it: where the list is too narrow for it, it ends in an
+    // ellipsis.
+    CustomText* MakeYieldingText(wxWindowID id, const wxString& label);
     // Hides every row's controls.
     void HideRows();
     // Hides every row, then shows the rows of the first products (at most

@@ -18,6 +18,7 @@
 #include "controls/GuiStyle.h"
 #include "controls/InfoPanel.h"
 #include "controls/RadioButtonText.h"
+#include "controls/WrappingText.h"
 #include "dialogs/DialogParts.h"
 #include "foundation/IBAN.h"
 #include "order/OrderMessage.h"
@@ -122,8 +123,8 @@ wxSizer* PaymentDialog::MakeKindColumn()
         m_buttons[index] = radio->m_radioButton;
         auto* description = new wxBoxSizer(wxHORIZONTAL);
         description->AddSpacer(20);
-        description->Add(new CustomText(m_panel, wxID_ANY,
-                                        ResourceRegistry::GetString(wxString::Format("paymentinfo-%s", name))),
+        description->Add(new WrappingText(m_panel, wxID_ANY,
+                                          ResourceRegistry::GetString(wxString::Format("paymentinfo-%s", name))),
                          1);
         m_kindColumn->AddSpacer(kGap);
         m_kindColumn->Add(radio, 0);

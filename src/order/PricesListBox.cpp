@@ -58,8 +58,8 @@ void PricesListBox::Fill(size_t& row, const wxString& label, const wxString& amo
     // More rows than the list holds are left out.
     if (row >= kRows)
         return;
-    m_labels[row]->SetLabel(label);
-    m_amounts[row]->SetLabel(amount);
+    m_labels[row]->SetLabelText(label);
+    m_amounts[row]->SetLabelText(amount);
     Row(row).ShowItems(true);
     ++row;
 }
@@ -82,11 +82,11 @@ void PricesListBox::UpdateList()
         if (m_basket.GetExtraFee() > 0)
             Fill(rows, wxString::FromUTF8("Nachnahme-Übermittlungsentgelt\n(direkt an den Boten zu zahlen)"),
                  Amount(m_basket.GetExtraFee()));
-        m_totalLabel->SetLabel("Gesamtbetrag");
-        m_totalAmount->SetLabel(Amount(m_basket.GetGrandTotal()));
+        m_totalLabel->SetLabelText("Gesamtbetrag");
+        m_totalAmount->SetLabelText(Amount(m_basket.GetGrandTotal()));
     } else {
-        m_totalLabel->SetLabel(wxString::FromUTF8("Versand nicht möglich!"));
-        m_totalAmount->SetLabel(kNoAmount);
+        m_totalLabel->SetLabelText(wxString::FromUTF8("Versand nicht möglich!"));
+        m_totalAmount->SetLabelText(kNoAmount);
     }
     SetItemCount(rows + 1);
     Thaw();

@@ -82,13 +82,13 @@ void ProductListBox::MakeRow(const GuiStyle* guiStyle, size_t index)
 {
     const int base = kFirstRowId + kRowIds * static_cast<int>(index);
     RowControls& row = m_controls[index];
-    row.name = new CustomText(this, base, wxString());
+    row.name = MakeYieldingText(base, wxString());
     row.name->SetFont(GetFont().Bold());
-    row.description = new CustomText(this, base + 1, wxString());
+    row.description = MakeYieldingText(base + 1, wxString());
     row.price = new CustomText(this, base + 2, kNoAmount);
-    row.discountLabel = new CustomText(this, base + 3, wxString());
+    row.discountLabel = MakeYieldingText(base + 3, wxString());
     row.discount = RedText(this, base + 4);
-    row.couponLabel = new CustomText(this, base + 5, wxString());
+    row.couponLabel = MakeYieldingText(base + 5, wxString());
     row.coupon = RedText(this, base + 6);
     wxWindow* remove = guiStyle->CreateButton(this, base + 7, "Entf.");
     row.material = new CustomText(this, base + 8, "Keine Druckoptimierung");
@@ -133,11 +133,11 @@ void ProductListBox::UpdateList()
     for (size_t i = 0; i < count; ++i)
         FillRow(i, m_basket.GetProduct(i));
     const bool valid = m_basket.ArePricesValid() && m_basket.AreFeesValid();
-    m_subtotal->SetLabel(valid ? Amount(m_basket.GetGoodsTotal()) : kNoAmount);
+    m_subtotal->SetLabelText(valid ? Amount(m_basket.GetGoodsTotal()) : kNoAmount);
     const bool percent = m_basket.GetPercentDiscount() != 0;
     if (percent) {
-        m_percentLabel->SetLabel(wxString::Format("Aktionscode %s", m_basket.GetPercentCouponCode()));
-        m_percent->SetLabel(Amount(m_basket.GetPercentDiscount()));
+        m_percentLabel->SetLabelText(wxString::Format("Aktionscode %s", m_basket.GetPercentCouponCode()));
+        m_percent->SetLabelText(Amount(m_basket.GetPercentDiscount()));
     }
     ShowPair(Footer(), kPercentItem, percent);
     Thaw();
@@ -148,12 +148,12 @@ void ProductListBox::FillRow(size_t index, const ProductEntry& entry)
 {
     const RowControls& row = m_controls[index];
     const Book& document = entry.GetDocument();
-    row.name->SetLabel(wxFileName(entry.GetFilePath()).GetName());
+    row.name->SetLabelText(wxFileName(entry.GetFilePath()).GetName());
     const WorkMode* workMode = entry.GetWorkMode();
-    row.description->SetLabel(wxString::Format("%u x %s", entry.GetQuantity(),
+    row.description->SetLabelText(wxString::Format("%u x %s", entry.GetQuantity(),
                                                workMode ? workMode->GetDescription(document) : wxString()));
     const int price = entry.GetItemPrice()->GetPrice().GetAmount();
-    row.price->SetLabel(price < 0 ? kNoAmount : Amount(price));
+    row.price->SetLabelText(price < 0 ? kNoAmount : Amount(price));
     ShowPair(Row(index), kMaterialItem, !entry.GetOption("Material").empty());
     FillDiscount(index, entry);
     FillCoupon(index, entry);
@@ -170,17 +170,17 @@ void ProductListBox::FillDiscount(size_t index, const ProductEntry& entry)
     const wxString amount = Amount(price.GetDiscount().GetAmount());
     switch (rule->GetType()) {
     case Discount::kManual:
-        row.discountLabel->SetLabel("Mengenrabatt wird auf der Rechnung ausgewiesen");
-        row.discount->SetLabel(wxString());
+        row.discountLabel->SetLabelText("Mengenrabatt wird auf der Rechnung ausgewiesen");
+        row.discount->SetLabelText(wxString());
         break;
     case Discount::kPercent:
-        row.discountLabel->SetLabel(
+        row.discountLabel->SetLabelText(
             wxString::Format("Mengenrabatt %u,%02u%%", rule->GetAmount() / 100, rule->GetAmount() % 100));
-        row.discount->SetLabel(amount);
+        row.discount->SetLabelText(amount);
         break;
     default:
-        row.discountLabel->SetLabel("Mengenrabatt");
-        row.discount->SetLabel(amount);
+        row.discountLabel->SetLabelText("Mengenrabatt");
+        row.discount->SetLabelText(amount);
         break;
     }
 }
@@ -193,12 +193,12 @@ void ProductListBox::FillCoupon(size_t index, const ProductEntry& entry)
         return;
     const RowControls& row = m_controls[index];
     if (entry.GetCouponAmount() != 0) {
-        row.couponLabel->SetLabel(wxString::Format("Aktionscode %s", code));
-        row.coupon->SetLabel(Amount(entry.GetCouponAmount()));
+        row.couponLabel->SetLabelText(wxString::Format("Aktionscode %s", code));
+        row.coupon->SetLabelText(Amount(entry.GetCouponAmount()));
     } else {
         // A shipping coupon: no amount of its own.
-        row.couponLabel->SetLabel(wxString::Format("Aktionscode %s: Versandkostenfrei", code));
-        row.coupon->SetLabel(wxString());
+        row.couponLabel->SetLabelText(wxString::Format("Aktionscode %s: Versandkostenfrei", code));
+        row.coupon->SetLabelText(wxString());
     }
 }
 

@@ -274,7 +274,7 @@ void ContentSelectDialog::HidePageCountButtons()
 void ContentSelectDialog::UpdatePageCounts()
 {
     const int n = static_cast<int>(m_pictures->GetItemCount());
-    m_pictureCount->SetLabel(wxString::Format("Bilder: %u", static_cast<unsigned>(n)));
+    m_pictureCount->SetLabelText(wxString::Format("Bilder: %u", static_cast<unsigned>(n)));
     HidePageCountButtons();
     const int min = m_contentLayouts.GetMin();
     const int max = m_contentLayouts.GetMax();

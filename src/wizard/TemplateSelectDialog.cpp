@@ -75,7 +75,8 @@ wxWindow* TemplateSelectDialog::BuildFrame(const wxString& noTemplateLabel, cons
     ControlDecorator* frame = GetStyle()->CreatePageFrame(this);
     frame->SetLabel(wxString::FromUTF8("Wählen Sie eine Vorlage"));
     auto* inside = new CustomPanel(GetStyle(), frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "CustomPanel");
-    auto* text = new wxStaticText(inside, wxID_ANY, wxString::Format(wxString::FromUTF8(kExplanation), noTemplateLabel));
+    auto* text = new wxStaticText(inside, wxID_ANY, wxString());
+    text->SetLabelText(wxString::Format(wxString::FromUTF8(kExplanation), noTemplateLabel));
     m_list = new TemplateListBox(noTemplateLabel, noTemplateBitmap, showPageCounts, GetStyle(), inside, ID_LIST);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(text, 0, wxEXPAND);

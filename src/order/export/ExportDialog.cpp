@@ -11,7 +11,6 @@
 #include "controls/ControlDecorator.h"
 #include "controls/CustomButton2.h"
 #include "controls/CustomComboBox.h"
-#include "controls/CustomPanel.h"
 #include "controls/CustomRadioButton.h"
 #include "controls/CustomText.h"
 #include "controls/GuiStyle.h"
@@ -52,7 +51,6 @@
 
 namespace {
 constexpr int kGap = 8;
-constexpr int kColumnGap = 20;
 constexpr int kWritableVolume = 3;
 constexpr unsigned long kTransferScale = 10000;
 // The upload tries a failed file once more, from a server chosen anew.
@@ -89,14 +87,11 @@ ExportDialog::ExportDialog(const GuiStyle* style, MainDialog* host, std::unique_
     : MainDialogPlugin(style, host), m_order(order)
 {
     SetLabel("Warenkorb");
-    CustomPanel* panel = nullptr;
-    ControlDecorator* frame = DialogParts::MakeSection(*style, this, "Übertragung", panel);
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    columns->Add(MakeChoiceColumn(panel), 1, wxEXPAND);
-    columns->AddSpacer(kColumnGap);
-    columns->Add(MakeProgressColumn(panel), 1, wxEXPAND);
-    panel->SetSizer(columns);
-    frame->SetControl(panel);
+    // The columns keep their halves of the width, whatever their texts; the
+    // texts wrap within them.
+    ControlDecorator* frame = DialogParts::MakeTwoColumnSection(
+        *style, this, "Übertragung", [this](wxWindow* panel) { return MakeChoiceColumn(panel); },
+        [this](wxWindow* panel) { return MakeProgressColumn(panel); });
 
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(frame, 1, wxEXPAND);

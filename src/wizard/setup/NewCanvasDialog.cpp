@@ -137,7 +137,7 @@ void NewCanvasDialog::OnFrameChosen(wxCommandEvent&)
 
 void NewCanvasDialog::ShowPrice(const wxString& text)
 {
-    m_price->SetLabel(text);
+    m_price->SetLabelText(text);
     m_price->GetParent()->Layout();
 }
 

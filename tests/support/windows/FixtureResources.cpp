@@ -11,6 +11,7 @@
 
 namespace {
 const char* const kFixtureFolder = "tests/support/resources";
+const char* const kDemo = "demo";
 
 std::map<wxString, wxColour> ReadColourTable()
 {
@@ -28,6 +29,8 @@ std::map<wxString, wxColour> ReadColourTable()
 
 wxString FixtureResourceFolder(const std::string& variant)
 {
+    if (variant == kDemo)
+        return BinaryPath("program");
     return BinaryPath(kFixtureFolder) + "/" + wxString::FromUTF8(variant);
 }
 
@@ -46,7 +49,8 @@ testing::AssertionResult UseFixtureResources(const std::string& variant)
     const wxString found = ResourceRegistry::GetString("fixture");
     ResourceRegistry::RegisterResourceFonts();
     wxSetWorkingDirectory(previous);
-    if (found != wxString::FromUTF8(variant))
+    // The demo's own archive names no fixture.
+    if (found != (variant == kDemo ? wxString() : wxString::FromUTF8(variant)))
         return testing::AssertionFailure() << "the registry had already read another archive (\"" << found
                                            << "\"); use the fixture before anything reads resources";
     loaded = variant;

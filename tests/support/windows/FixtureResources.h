@@ -2,6 +2,9 @@
 // tests/support/fixture_resources.py: the demo's texts, fonts and tenant,
 // with each of the 29 named colours and each skin bitmap a solid colour of
 // its own. One archive per "style" text: "default", "KVR", "Tessaline".
+// The variant "demo" is the demo tenant's own archive from the program
+// folder, with its real colours and skins, for looking at windows as the
+// program shows them (ReadableWindows.h).
 #pragma once
 
 #include <gtest/gtest.h>

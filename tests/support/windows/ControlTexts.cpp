@@ -1,0 +1,191 @@
+#include "ControlTexts.h"
+
+#include "PaintedPicture.h"
+
+#include "controls/CustomButton.h"
+#include "controls/CustomButton1.h"
+#include "controls/InfoPanel.h"
+#include "controls/pickers/ImageListBox.h"
+#include "render/DCContext.h"
+#include "render/MemoryDC.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+// The frame and padding of the toolkit's fields and boxes, left out where
+// their text's contrast is measured.
+constexpr int kFieldFrame = 4;
+
+wxRect ClientRect(const wxWindow& window)
+{
+    return wxRect(window.GetClientSize());
+}
+
+// A text the toolkit lays out itself: it needs its best size, starting at
+// the top left corner, and is looked for anywhere in the control.
+PlacedText NativeText(const wxWindow& control, const wxString& text, const wxSize& needed, int frame)
+{
+    PlacedText placed;
+    placed.text = text;
+    placed.room = ClientRect(control);
+    placed.needed = wxRect(needed);
+    placed.inkArea = wxRect(placed.room).Deflate(frame);
+    return placed;
+}
+
+bool IsShortened(const wxStaticText& text)
+{
+    return text.HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END);
+}
+
+bool PlaceLabel(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    auto* control = wxDynamicCast(&window, wxControl);
+    const bool labelled = wxDynamicCast(&window, wxStaticText) || wxDynamicCast(&window, wxCheckBox) ||
+                          wxDynamicCast(&window, wxRadioButton) || wxDynamicCast(&window, wxButton);
+    if (!control || !labelled)
+        return false;
+    const wxString text = control->GetLabelText();
+    if (text.empty())
+        return true;
+    PlacedText placed = NativeText(*control, text, control->GetBestSize(), 0);
+    const auto* staticText = wxDynamicCast(control, wxStaticText);
+    placed.shortened = staticText && IsShortened(*staticText);
+    texts.push_back(placed);
+    return true;
+}
+
+// Fields scroll their text sideways: only their height must hold it.
+bool PlaceField(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    auto* field = wxDynamicCast(&window, wxTextCtrl);
+    if (!field)
+        return false;
+    if (field->IsMultiLine() || field->GetValue().empty())
+        return true;
+    const wxSize needed(field->GetClientSize().x, field->GetBestSize().y);
+    texts.push_back(NativeText(*field, field->GetValue(), needed, kFieldFrame));
+    return true;
+}
+
+// Boxes show the chosen entry: they must be wide enough for their longest one.
+bool PlaceChoice(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    wxString text;
+    if (auto* combo = wxDynamicCast(&window, wxComboBox))
+        text = combo->GetValue();
+    else if (auto* choice = wxDynamicCast(&window, wxChoice))
+        text = choice->GetStringSelection();
+    else if (auto* spin = wxDynamicCast(&window, wxSpinCtrl))
+        text = wxString::Format("%d", spin->GetValue());
+    else
+        return false;
+    if (!text.empty())
+        texts.push_back(NativeText(window, text, window.GetBestSize(), kFieldFrame));
+    return true;
+}
+
+// The window painted by draw into a picture of its client size, over its
+// parent's background as its paint handler clears it.
+wxImage Painted(const wxWindow& window, const PaintedPicture::Painter& draw)
+{
+    const wxColour background = window.GetParent() ? window.GetParent()->GetBackgroundColour() : *wxWHITE;
+    return PaintedPicture(window.GetClientSize(), draw, true, background).GetImage();
+}
+
+// A blank stands for the label while the button is painted without it, so
+// that the picture of a large button stays where it was.
+TextContrast ButtonLabelContrast(CustomButton& button)
+{
+    const auto draw = [&button](wxDC& dc, const wxRect& rect) { button.Draw(dc, rect); };
+    const wxImage withLabel = Painted(button, draw);
+    const wxString label = button.GetLabel();
+    button.SetLabel(" ");
+    const wxImage withoutLabel = Painted(button, draw);
+    button.SetLabel(label);
+    return MeasurePaintedTextContrast(withLabel, withoutLabel);
+}
+
+// Bitmap buttons show their label as a tooltip.
+bool PlaceButton(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    auto* button = wxDynamicCast(&window, CustomButton);
+    if (!button)
+        return false;
+    if (wxDynamicCast(button, CustomButton1) || button->GetLabel().empty())
+        return true;
+    PlacedText placed;
+    placed.text = button->GetLabel();
+    placed.room = ClientRect(*button);
+    placed.needed = wxRect(button->GetMinSize());
+    placed.contrast = [button] { return ButtonLabelContrast(*button); };
+    texts.push_back(placed);
+    return true;
+}
+
+TextContrast InfoTextContrast(InfoPanel& panel)
+{
+    const auto draw = [&panel](wxDC& dc, const wxRect& rect) { panel.Draw(dc, rect); };
+    const wxImage withText = Painted(panel, draw);
+    const wxString text = panel.GetTextBlock().GetText();
+    panel.SetText(wxString());
+    const wxImage withoutText = Painted(panel, draw);
+    panel.SetText(text);
+    return MeasurePaintedTextContrast(withText, withoutText);
+}
+
+// The text wrapped at the width inside the margins must fit inside them.
+bool PlaceInfoText(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    auto* panel = wxDynamicCast(&window, InfoPanel);
+    if (!panel)
+        return false;
+    TextBlock& block = panel->GetTextBlock();
+    if (block.GetText().empty())
+        return true;
+    PlacedText placed;
+    placed.text = block.GetText();
+    placed.room = ClientRect(*panel).Deflate(panel->m_margin);
+    MemoryDC dc;
+    DCContext context(&dc);
+    placed.needed = wxRect(placed.room.GetPosition(), block.GetExtent(placed.text, context, panel->GetFont(),
+                                                                       placed.room.GetSize()));
+    placed.contrast = [panel] { return InfoTextContrast(*panel); };
+    texts.push_back(placed);
+    return true;
+}
+
+// The rows of file names that show; rows of pictures carry no text.
+bool PlaceListRows(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    auto* list = wxDynamicCast(&window, ImageListBox);
+    if (!list)
+        return false;
+    for (size_t row = list->GetVisibleRowsBegin(); row < list->GetVisibleRowsEnd(); ++row) {
+        if (!list->IsFileItem(static_cast<int>(row)))
+            continue;
+        PlacedText placed;
+        placed.text = list->GetItemName(static_cast<int>(row));
+        placed.room = list->GetItemRect(row).Intersect(ClientRect(*list));
+        placed.needed = placed.room;
+        texts.push_back(placed);
+    }
+    return true;
+}
+}
+
+bool PlaceControlTexts(wxWindow& window, std::vector<PlacedText>& texts)
+{
+    for (const TextProbe& probe : {PlaceLabel, PlaceField, PlaceChoice, PlaceButton, PlaceInfoText, PlaceListRows}) {
+        if (probe(window, texts))
+            return true;
+    }
+    return false;
+}
