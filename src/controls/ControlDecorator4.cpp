@@ -1,11 +1,25 @@
 #include "controls/ControlDecorator4.h"
 
 #include "controls/GuiStyle.h"
+#include "render/ColourFunctions.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
+
 wxIMPLEMENT_CLASS(ControlDecorator4, ControlDecorator);
+
+namespace {
+// Of two text colours, the one whose brightness lies further from the plate's.
+wxColour StandsOutMore(const wxColour& plate, const wxColour& first, const wxColour& second)
+{
+    const int brightness = ColourBrightness(plate);
+    return std::abs(ColourBrightness(first) - brightness) >= std::abs(ColourBrightness(second) - brightness)
+               ? first
+               : second;
+}
+}
 
 ControlDecorator4::ControlDecorator4(int horizontalMargin, int verticalMargin, const GuiStyle* style,
                                      wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
@@ -37,6 +51,11 @@ bool ControlDecorator4::SetForegroundColour(const wxColour& colour)
 {
     const bool changed = ControlDecorator::SetForegroundColour(colour);
     m_caption->SetBackgroundColour(colour);
+    // On a plate of the dialog's text colour that text would not show: the
+    // caption takes the title text colour there.
+    const GuiStyle& style = *GetStyle();
+    m_caption->SetForegroundColour(
+        StandsOutMore(colour, style.GetDialogTextColour(), style.GetDialogTitleTextColour()));
     return changed;
 }
 

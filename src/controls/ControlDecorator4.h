@@ -16,7 +16,9 @@ public:
 
     // Stores the label and shows it in the caption.
     void SetLabel(const wxString& label) override;
-    // The caption line sits on the plate: it takes the colour as background.
+    // The caption line sits on the plate: it takes the colour as background,
+    // and of the dialog's text and title text colours the one that stands
+    // out more from it.
     bool SetForegroundColour(const wxColour& colour) override;
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -302,6 +302,10 @@ wxWindow* CropDialog::CreateEffectsSection()
     grid->Add(first, 0, wxALIGN_CENTRE_VERTICAL);
     grid->AddSpacer(0);
     grid->Add(CreateToolRow(panel), 0, wxALIGN_CENTRE_VERTICAL);
+    // The edges in a row of their own: beside the tools (and the button that
+    // removes a background) they would reach beyond the section.
+    grid->AddSpacer(0);
+    grid->Add(CreateEdgeRow(panel), 0, wxALIGN_CENTRE_VERTICAL);
     panel->SetSizer(grid);
     section->SetControl(panel);
     return section;
@@ -335,10 +339,15 @@ void CropDialog::KeepToolButton(int id, CustomButton1* button, wxSizerItem* gap)
 
 wxSizer* CropDialog::CreateToolRow(wxWindow* parent)
 {
-    wxSizer* row = MakeToolRow(*m_style, parent, kToolButtons, WXSIZEOF(kToolButtons),
-                               [this](const ToolButton& tool, CustomButton1* button, wxSizerItem* gap) {
-                                   KeepToolButton(tool.id, button, gap);
-                               });
+    return MakeToolRow(*m_style, parent, kToolButtons, WXSIZEOF(kToolButtons),
+                       [this](const ToolButton& tool, CustomButton1* button, wxSizerItem* gap) {
+                           KeepToolButton(tool.id, button, gap);
+                       });
+}
+
+wxSizer* CropDialog::CreateEdgeRow(wxWindow* parent)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakeLabel(parent, "Auslaufen:"), 0, wxALIGN_CENTRE_VERTICAL);
     row->AddSpacer(kGap);
     for (const Edge& edge : kEdges) {

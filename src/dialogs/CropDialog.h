@@ -81,6 +81,8 @@ private:
     wxWindow* CreatePictureSection();
     wxWindow* CreateEffectsSection();
     wxSizer* CreateToolRow(wxWindow* parent);
+    // "Auslaufen:" and the edge check boxes.
+    wxSizer* CreateEdgeRow(wxWindow* parent);
     // Keeps a button of the tool row where the dialog looks for it; the
     // removal button and its gap show only for a background.
     void KeepToolButton(int id, CustomButton1* button, wxSizerItem* gap);

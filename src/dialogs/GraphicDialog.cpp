@@ -26,6 +26,8 @@ using namespace DialogParts;
 namespace {
 const int kGap = 12;
 const int kSmallGap = 4;
+// Between a captioned panel's edge and its content.
+const int kInset = 8;
 const int kSectionMargin = 12;
 const wxSize kClientSize(960, 700);
 const double kMillimetresPerInch = 25.4;
@@ -40,6 +42,15 @@ ControlDecorator4* MakeCaptioned(const GuiStyle& style, wxWindow* parent, const 
     panel->SetBackgroundColour(style.GetDialogBackgroundColour());
     panel->SetForegroundColour(style.GetDialogTextColour());
     return section;
+}
+
+// The section's panel holds content a gap away from the plate's edge.
+void FillCaptioned(ControlDecorator4* section, CustomPanel* panel, wxSizer* content)
+{
+    auto* padded = new wxBoxSizer(wxVERTICAL);
+    padded->Add(content, 1, wxEXPAND | wxALL, kInset);
+    panel->SetSizer(padded);
+    section->SetControl(panel);
 }
 }
 
@@ -104,8 +115,7 @@ wxWindow* GraphicDialog::CreatePictureSection(wxWindow* parent)
     auto* grid = new wxFlexGridSizer(2, kGap, kGap);
     grid->Add(MakeLabel(panel, "Deckkraft:"), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(row, 0, wxALIGN_CENTRE_VERTICAL);
-    panel->SetSizer(grid);
-    section->SetControl(panel);
+    FillCaptioned(section, panel, grid);
     return section;
 }
 
@@ -118,8 +128,7 @@ wxWindow* GraphicDialog::CreateFrameSection(wxWindow* parent)
     m_frameWidth = new CustomSpinCtrl(m_style, panel, ID_FRAME_WIDTH, wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, wxSP_ARROW_KEYS, 0, 10,
                                       static_cast<int>(std::max(0L, std::min(millimetres, 10L))), "CustomSpinCtrl");
-    panel->SetSizer(MakeSpinRow(colour, MakeLabel(panel, "Stärke:"), m_frameWidth, MakeLabel(panel, "mm")));
-    section->SetControl(panel);
+    FillCaptioned(section, panel, MakeSpinRow(colour, MakeLabel(panel, "Stärke:"), m_frameWidth, MakeLabel(panel, "mm")));
     return section;
 }
 

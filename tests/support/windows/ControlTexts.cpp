@@ -2,6 +2,7 @@
 
 #include "PaintedPicture.h"
 
+#include "catalogue/ResourceRegistry.h"
 #include "controls/CustomButton.h"
 #include "controls/CustomButton1.h"
 #include "controls/InfoPanel.h"
@@ -40,6 +41,13 @@ PlacedText NativeText(const wxWindow& control, const wxString& text, const wxSiz
     return placed;
 }
 
+// The dialogs keep their warning lines laid out and hide them by drawing
+// them in the "dialogBackground" colour until they warn.
+bool IsHiddenWarning(const wxStaticText& text)
+{
+    return text.GetForegroundColour() == ResourceRegistry::GetColour("dialogBackground");
+}
+
 bool IsShortened(const wxStaticText& text)
 {
     return text.HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END);
@@ -53,10 +61,10 @@ bool PlaceLabel(wxWindow& window, std::vector<PlacedText>& texts)
     if (!control || !labelled)
         return false;
     const wxString text = control->GetLabelText();
-    if (text.empty())
+    const auto* staticText = wxDynamicCast(control, wxStaticText);
+    if (text.empty() || (staticText && IsHiddenWarning(*staticText)))
         return true;
     PlacedText placed = NativeText(*control, text, control->GetBestSize(), 0);
-    const auto* staticText = wxDynamicCast(control, wxStaticText);
     placed.shortened = staticText && IsShortened(*staticText);
     texts.push_back(placed);
     return true;

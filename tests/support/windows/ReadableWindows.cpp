@@ -111,7 +111,7 @@ class Reader
 public:
     Reader(wxWindow& top, const TextProbe& probe) : m_top(top), m_probe(probe)
     {
-        m_picture = TakeScreenshot(&m_top);
+        m_picture = DrawWindowPicture(&m_top);
         m_origin = m_top.GetScreenPosition();
     }
 

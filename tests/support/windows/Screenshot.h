@@ -13,3 +13,7 @@ class wxWindow;
 wxImage TakeScreenshot(wxWindow* window);
 // Saves TakeScreenshot as PNG at path; false when there was nothing to save.
 bool SaveScreenshot(wxWindow* window, const wxString& path);
+// The shown window as the toolkit draws it, into a picture of its own: what
+// the screen shows of it when nothing lies over it, whatever other windows
+// of other tests on the shared display do meanwhile.
+wxImage DrawWindowPicture(wxWindow* window);
