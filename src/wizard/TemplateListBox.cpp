@@ -11,6 +11,8 @@
 #include "controls/InfoPanel.h"
 #include "controls/LargeCustomButton.h"
 #include "dialogs/PageMessages.h"
+#include "render/DCContext.h"
+#include "render/MemoryDC.h"
 
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -26,11 +28,29 @@ constexpr int kScrollStep = 10;
 constexpr int kPictureSide = 100;
 constexpr int kTextMargin = 4;
 constexpr int kTextLines = 3;
+// A name with a word wider than the cell is written smaller, step by step
+// and down to this share of the list's font, so that the word shows whole.
+constexpr float kSmallestText = 0.7f;
+constexpr float kTextStep = 0.9f;
 
 wxString WithBlanks(wxString name)
 {
     name.Replace("_", " ");
     return name;
+}
+
+// The list's font, or a smaller one in which every word of text fits the cell.
+wxFont FontFittingWords(InfoPanel& cell, const wxString& text, const wxFont& font)
+{
+    MemoryDC dc;
+    DCContext context(&dc);
+    const wxSize room(kPictureSide - 2 * kTextMargin, 0);
+    wxFont fitted = font;
+    for (float scale = kTextStep; cell.GetTextBlock().GetExtent(text, context, fitted, room).x > room.x &&
+                                  scale >= kSmallestText;
+         scale *= kTextStep)
+        fitted = font.Scaled(scale);
+    return fitted;
 }
 
 TemplateManager* Templates()
@@ -131,7 +151,9 @@ void TemplateListBox::FillCell(size_t index, TemplateObject* object)
     cell.picture->SetClientData(object);
     cell.picture->SetSelected(index == 0);
     bool hasPreviewLink = false;
-    cell.text->SetText(TextOf(object, hasPreviewLink));
+    const wxString text = TextOf(object, hasPreviewLink);
+    cell.text->SetText(text);
+    cell.text->SetFont(FontFittingWords(*cell.text, text, GetFont()));
     cell.preview->Show(hasPreviewLink);
     cell.noPreview->Show(!hasPreviewLink);
     cell.panel->Layout();

@@ -353,6 +353,8 @@ void ImageListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) cons
 void ImageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
     FontKeeper keeper(dc);
+    // On the selection's colour the texts take the buttons' text colour.
+    dc.SetTextForeground(IsSelected(n) ? m_style->GetButtonTextColour() : GetForegroundColour());
     if (const ImageListFileEntry* row = FileRow(static_cast<int>(n)))
         DrawFileRow(dc, rect, *row);
     else if (ImageListImageEntry* image = ImageRow(static_cast<int>(n)))
@@ -362,7 +364,6 @@ void ImageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 void ImageListBox::DrawFileRow(wxDC& dc, const wxRect& rect, const ImageListFileEntry& row) const
 {
     dc.SetFont(m_style->GetFont());
-    dc.SetTextForeground(GetForegroundColour());
     const int textHeight = dc.GetTextExtent(row.name).y;
     int x = rect.x;
     if (row.folder) {
@@ -428,7 +429,6 @@ void ImageListBox::DrawDetailLines(wxDC& dc, const wxRect& rect, const ImageList
     if (lines.size() < 2)
         return;
     dc.SetFont(m_style->GetFont());
-    dc.SetTextForeground(GetForegroundColour());
     const int lineHeight = dc.GetTextExtent(lines[1]).y;
     int y = rect.y + (rect.height - 3 * lineHeight) / 2;
     for (const wxString& line : lines) {

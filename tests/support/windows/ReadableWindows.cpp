@@ -151,6 +151,9 @@ private:
 
     void Check(wxWindow& window, const PlacedText& text)
     {
+        // A blank keeps a place for a text to come.
+        if (wxString(text.text).Trim().empty())
+            return;
         wxRect visible;
         if (!IsVisible(window, text, visible))
             return;
