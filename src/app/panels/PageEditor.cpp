@@ -49,8 +49,8 @@ PageEditor::PageEditor(wxWindow* parent, wxWindowID id, const wxPoint& position,
     Bind(wxEVT_LEFT_DCLICK, &PageEditor::OnLeftDoubleClick, this);
     Bind(wxEVT_RIGHT_DOWN, &PageEditor::OnRightDown, this);
     Bind(wxEVT_MOTION, &PageEditor::OnMotion, this);
-    Bind(wxEVT_ENTER_WINDOW, [](wxMouseEvent&) {});
-    Bind(wxEVT_LEAVE_WINDOW, [](wxMouseEvent&) {});
+    Bind(wxEVT_ENTER_WINDOW, &PageEditor::OnEnterOrLeave, this);
+    Bind(wxEVT_LEAVE_WINDOW, &PageEditor::OnEnterOrLeave, this);
     Bind(wxEVT_MOUSEWHEEL, &PageEditor::OnWheel, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &PageEditor::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &PageEditor::OnKeyDown, this);
@@ -90,6 +90,13 @@ void PageEditor::ShowHint(const wxPoint& clientPoint)
         UnsetToolTip();
     else
         SetToolTip(hint);
+}
+
+void PageEditor::HideHint()
+{
+    m_hintTimer.Stop();
+    if (GetToolTip())
+        UnsetToolTip();
 }
 
 wxString PageEditor::GetShownHint() const
@@ -147,12 +154,15 @@ void PageEditor::OnSize(wxSizeEvent& event)
 
 void PageEditor::OnViewChanged(wxCommandEvent&)
 {
+    // What the hint said may no longer hold.
+    HideHint();
     SetVirtualSizeFor(GetClientSize());
     Refresh();
 }
 
 void PageEditor::OnLeftDown(wxMouseEvent& event)
 {
+    HideHint();
     if (m_view) {
         if (!HasCapture())
             CaptureMouse();
@@ -181,8 +191,10 @@ void PageEditor::OnLeftDoubleClick(wxMouseEvent& event)
     Forward(event);
 }
 
+// The hint goes before the context menu comes, which it would cover.
 void PageEditor::OnRightDown(wxMouseEvent& event)
 {
+    HideHint();
     if (m_view)
         Forward(event);
     event.Skip();
@@ -192,10 +204,22 @@ void PageEditor::OnMotion(wxMouseEvent& event)
 {
     if (!m_view)
         return;
-    if (m_dragging)
+    if (m_dragging) {
         Forward(event);
-    else
-        m_hintTimer.StartOnce(kHintDelay);
+        return;
+    }
+    // The toolkit would keep a tooltip where it first showed while the
+    // pointer moves on: the hint goes, and comes back where the pointer rests.
+    HideHint();
+    m_hintPoint = event.GetPosition();
+    m_hintTimer.StartOnce(kHintDelay);
+}
+
+// A menu, a dialog or another window took the pointer, or it left: the
+// hint of where it was goes with it.
+void PageEditor::OnEnterOrLeave(wxMouseEvent&)
+{
+    HideHint();
 }
 
 void PageEditor::OnWheel(wxMouseEvent& event)
@@ -213,6 +237,7 @@ void PageEditor::OnWheel(wxMouseEvent& event)
 // any time.
 void PageEditor::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
+    HideHint();
     if (m_view && m_dragging) {
         m_dragging = false;
         m_view->ProcessEvent(event);
@@ -235,5 +260,5 @@ void PageEditor::OnKeyDown(wxKeyEvent& event)
 
 void PageEditor::OnHintTimer(wxTimerEvent&)
 {
-    ShowHint(ScreenToClient(wxGetMousePosition()));
+    ShowHint(m_hintPoint);
 }

@@ -4,7 +4,9 @@
 // scrolled area from the view, hands mouse input to the view in the view's
 // scrolled coordinates (capturing the mouse while the left button is down),
 // turns Delete and the arrow keys into editing operations, shows the view's
-// hover hint once the pointer has rested, and, for a view that takes drops,
+// hover hint once the pointer has rested (and takes it away as soon as the
+// pointer moves on, leaves, presses a button or the view changes, so that
+// a hint stands only where it belongs), and, for a view that takes drops,
 // receives the program's own drag format through a BookDropTarget. It knows
 // nothing of documents or editing, and never deletes its view.
 #pragma once
@@ -40,8 +42,10 @@ public:
     // A point of the client area in the view's scrolled area.
     wxPoint ToVirtual(const wxPoint& clientPoint) const;
     // The view's hint at a client point becomes the tooltip, or none when
-    // it is empty; what the hover timer does at the pointer's position.
+    // it is empty; what the hover timer does where the pointer came to rest.
     void ShowHint(const wxPoint& clientPoint);
+    // No tooltip, and none to come.
+    void HideHint();
     // The tooltip shown, empty when none.
     wxString GetShownHint() const;
     bool IsHintPending() const { return m_hintTimer.IsRunning(); }
@@ -65,6 +69,7 @@ private:
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnEnterOrLeave(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -72,6 +77,8 @@ private:
 
     BookView* m_view = nullptr;
     wxTimer m_hintTimer;
+    // Where the pointer last moved without a button, in client coordinates.
+    wxPoint m_hintPoint;
     wxBitmap m_buffer;
     int m_buffersMade = 0;
     bool m_dragging = false;

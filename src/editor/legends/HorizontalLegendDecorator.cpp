@@ -10,14 +10,14 @@ void HorizontalLegendDecorator::Render(RenderContext& context, int mode)
     if (!RenderUnit(context, mode))
         return;
     const wxRect band(m_bounds.x, m_bounds.y, m_bounds.width, GetBandHeight());
+    StartBands();
     FillBand(context, band);
 
     const wxString left = GetStrategy().GetLeftText();
-    const int leftWidth = TextWidth(context, left);
-    if (!left.empty())
-        context.DrawText(band.GetTopLeft(), left);
-    DrawTextBoxHint(context, mode, band, band.width - leftWidth);
     const wxString right = GetStrategy().GetRightText();
-    if (!right.empty())
-        context.DrawText(wxPoint(band.GetRight() + 1 - TextWidth(context, right), band.y), right);
+    const int leftWidth = TextWidth(context, left);
+    const int rightWidth = TextWidth(context, right);
+    DrawBandText(context, left, band.GetTopLeft());
+    DrawTextBoxHint(context, mode, band, leftWidth, rightWidth);
+    DrawBandText(context, right, wxPoint(band.GetRight() + 1 - rightWidth, band.y));
 }

@@ -88,11 +88,28 @@ int LegendDecorator::TextWidth(RenderContext& context, const wxString& text)
     return width;
 }
 
-void LegendDecorator::DrawTextBoxHint(RenderContext& context, int mode, const wxRect& band, int room)
+void LegendDecorator::DrawBandText(RenderContext& context, const wxString& text, const wxPoint& point)
+{
+    if (text.empty())
+        return;
+    int width = 0;
+    int height = 0;
+    context.GetTextExtent(text, &width, &height);
+    context.DrawText(point, text);
+    m_drawn.push_back({text, wxRect(point, wxSize(width, height))});
+}
+
+void LegendDecorator::DrawTextBoxHint(RenderContext& context, int mode, const wxRect& band, int leftWidth,
+                                      int rightWidth)
 {
     if (mode != kRenderEditing)
         return;
+    // A gap of a blank's width keeps the hint apart from the texts.
+    const int gap = TextWidth(context, " ");
     const int width = TextWidth(context, GetTextBoxHint());
-    if (width < room)
-        context.DrawText(wxPoint(band.x + (band.width - width) / 2, band.y), GetTextBoxHint());
+    const int x = band.x + (band.width - width) / 2;
+    const bool clearOfLeft = leftWidth == 0 || x >= band.x + leftWidth + gap;
+    const bool clearOfRight = rightWidth == 0 || x + width + gap <= band.GetRight() + 1 - rightWidth;
+    if (width < band.width && clearOfLeft && clearOfRight)
+        DrawBandText(context, GetTextBoxHint(), wxPoint(x, band.y));
 }

@@ -12,15 +12,14 @@ void VerticalLegendDecorator::Render(RenderContext& context, int mode)
     const int h = GetBandHeight();
     const wxRect top(m_bounds.x, m_bounds.y, m_bounds.width, h);
     const wxRect bottom(m_bounds.x, m_bounds.GetBottom() + 1 - h, m_bounds.width, h);
+    StartBands();
     FillBand(context, top);
     FillBand(context, bottom);
 
     const bool turned = IsRotated();
     const wxString topText = turned ? GetStrategy().GetRightText() : GetStrategy().GetLeftText();
     const wxString bottomText = turned ? GetStrategy().GetLeftText() : GetStrategy().GetRightText();
-    if (!topText.empty())
-        context.DrawText(top.GetTopLeft(), topText);
-    DrawTextBoxHint(context, mode, top, top.width);
-    if (!bottomText.empty())
-        context.DrawText(bottom.GetTopLeft(), bottomText);
+    DrawBandText(context, topText, top.GetTopLeft());
+    DrawTextBoxHint(context, mode, top, TextWidth(context, topText), 0);
+    DrawBandText(context, bottomText, bottom.GetTopLeft());
 }

@@ -18,6 +18,7 @@
 #include "render/AGGContext.h"
 #include "render/FontRegistry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -142,12 +143,15 @@ TEST_F(LegendDecoratorGuiTest, TheHorizontalBandLiesAboveTheUnit)
 }
 
 // The text-box hint stands in the middle of the band in the editing view
-// only, and only where it fits beside the left text.
+// only, and only where it stands clear of the texts at the band's ends, a
+// blank's width apart from them.
 TEST_F(LegendDecoratorGuiTest, TheHintIsDrawnOnlyInTheEditingViewWhereItFits)
 {
     m_navigation = std::make_unique<CoverNavigation>(*m_book);
     const int hint = WidthOf(LegendDecorator::GetTextBoxHint());
     const int left = WidthOf(L"Rückseite");
+    const int right = WidthOf(L"Vorderseite");
+    const int clear = hint + 2 * (std::max(left, right) + WidthOf(" "));
     struct Case {
         int width;
         int mode;
@@ -157,8 +161,10 @@ TEST_F(LegendDecoratorGuiTest, TheHintIsDrawnOnlyInTheEditingViewWhereItFits)
         {hint + 2 * left + 200, kRenderEditing, true},
         {hint + 2 * left + 200, kRenderPreview, false},
         {hint + 2 * left + 200, kRenderThumbnail, false},
-        {hint + left, kRenderEditing, false},     // L + W = w: does not fit
-        {hint + left + 1, kRenderEditing, true},  // one pixel to spare
+        {hint + left, kRenderEditing, false},
+        // Centred, it would run into both texts.
+        {hint + left + 1, kRenderEditing, false},
+        {clear, kRenderEditing, true},
     };
     for (const Case& c : cases) {
         Build<HorizontalLegendDecorator>(new FacingCoverLegend(*m_navigation), wxSize(c.width, 200));
@@ -206,15 +212,29 @@ TEST_F(LegendDecoratorGuiTest, TheVerticalBandsSwapTheirTextsForATurnedUnit)
     }
 }
 
-TEST_F(LegendDecoratorGuiTest, TheVerticalHintIgnoresTheTopText)
+// Stacked pages: the hint of the top band stands clear of the top text, or
+// is left out.
+TEST_F(LegendDecoratorGuiTest, TheVerticalHintStandsClearOfTheTopText)
 {
     m_navigation = std::make_unique<CoverNavigation>(*m_book);
     const int hint = WidthOf(LegendDecorator::GetTextBoxHint());
-    const int width = hint + 20; // too narrow beside "Rückseite", wide enough alone
-    Build<VerticalLegendDecorator>(new FacingCoverLegend(*m_navigation), wxSize(width, 300));
-    const wxImage picture = Draw(wxSize(width, 300), kRenderEditing);
-    const int h = m_legend->GetBandHeight();
-    EXPECT_GE(DarkSpan(picture, wxRect(width - 15, 0, 15, h)).first, 0) << "the hint runs to the right end";
+    const int top = WidthOf(L"Rückseite");
+    const struct
+    {
+        int width;
+        bool shown;
+    } cases[] = {
+        {hint + 20, false},  // wide enough alone, not beside "Rückseite"
+        {hint + 2 * (top + WidthOf(" ")), true},
+    };
+    for (const auto& c : cases) {
+        Build<VerticalLegendDecorator>(new FacingCoverLegend(*m_navigation), wxSize(c.width, 300));
+        const wxImage picture = Draw(wxSize(c.width, 300), kRenderEditing);
+        const int h = m_legend->GetBandHeight();
+        // Right of the top text only the hint can be dark.
+        const bool drawn = DarkSpan(picture, wxRect(top + 4, 0, c.width - top - 4, h)).first >= 0;
+        EXPECT_EQ(drawn, c.shown) << "width " << c.width;
+    }
 }
 
 TEST_F(LegendDecoratorGuiTest, MapsPointsThroughTheTurn)

@@ -6,6 +6,10 @@
 #include "book/elements/GraphicsElement.h"
 #include "book/elements/TextElement.h"
 
+#include "support/WaitForEvents.h"
+#include "support/windows/WindowEvents.h"
+
+#include <functional>
 #include <ostream>
 #include <tuple>
 
@@ -166,6 +170,73 @@ TEST_F(EditorViewHintsGuiTest, TheHostShowsTheHintAsTooltip)
     host->ShowHint(box);
     EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kEditPicture));
     host->ShowHint(wxPoint(495, 395));
+    EXPECT_EQ(host->GetShownHint(), "");
+    CloseHost(host);
+}
+
+// On the canvas, with the pointer's moves and its rests as the canvas gets
+// them: a hint shows only over the box it belongs to. Moving on takes it
+// away at once (the toolkit would leave it standing where it appeared), the
+// next rest shows that place's own hint; leaving, coming back from a menu or
+// dialog, the context menu (which it would cover), a double-click and a
+// change of the view take it away too, so that no hint of a box outlives
+// the moment it was asked for.
+TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRestsThere)
+{
+    ViewTestHost* host = ShowInHost(wxPoint(760, 300));
+    const TextElement* tooLong = AddText(LeftPage(), wxRect(1200, 800, 120, 60), wxString('W', 400));
+    const ImageElement* empty = AddPicture(LeftPage(), wxRect(100, 900, 300, 300), {});
+    m_view->NotifyChanged();
+    DispatchPendingEvents();
+    host->Refresh();
+    // The boxes lie where the canvas drew them.
+    ASSERT_TRUE(WaitForEvents([&] { return !tooLong->GetBounds().IsEmpty(); }, 5000));
+    const auto restAt = [&](const wxPoint& point) {
+        SendMouseEvent(host, wxEVT_MOTION, point);
+        EXPECT_TRUE(WaitForEvents([&] { return !host->IsHintPending(); }, 5000));
+    };
+
+    restAt(Centre(*tooLong));
+    EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kTooLong));
+    SendMouseEvent(host, wxEVT_MOTION, Centre(*empty));
+    EXPECT_EQ(host->GetShownHint(), "") << "the text box's hint over the picture box";
+    restAt(Centre(*empty));
+    EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kEmptyImage));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+    } takers[] = {
+        {"leaving the canvas", [&] { SendMouseEvent(host, wxEVT_LEAVE_WINDOW, Centre(*empty)); }},
+        {"coming back from a menu or dialog", [&] { SendMouseEvent(host, wxEVT_ENTER_WINDOW, Centre(*empty)); }},
+        {"the context menu", [&] { SendMouseEvent(host, wxEVT_RIGHT_DOWN, Centre(*empty)); }},
+        {"a change of the view",
+         [&] {
+             m_view->NotifyChanged();
+             DispatchPendingEvents();
+         }},
+    };
+    for (const auto& taker : takers) {
+        restAt(Centre(*empty));
+        ASSERT_EQ(host->GetShownHint(), wxString::FromUTF8(kEmptyImage)) << taker.what;
+        taker.act();
+        EXPECT_EQ(host->GetShownHint(), "") << taker.what;
+        EXPECT_FALSE(host->IsHintPending()) << taker.what;
+    }
+
+    // A double-click edits the box and switches the double-click hints off:
+    // the one shown before does not come back.
+    restAt(Centre(SharpBox()));
+    EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kEditPicture));
+    DialogAnswers answers;
+    answers.Answer(wxID_CANCEL);
+    SendMouseEvent(host, wxEVT_LEFT_DOWN, Centre(SharpBox()));
+    SendMouseEvent(host, wxEVT_LEFT_UP, Centre(SharpBox()));
+    SendMouseEvent(host, wxEVT_LEFT_DCLICK, Centre(SharpBox()));
+    EXPECT_FALSE(m_view->ShowsDoubleClickHints());
+    EXPECT_EQ(host->GetShownHint(), "");
+    restAt(Centre(SharpBox()));
     EXPECT_EQ(host->GetShownHint(), "");
     CloseHost(host);
 }
