@@ -132,3 +132,22 @@ TEST_F(GraphicDialogGuiTest, UnchangedOkKeepsTheValuesInWholeMillimetres)
     EXPECT_EQ(m_box->GetBorderWidth(), MulDivRound(4, 300, 25.4));
     EXPECT_EQ(m_box->GetBorderColour(), wxColour(1, 2, 3));
 }
+
+// The two sections' panels keep their content a gap away from the plate
+// around them: "Deckkraft:" and the frame colour button do not touch it.
+TEST_F(GraphicDialogGuiTest, SectionsKeepTheirContentOffThePlate)
+{
+    constexpr int kLeastGap = 8;
+    GraphicDialog dialog(m_box, 0, m_style.get(), m_frame, "Clipart bearbeiten");
+    dialog.Layout();
+    wxWindow* opacity = FindTextStartingWith(dialog, "Deckkraft");
+    wxWindow* colour = dialog.FindWindow(GraphicDialog::ID_FRAME_COLOUR);
+    for (wxWindow* content : {opacity, colour}) {
+        ASSERT_TRUE(content);
+        const wxRect inPanel = content->GetRect();
+        const wxSize panel = content->GetParent()->GetClientSize();
+        EXPECT_GE(inPanel.x, kLeastGap) << content->GetLabel();
+        EXPECT_GE(inPanel.y, kLeastGap) << content->GetLabel();
+        EXPECT_LE(inPanel.GetBottom() + 1, panel.y - kLeastGap) << content->GetLabel();
+    }
+}
