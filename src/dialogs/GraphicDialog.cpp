@@ -128,7 +128,8 @@ wxWindow* GraphicDialog::CreateFrameSection(wxWindow* parent)
     m_frameWidth = new CustomSpinCtrl(m_style, panel, ID_FRAME_WIDTH, wxEmptyString, wxDefaultPosition,
                                       wxDefaultSize, wxSP_ARROW_KEYS, 0, 10,
                                       static_cast<int>(std::max(0L, std::min(millimetres, 10L))), "CustomSpinCtrl");
-    FillCaptioned(section, panel, MakeSpinRow(colour, MakeLabel(panel, "Stärke:"), m_frameWidth, MakeLabel(panel, "mm")));
+    FillCaptioned(section, panel,
+                  MakeSpinRow(colour, MakeLabel(panel, "Stärke:"), m_frameWidth, MakeLabel(panel, "mm")));
     return section;
 }
 

@@ -167,8 +167,8 @@ void CartListBox::Rebuild()
     for (size_t i = 0; i < count; ++i)
         FillRow(i, m_basket.GetProduct(i));
     m_subtotal->SetLabelText(m_basket.ArePricesValid()
-                             ? FormatMoney(Money(m_basket.GetGoodsTotal(), m_basket.GetCurrency()))
-                             : kNoAmount);
+                                 ? FormatMoney(Money(m_basket.GetGoodsTotal(), m_basket.GetCurrency()))
+                                 : kNoAmount);
     Footer().Layout();
     Thaw();
     RefreshAll();

@@ -3,8 +3,11 @@
 // the demo's A4 hard-cover book under a long name with an "&", its picture
 // folders holding photos, with each page of the picker notebook and of the
 // work notebook shown; and the first pages of the demo's two calendars,
-// whose covers are labelled beside the designer's hint.
+// whose covers are labelled beside the designer's hint; the preview window
+// and the imprint.
+#include "app/ImprintDialog.h"
 #include "app/MainWindow.h"
+#include "app/PreviewDialog.h"
 #include "controls/CustomNotebook.h"
 
 #include "MainWindowFixture.h"
@@ -97,4 +100,17 @@ TEST_F(MainWindowReadableGuiTest, CalendarCoversAreReadableAtEveryWidth)
         }
         m_manager->CloseDocuments(true);
     }
+}
+
+TEST_F(MainWindowReadableGuiTest, PreviewAndImprintAreReadable)
+{
+    BookDocument* document = Open(WriteBook("Fotobuch Sommer & Meer", "A4-hoch", "hard", 24));
+    ASSERT_TRUE(document);
+    auto* preview = new PreviewDialog(*document, 0, m_style.get(), m_window, "Vorschau");
+    preview->SetSize(kWindowSize);
+    EXPECT_TRUE(IsReadable(*preview, "Vorschau"));
+    preview->Destroy();
+    HandlePendingEvents();
+    ImprintDialog imprint("imprint", true, m_style.get(), m_window, "Impressum");
+    EXPECT_TRUE(IsReadable(imprint, "Impressum"));
 }

@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
 namespace {
 // The frame and padding of the toolkit's fields and boxes, left out where
 // their text's contrast is measured.
@@ -108,17 +110,26 @@ wxImage Painted(const wxWindow& window, const PaintedPicture::Painter& draw)
     return PaintedPicture(window.GetClientSize(), draw, true, background).GetImage();
 }
 
-// A blank stands for the label while the button is painted without it, so
-// that the picture of a large button stays where it was.
+// The contrast of the text a window paints: its painting with the text
+// against its painting with stand-in (given by setText) in its place.
+TextContrast PaintedTextContrast(const wxWindow& window, const PaintedPicture::Painter& draw,
+                                 const std::function<void(const wxString&)>& setText, const wxString& text,
+                                 const wxString& standIn)
+{
+    const wxImage withText = Painted(window, draw);
+    setText(standIn);
+    const wxImage withoutText = Painted(window, draw);
+    setText(text);
+    return MeasurePaintedTextContrast(withText, withoutText);
+}
+
+// A blank stands for the label, so that the picture of a large button stays
+// where it was.
 TextContrast ButtonLabelContrast(CustomButton& button)
 {
-    const auto draw = [&button](wxDC& dc, const wxRect& rect) { button.Draw(dc, rect); };
-    const wxImage withLabel = Painted(button, draw);
-    const wxString label = button.GetLabel();
-    button.SetLabel(" ");
-    const wxImage withoutLabel = Painted(button, draw);
-    button.SetLabel(label);
-    return MeasurePaintedTextContrast(withLabel, withoutLabel);
+    return PaintedTextContrast(
+        button, [&button](wxDC& dc, const wxRect& rect) { button.Draw(dc, rect); },
+        [&button](const wxString& label) { button.SetLabel(label); }, button.GetLabel(), " ");
 }
 
 // Bitmap buttons show their label as a tooltip.
@@ -140,13 +151,9 @@ bool PlaceButton(wxWindow& window, std::vector<PlacedText>& texts)
 
 TextContrast InfoTextContrast(InfoPanel& panel)
 {
-    const auto draw = [&panel](wxDC& dc, const wxRect& rect) { panel.Draw(dc, rect); };
-    const wxImage withText = Painted(panel, draw);
-    const wxString text = panel.GetTextBlock().GetText();
-    panel.SetText(wxString());
-    const wxImage withoutText = Painted(panel, draw);
-    panel.SetText(text);
-    return MeasurePaintedTextContrast(withText, withoutText);
+    return PaintedTextContrast(
+        panel, [&panel](wxDC& dc, const wxRect& rect) { panel.Draw(dc, rect); },
+        [&panel](const wxString& text) { panel.SetText(text); }, panel.GetTextBlock().GetText(), wxString());
 }
 
 // The text wrapped at the width inside the margins must fit inside them.

@@ -136,7 +136,8 @@ private:
     void Read(wxWindow& window)
     {
         if (LosesAmpersand(window))
-            Report(window, wxControl::RemoveMnemonics(window.GetLabel()), "is shown without its \"&\" (read as a mnemonic)");
+            Report(window, wxControl::RemoveMnemonics(window.GetLabel()),
+                   "is shown without its \"&\" (read as a mnemonic)");
         std::vector<PlacedText> texts;
         if (!(m_probe && m_probe(window, texts)))
             PlaceControlTexts(window, texts);
