@@ -175,12 +175,13 @@ TEST_F(EditorViewHintsGuiTest, TheHostShowsTheHintAsTooltip)
 }
 
 // On the canvas, with the pointer's moves and its rests as the canvas gets
-// them: a hint shows only over the box it belongs to. Moving on takes it
-// away at once (the toolkit would leave it standing where it appeared), the
-// next rest shows that place's own hint; leaving, coming back from a menu or
-// dialog, the context menu (which it would cover), a double-click and a
-// change of the view take it away too, so that no hint of a box outlives
-// the moment it was asked for.
+// them: a hint shows only over the box it belongs to. Moving on takes a
+// shown hint away at once (the toolkit would leave it standing where it
+// appeared), the next rest shows that place's own hint; leaving, coming back
+// from a menu or dialog, the context menu (which it would cover), a
+// double-click and a change of the view take it away too, so that no hint
+// of a box outlives the moment it was asked for. Each hint taken away is
+// first shown as the hover timer shows it, where the pointer rests.
 TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRestsThere)
 {
     ViewTestHost* host = ShowInHost(wxPoint(760, 300));
@@ -198,6 +199,7 @@ TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRest
 
     restAt(Centre(*tooLong));
     EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kTooLong));
+    host->ShowHint(Centre(*tooLong));
     SendMouseEvent(host, wxEVT_MOTION, Centre(*empty));
     EXPECT_EQ(host->GetShownHint(), "") << "the text box's hint over the picture box";
     restAt(Centre(*empty));
@@ -211,6 +213,12 @@ TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRest
         {"leaving the canvas", [&] { SendMouseEvent(host, wxEVT_LEAVE_WINDOW, Centre(*empty)); }},
         {"coming back from a menu or dialog", [&] { SendMouseEvent(host, wxEVT_ENTER_WINDOW, Centre(*empty)); }},
         {"the context menu", [&] { SendMouseEvent(host, wxEVT_RIGHT_DOWN, Centre(*empty)); }},
+        {"a drag",
+         [&] {
+             SendMouseEvent(host, wxEVT_LEFT_DOWN, Centre(*empty));
+             SendMouseEvent(host, wxEVT_MOTION, Centre(*empty) + wxPoint(1, 1));
+             SendMouseEvent(host, wxEVT_LEFT_UP, Centre(*empty) + wxPoint(1, 1));
+         }},
         {"a change of the view",
          [&] {
              m_view->NotifyChanged();
@@ -218,7 +226,7 @@ TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRest
          }},
     };
     for (const auto& taker : takers) {
-        restAt(Centre(*empty));
+        host->ShowHint(Centre(*empty));
         ASSERT_EQ(host->GetShownHint(), wxString::FromUTF8(kEmptyImage)) << taker.what;
         taker.act();
         EXPECT_EQ(host->GetShownHint(), "") << taker.what;
@@ -229,6 +237,7 @@ TEST_F(EditorViewHintsGuiTest, TheTooltipStandsOnlyOverItsBoxWhileThePointerRest
     // the one shown before does not come back.
     restAt(Centre(SharpBox()));
     EXPECT_EQ(host->GetShownHint(), wxString::FromUTF8(kEditPicture));
+    host->ShowHint(Centre(SharpBox()));
     DialogAnswers answers;
     answers.Answer(wxID_CANCEL);
     SendMouseEvent(host, wxEVT_LEFT_DOWN, Centre(SharpBox()));
