@@ -111,9 +111,10 @@ wxImage Painted(const wxWindow& window, const PaintedPicture::Painter& draw)
 }
 
 // The contrast of the text a window paints: its painting with the text
-// against its painting with stand-in (given by setText) in its place.
+// against its painting with stand-in (given by setText) in its place. The
+// text is a copy: setText may change the string the window hands out.
 TextContrast PaintedTextContrast(const wxWindow& window, const PaintedPicture::Painter& draw,
-                                 const std::function<void(const wxString&)>& setText, const wxString& text,
+                                 const std::function<void(const wxString&)>& setText, wxString text,
                                  const wxString& standIn)
 {
     const wxImage withText = Painted(window, draw);
