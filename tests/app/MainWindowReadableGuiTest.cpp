@@ -9,9 +9,12 @@
 #include "app/MainWindow.h"
 #include "app/PreviewDialog.h"
 #include "controls/CustomNotebook.h"
+#include "controls/pickers/ImageListBox.h"
+#include "controls/pickers/ImageSelectBox.h"
 
 #include "MainWindowFixture.h"
 #include "support/PictureFixtures.h"
+#include "support/WaitForEvents.h"
 #include "support/views/CanvasTexts.h"
 #include "support/windows/ReadableWindows.h"
 
@@ -36,7 +39,9 @@ protected:
         if (HasFatalFailure())
             return;
         for (const char* photo : {"Sommer & Meer am Strand.jpg", "Leuchtturm.jpg"})
-            ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_pictures.Path(photo), wxSize(900, 600)));
+            ASSERT_TRUE(PictureFixtures::SavePatternJpeg(m_photos.Path(photo), wxSize(900, 600)));
+        // The picture lists show the photos through the shell.
+        m_shell->pictures = &m_pictures;
         m_window->SetSize(kWindowSize);
         m_window->Show();
     }
@@ -46,7 +51,7 @@ protected:
     {
         return Write(name + ".lv", layout, cover, pages, wxString(), [this](Book& book) {
             for (unsigned folder = 0; folder < 3; ++folder)
-                book.SetFolder(folder, m_pictures.GetPath());
+                book.SetFolder(folder, m_photos.GetPath());
         });
     }
 
@@ -56,13 +61,16 @@ protected:
         EXPECT_TRUE(IsReadable(*m_window, name, PlaceCanvasTexts));
     }
 
-    TempDir m_pictures;
+    TempDir m_photos;
 };
 }
 
 TEST_F(MainWindowReadableGuiTest, EveryNotebookPageIsReadable)
 {
     ASSERT_TRUE(Open(WriteBook("Fotobuch Sommer & Meer", "A4-hoch", "hard", 24)));
+    // The photos are listed once the picker has read their folder.
+    const ImageListBox* photos = m_window->GetImagePicker(0)->GetList();
+    ASSERT_TRUE(WaitForEvents([photos] { return photos->GetItemCount() >= 2; }, 10000));
     CustomNotebook* pickers = m_window->GetPickerNotebook();
     CustomNotebook* work = m_window->GetWorkNotebook();
     const struct
