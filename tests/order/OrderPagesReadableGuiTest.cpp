@@ -1,7 +1,8 @@
 // The order pages as a customer sees them on the demo tenant, looked at with
 // the readable-window check: the cart holding the demo's A4 hard-cover book
 // under a long name with an "&", ten copies of it so that the quantity
-// discount shows, with a coupon on it and a percent coupon on the order;
+// discount shows, with a coupon on it, and a second book, so that a percent
+// coupon applies to the order;
 // the customer-data page with each delivery choice, the payment page with
 // each payment kind, the summary, and the export page with each way.
 #include "book/Book.h"
@@ -91,6 +92,9 @@ TEST_F(OrderPagesReadableGuiTest, EveryOrderPageWithEveryWayAndPaymentKindIsRead
     coupons.Add(kOrderCoupon, "A4-hoch", {{Coupon::kPercent, 1000}});
     coupons.Install(basket);
     ASSERT_TRUE(basket.AddProduct(LoadBook(SaveDemoBook(kLongName, "A4-hoch", "hard", 24))));
+    // A second book without a coupon of its own lets the percent coupon
+    // apply to the order.
+    ASSERT_TRUE(basket.AddProduct(LoadBook(SaveDemoBook("Urlaub", "A4-hoch", "hard", 24))));
 
     MainDialog* host = MakeOrderDialog(basket);
     ShowOnScreen(*host);
