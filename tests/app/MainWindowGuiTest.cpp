@@ -299,6 +299,7 @@ TEST_F(MainWindowTest, EveryPageOfEveryDemoProductLiesWithinTheDesignersArea)
             }
         }
     }
+}
 
 // The demo folding card in the page designer: "zur Außenseite" shows the
 // back and the front side by side, the back with the barcode on the left
