@@ -39,6 +39,12 @@ endif()
 
 option(LORVANTA_UNITY "Compile the sources of each library and test program in batches" ON)
 set(LORVANTA_UNITY_BATCH 8 CACHE STRING "Source files compiled together in one batch")
+# GCC takes a source included into a batch for a header and warns of every
+# class there that uses a file-local type, as a test fixture in an anonymous
+# namespace does; in a batch that is what such a source means to do.
+if(LORVANTA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND LORVANTA_WARNINGS -Wno-subobject-linkage)
+endif()
 
 # lorvanta_batched(<out-var> <name> <sources...>)
 # Sets <out-var> to the files to compile for <sources>: with LORVANTA_UNITY,
