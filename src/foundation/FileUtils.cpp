@@ -262,6 +262,25 @@ int GetDocumentPermissions()
     return static_cast<int>(0666 & ~mask);
 }
 
+int OpenRegularFile(const wxString& path)
+{
+    const wxCharBuffer name = path.fn_str();
+    struct stat status;
+    if (!name.data() || ::stat(name.data(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    // Without waiting: the path may have been replaced by a FIFO meanwhile,
+    // which is seen below.
+    const int descriptor = ::open(name.data(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable)
 {
     wxLogNull quiet;

@@ -54,6 +54,11 @@ wxString ResolvePath(const wxString& base, const wxString& path);
 // thread.
 int GetDocumentPermissions();
 
+// Opens the file for reading when it is a regular file (or a link to one);
+// a FIFO, socket, device or folder is refused without waiting for a writer
+// or touching the device. The descriptor, which the caller closes, or -1.
+int OpenRegularFile(const wxString& path);
+
 // Copies the file over `to`, then gives it mode 0755 when executable, else 0644.
 // False when the copy fails; a failed mode change is ignored.
 bool CopyFileWithMode(const wxString& from, const wxString& to, bool executable);

@@ -1,6 +1,7 @@
 #include "render/FileImageProxy.h"
 
 #include "foundation/FileExistenceCache.h"
+#include "foundation/FileUtils.h"
 #include "foundation/Prefetch.h"
 #include "render/ExifReader.h"
 #include "render/ImageCache.h"
@@ -13,7 +14,19 @@
 
 #include <sys/stat.h>
 
+#include <memory>
+
 namespace {
+
+// The picture file as a stream, when it is a regular file; a FIFO, socket,
+// device or folder in its place is no picture, and is never waited on.
+std::unique_ptr<wxFileInputStream> OpenPictureFile(const wxString& path)
+{
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
+        return nullptr;
+    return std::make_unique<wxFileInputStream>(descriptor);
+}
 
 // Empty for a path the file system's encoding cannot hold.
 std::string NativePath(const wxFileName& file)
@@ -226,8 +239,8 @@ void FileImageProxy::ReadHeaderOrientation()
 {
     m_orientationRead = true;
     wxLogNull quiet;
-    wxFileInputStream stream(m_file.GetFullPath());
-    const int orientation = stream.IsOk() ? ExifReader::ReadFileOrientation(stream) : 0;
+    const std::unique_ptr<wxFileInputStream> stream = OpenPictureFile(m_file.GetFullPath());
+    const int orientation = stream && stream->IsOk() ? ExifReader::ReadFileOrientation(*stream) : 0;
     m_orientation = orientation > 0 ? orientation : 1;
 }
 
@@ -284,7 +297,11 @@ wxImage* FileImageProxy::ReadPicture(const wxSize& minimum) const
     }
     // A broken file is a placeholder, not a message.
     wxLogNull quiet;
-    picture->LoadFile(m_file.GetFullPath(), m_type, -1);
+    const std::unique_ptr<wxFileInputStream> file = OpenPictureFile(m_file.GetFullPath());
+    if (!file || !file->IsOk())
+        return picture;
+    wxBufferedInputStream buffered(*file);
+    picture->LoadFile(buffered, m_type, -1);
     return picture;
 }
 

@@ -4,13 +4,21 @@
 
 #include "TestImageProxy.h"
 #include "support/JpegDecodeCounter.h"
+#include "support/UnwrittenFifo.h"
 
 #include <gtest/gtest.h>
 #include <wx/datetime.h>
 #include <wx/filefn.h>
 
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+
 #include <chrono>
 #include <filesystem>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -277,6 +285,42 @@ TEST_F(FileImageProxyTest, BadFilesGiveThePlaceholderAndOddOnesRead)
     FileImageProxy* withAlpha = new FileImageProxy(m_dir.Path("alpha.png"), "", wxBITMAP_TYPE_ANY);
     EXPECT_TRUE(withAlpha->GetImage(wxSize(50, 40))->HasAlpha());
     withAlpha->DecRef();
+}
+
+// A path that names no regular file (a FIFO nobody writes to, a socket, a
+// folder, a device) is a missing picture at once: its headers and pixels
+// are never waited for.
+TEST_F(FileImageProxyTest, PathsOfNoRegularFileAreMissingPicturesAtOnce)
+{
+    const UnwrittenFifo fifo(m_dir.Path("rohr.jpg"));
+    ASSERT_TRUE(fifo.IsMade());
+    const int socketFile = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = m_dir.Path("dose.jpg").utf8_string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socketFile, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.Path("ordner.jpg")));
+
+    for (const wxString& path : {m_dir.Path("rohr.jpg"), m_dir.Path("dose.jpg"), m_dir.Path("ordner.jpg"),
+                                 wxString("/dev/zero")}) {
+        FileImageProxy* whole = new FileImageProxy(path, path, wxBITMAP_TYPE_ANY);
+        FileImageProxy* reduced = new PreshrinkImageProxy(path, path, wxSize(64, 64), wxBITMAP_TYPE_ANY);
+        for (FileImageProxy* proxy : {whole, reduced}) {
+            SCOPED_TRACE(path);
+            const wxStopWatch watch;
+            // The orientation first: before any read it comes from the headers.
+            EXPECT_EQ(proxy->GetOrientation(), 1);
+            const wxImage* picture = proxy->GetImage(wxSize(30, 20));
+            EXPECT_LT(watch.Time(), 1000);
+            EXPECT_TRUE(IsBlack(*picture));
+            EXPECT_FALSE(proxy->IsOk());
+            EXPECT_EQ(proxy->GetSize(), wxSize(-1, -1));
+            proxy->DecRef();
+        }
+    }
+    ::close(socketFile);
 }
 
 TEST_F(FileImageProxyTest, OrientationIsReportedWithTheStoredSize)

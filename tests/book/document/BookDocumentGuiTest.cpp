@@ -3,6 +3,7 @@
 // closing, with the picture check's boxes answered by a modal-dialog hook;
 // and the element copy list.
 #include "../persistence/PersistenceFixture.h"
+#include "support/UnwrittenFifo.h"
 #include "support/windows/BoxAnswers.h"
 
 #include "book/document/BookCommandProcessor.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/file.h>
+#include <wx/stopwatch.h>
 
 namespace {
 
@@ -112,6 +114,43 @@ TEST_F(BookDocumentGuiTest, OpeningADocumentWhosePicturesWereRelocatedMarksItMod
     EXPECT_EQ(PictureFileOf(*document->GetBook()), Path("Home/Fotos/IMG_1.jpg"));
     EXPECT_EQ(dialogs.boxes.at(0).caption, path);
     document->Modify(false);
+}
+
+// A picture path that names a FIFO nobody writes to is a missing picture:
+// the document opens at once, and the check names it.
+TEST_F(BookDocumentGuiTest, ADocumentWhosePictureIsAFifoOpensAtOnceWithThePictureMissing)
+{
+    HeldBook original = MakeWithPictures({MakePicture(m_folder.GetPath(), "IMG_1.jpg")});
+    const wxString path = Document("Urlaub.lv", *original);
+    original.reset();
+    m_pictures.Purge();
+    ASSERT_TRUE(wxRemoveFile(Path("IMG_1.jpg")));
+    const UnwrittenFifo fifo(Path("IMG_1.jpg"));
+    ASSERT_TRUE(fifo.IsMade());
+
+    BoxAnswers dialogs;
+    dialogs.Answer(wxID_NO);
+    const wxStopWatch watch;
+    BookDocument* document = Open(path);
+    ASSERT_TRUE(document) << GetLastBookError();
+    // The view draws the picture box next: its picture turned as the
+    // camera held it, which the file's headers would tell.
+    ImageProxy* picture = PictureOf(*document->GetBook());
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->GetImage(wxSize(40, 30))->IsOk());
+    EXPECT_LT(watch.Time(), 1000);
+    EXPECT_FALSE(picture->IsOk());
+    EXPECT_EQ(PictureFileOf(*document->GetBook()), Path("IMG_1.jpg"));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].message.StartsWith("Folgende Bilder konnten nicht gefunden werden:\n\n" +
+                                                    Path("IMG_1.jpg") + "\n"))
+        << dialogs.boxes[0].message;
+
+    // Closing checks the pictures once more, as quickly.
+    BoxAnswers closing;
+    closing.Answer(wxID_NO);
+    EXPECT_TRUE(m_manager->CloseDocument(document));
+    EXPECT_EQ(closing.boxes.size(), 1u);
 }
 
 TEST_F(BookDocumentGuiTest, SavingWithAMissingPictureLeavesTheFileAndShowsOnlyTheCheck)

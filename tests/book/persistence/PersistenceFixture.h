@@ -63,8 +63,8 @@ protected:
         return names;
     }
 
-    // The file of the first picture box that shows one, in page order.
-    static wxString PictureFileOf(const Book& book)
+    // The picture of the first picture box that shows one, in page order.
+    static ImageProxy* PictureOf(const Book& book)
     {
         const BookRoot& root = book.GetRoot();
         for (unsigned page = 0; page < root.GetPageCount(); ++page) {
@@ -72,10 +72,17 @@ protected:
             for (size_t i = 0; i < container.GetElementCount(); ++i) {
                 auto* box = wxDynamicCast(container.GetElement(i), ImageElement);
                 if (box && box->GetImageHolder().GetProxy())
-                    return box->GetImageHolder().GetProxy()->GetFileName();
+                    return box->GetImageHolder().GetProxy();
             }
         }
-        return wxString();
+        return nullptr;
+    }
+
+    // The file of that picture.
+    static wxString PictureFileOf(const Book& book)
+    {
+        ImageProxy* picture = PictureOf(book);
+        return picture ? picture->GetFileName() : wxString();
     }
 
     static std::string Bytes(const wxString& path) { return PictureFixtures::ReadBytes(path); }
