@@ -2,6 +2,7 @@
 
 #include "foundation/DownloadThread.h"
 #include "foundation/Network.h"
+#include "foundation/TransferLimits.h"
 #include "foundation/TransferOptions.h"
 #include "foundation/URL.h"
 
@@ -19,7 +20,12 @@ CurlFileDownload::~CurlFileDownload()
 
 void CurlFileDownload::SetTimeout(long seconds)
 {
-    SetTransferTimeout(m_transfer, seconds);
+    SetLimits({seconds, seconds, seconds});
+}
+
+void CurlFileDownload::SetLimits(const TransferLimits& limits)
+{
+    ApplyTransferLimits(m_transfer, limits);
 }
 
 void CurlFileDownload::SetProxy(const wxString& proxy)
@@ -60,5 +66,6 @@ FileDownload* CreateFileDownload(const URL& url, const wxString& user, const wxS
 {
     FileDownload* download = new CurlFileDownload(url.ToString(), user, password);
     download->SetProxy(GetSystemHttpProxy());
+    download->SetLimits(TransferLimits::GetDefault());
     return download;
 }

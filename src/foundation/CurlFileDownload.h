@@ -19,6 +19,7 @@ public:
     ~CurlFileDownload() override;
 
     void SetTimeout(long seconds) override;
+    void SetLimits(const TransferLimits& limits) override;
     void SetProxy(const wxString& proxy) override;
     bool Download(const wxString& localFile) override;
     bool StartDownload(const wxString& localFile, wxEvtHandler* handler, int finishType,

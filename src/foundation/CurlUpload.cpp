@@ -1,5 +1,7 @@
 #include "foundation/CurlUpload.h"
 
+#include "foundation/CheckConnectionThread.h"
+#include "foundation/TransferLimits.h"
 #include "foundation/TransferOptions.h"
 #include "foundation/TransferThread.h"
 
@@ -10,7 +12,12 @@ CurlUpload::~CurlUpload()
 
 void CurlUpload::SetTimeout(long seconds)
 {
-    SetTransferTimeout(GetTransfer(), seconds);
+    SetLimits({seconds, seconds, seconds});
+}
+
+void CurlUpload::SetLimits(const TransferLimits& limits)
+{
+    ApplyTransferLimits(GetTransfer(), limits);
 }
 
 void CurlUpload::SetProxy(const wxString&)
@@ -22,12 +29,21 @@ bool CurlUpload::CheckConnection()
     return true;
 }
 
+bool CurlUpload::StartCheckConnection(wxEvtHandler* handler, int finishType)
+{
+    Stop();
+    return Run(std::make_unique<CheckConnectionThread>(GetTransfer(), *this, handler, finishType));
+}
+
 bool CurlUpload::StartUpload(const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
                              int finishType, int progressType, unsigned long scale)
 {
     Stop();
-    std::unique_ptr<TransferThread> thread =
-        CreateThread(localFile, remoteName, handler, finishType, progressType, scale);
+    return Run(CreateThread(localFile, remoteName, handler, finishType, progressType, scale));
+}
+
+bool CurlUpload::Run(std::unique_ptr<TransferThread> thread)
+{
     if (!thread->Start())
         return false;
     m_thread = std::move(thread);

@@ -1,7 +1,8 @@
 // What the three upload kinds over the kit share: at most one worker thread
-// at a time, started, stopped and cancelled alike, and the time-out. While
-// the thread runs, the owner calls only Stop, Cancel, StartUpload,
-// Disconnect or the destructor; the first three end the thread first.
+// at a time (an upload or a connection check), started, stopped and
+// cancelled alike, and the time-outs. While the thread runs, the owner calls
+// only Stop, Cancel, StartUpload, StartCheckConnection, Disconnect or the
+// destructor; all but Disconnect end the thread first.
 #pragma once
 
 #include "foundation/FileUpload.h"
@@ -15,8 +16,10 @@ class CurlUpload : public FileUpload
 {
 public:
     void SetTimeout(long seconds) override;
+    void SetLimits(const TransferLimits& limits) override;
     void SetProxy(const wxString& proxy) override;
     bool CheckConnection() override;
+    bool StartCheckConnection(wxEvtHandler* handler, int finishType) override;
     bool StartUpload(const wxString& localFile, const wxString& remoteName, wxEvtHandler* handler,
                      int finishType, int progressType, unsigned long scale) override;
     bool Stop() override;
@@ -38,5 +41,7 @@ protected:
                                                          unsigned long scale) = 0;
 
 private:
+    bool Run(std::unique_ptr<TransferThread> thread);
+
     std::unique_ptr<TransferThread> m_thread;
 };

@@ -8,15 +8,20 @@
 
 class URL;
 class wxEvtHandler;
+struct TransferLimits;
 
 class FileDownload
 {
 public:
     virtual ~FileDownload() = default;
 
-    // The transfer fails when connecting takes longer than this, or when less
-    // than one byte per second arrives for this long.
+    // The transfer fails when connecting takes longer than this, when an
+    // answer takes longer, or when less than one byte per second arrives for
+    // this long.
     virtual void SetTimeout(long seconds) = 0;
+    // With a limit of its own for connecting, an answer and a stall
+    // (TransferLimits).
+    virtual void SetLimits(const TransferLimits& limits) = 0;
     // "host[:port]"; an empty text changes nothing.
     virtual void SetProxy(const wxString& proxy) = 0;
     // Downloads into the file (created or truncated) on the calling thread;
@@ -34,10 +39,11 @@ public:
                                int progressType, unsigned long scale) = 0;
     // Waits until the running download has ended and deletes its thread; true.
     virtual bool Stop() = 0;
-    // Aborts the running download (within about a second), waits for its
-    // thread and deletes it; its finish event carries 0. True.
+    // Aborts the running download at once, waits for its thread and deletes
+    // it; its finish event carries 0. True.
     virtual bool Cancel() = 0;
 };
 
-// A download of the address with the system's HTTP proxy set; the caller owns it.
+// A download of the address with the system's HTTP proxy and the default
+// TransferLimits set; the caller owns it.
 FileDownload* CreateFileDownload(const URL& url, const wxString& user, const wxString& password);

@@ -4,6 +4,7 @@
 #include "foundation/CurlHttpFileUpload.h"
 #include "foundation/CurlSftpFileUpload.h"
 #include "foundation/Network.h"
+#include "foundation/TransferLimits.h"
 #include "foundation/URL.h"
 
 FileUpload* CreateFileUpload(const URL& url, const wxString& user, const wxString& password)
@@ -19,5 +20,6 @@ FileUpload* CreateFileUpload(const URL& url, const wxString& user, const wxStrin
     else
         upload = new CurlHttpFileUpload(address, user, password);
     upload->SetProxy(GetSystemHttpProxy());
+    upload->SetLimits(TransferLimits::GetDefault());
     return upload;
 }

@@ -8,15 +8,19 @@
 
 class URL;
 class wxEvtHandler;
+struct TransferLimits;
 
 class FileUpload
 {
 public:
     virtual ~FileUpload() = default;
 
-    // The transfer fails when connecting takes longer than this, or when less
-    // than one byte per second moves for this long.
+    // The transfer fails when connecting takes longer than this, when an
+    // answer takes longer, or when less than one byte per second moves for
+    // this long.
     virtual void SetTimeout(long seconds) = 0;
+    // The same with a limit of its own for each (TransferLimits).
+    virtual void SetLimits(const TransferLimits& limits) = 0;
     // "host[:port]" of an HTTP proxy; only the HTTP kind uses it, and an
     // empty text changes nothing.
     virtual void SetProxy(const wxString& proxy) = 0;
@@ -24,6 +28,13 @@ public:
     // false for an unreachable server, a refused login or a last reply
     // outside 200-298. The other kinds answer true without any traffic.
     virtual bool CheckConnection() = 0;
+    // Stops a running upload or check first, then runs CheckConnection on a
+    // worker thread, which the handler learns of by exactly one finish
+    // command event (id 0) of finishType, posted, whose integer is 1 when the
+    // check passed and 0 when it failed or was cancelled. Stop and Cancel end
+    // it as they end an upload. False when the thread could not be started:
+    // then no event comes.
+    virtual bool StartCheckConnection(wxEvtHandler* handler, int finishType) = 0;
     // Sends the local file as remoteName into the server folder on the
     // calling thread; false when the file does not open or the transfer fails.
     virtual bool Upload(const wxString& localFile, const wxString& remoteName) = 0;
@@ -37,8 +48,8 @@ public:
                              int finishType, int progressType, unsigned long scale) = 0;
     // Waits until the running upload has ended and deletes its thread; true.
     virtual bool Stop() = 0;
-    // Aborts the running upload (within about a second), waits for its
-    // thread and deletes it; its finish event carries 0. True.
+    // Aborts the running upload at once, waits for its thread and deletes
+    // it; its finish event carries 0. True.
     virtual bool Cancel() = 0;
     // Called before the object is deleted; has no effect.
     virtual void Disconnect() = 0;
@@ -52,5 +63,5 @@ public:
 // The upload kind for the address's scheme ("ftp..." FTP, "sftp..." and
 // "scp..." SFTP/SCP, anything else HTTP; case-sensitive), for the address
 // with a "/" added when it does not end in one, with the system's HTTP proxy
-// set. The caller owns it.
+// set and the default TransferLimits. The caller owns it.
 FileUpload* CreateFileUpload(const URL& url, const wxString& user, const wxString& password);

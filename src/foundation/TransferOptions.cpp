@@ -1,12 +1,14 @@
 #include "foundation/TransferOptions.h"
 
+#include "foundation/TransferLimits.h"
+
 #include "platform/wxCurlBase.h"
 
-void SetTransferTimeout(wxCurlBase& transfer, long seconds)
+void ApplyTransferLimits(wxCurlBase& transfer, const TransferLimits& limits)
 {
-    transfer.SetOpt(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    transfer.SetOpt(CURLOPT_LOW_SPEED_TIME, seconds);
-    transfer.SetOpt(CURLOPT_CONNECTTIMEOUT, seconds);
+    transfer.SetOpt(CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+    transfer.SetOpt(CURLOPT_SERVER_RESPONSE_TIMEOUT, limits.answerSeconds);
+    transfer.SetStallTime(limits.stallSeconds);
 }
 
 void SetTransferProxy(wxCurlBase& transfer, const wxString& proxy)

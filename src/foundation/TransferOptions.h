@@ -5,10 +5,13 @@
 #include <wx/string.h>
 
 class wxCurlBase;
+struct TransferLimits;
 
-// The transfer fails when connecting takes longer than this, or when less
-// than one byte per second moves for this long.
-void SetTransferTimeout(wxCurlBase& transfer, long seconds);
+// The transfer fails when connecting (handshakes and an FTP login included)
+// takes longer than the connect limit, when a server's answer to a command
+// takes longer than the answer limit, or when no byte moves for the stall
+// limit once the transfer began.
+void ApplyTransferLimits(wxCurlBase& transfer, const TransferLimits& limits);
 // "host[:port]": the last ":" splits the host from the decimal port (its
 // leading digits; 0, libcurl's default proxy port, without any). An empty
 // text changes nothing.

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 // A progress event is queued when the transferred count moved, at most this
 // often, so that a fast transfer leaves the GUI thread nearly idle; the count
@@ -26,6 +29,10 @@ constexpr long kUploadBufferSize = 512 * 1024;
 // Answers kept in memory (form posts, header-only requests) are short; a
 // longer one is cut here rather than filling the memory.
 constexpr size_t kMaxKeptBody = 1024 * 1024;
+// The longest a request waits for its sockets before libcurl looks at its
+// timers and the kit at the stall time again (libcurl asks for less when a
+// timer of its own is due earlier).
+constexpr int kPollMs = 200;
 
 std::string ToAscii(const wxString& text)
 {
@@ -52,13 +59,15 @@ const char* SystemCAPath()
 
 wxCurlBase::wxCurlBase(const wxString& url, const wxString& userName, const wxString& password,
                        wxEvtHandler* handler, int id, long flags)
-    : m_handle(curl_easy_init()), m_url(url), m_userName(userName), m_password(password),
-      m_handler(handler), m_id(id), m_flags(flags)
+    : m_handle(curl_easy_init()), m_multi(curl_multi_init()), m_url(url), m_userName(userName),
+      m_password(password), m_handler(handler), m_id(id), m_flags(flags)
 {
 }
 
 wxCurlBase::~wxCurlBase()
 {
+    // The connections the multi handle keeps close with it.
+    curl_multi_cleanup(m_multi);
     curl_easy_cleanup(m_handle);
 }
 
@@ -70,6 +79,20 @@ bool wxCurlBase::Init()
 void wxCurlBase::Shutdown()
 {
     curl_global_cleanup();
+}
+
+void wxCurlBase::SetAbort(bool abort)
+{
+    m_abort.store(abort);
+    if (abort && m_multi)
+        curl_multi_wakeup(m_multi);
+}
+
+void wxCurlBase::SetStallTime(long seconds)
+{
+    m_stallSeconds = seconds;
+    SetOpt(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    SetOpt(CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
 void wxCurlBase::SetEvtHandler(wxEvtHandler* handler, int id)
@@ -140,6 +163,8 @@ bool wxCurlBase::PrepareRequest(const wxString& relativeURL, bool upload)
     m_outputStream = nullptr;
     m_total = m_done = m_sentDone = 0;
     m_sentTime = {};
+    m_moved = -1;
+    m_stalled = false;
     ApplyKitSettings(upload);
     ApplyProtocolOptions();
     for (const auto& kept : m_options)
@@ -154,18 +179,28 @@ void wxCurlBase::ApplyKitSettings(bool upload)
     // Requests run on worker threads: no signals for time-outs.
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kBufferSize);
-    if (upload)
+    if (upload) {
         curl_easy_setopt(m_handle, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
-    // The progress callback runs for every request that may stall (a
-    // download waits for the server), so that the abort flag ends it even
-    // then. An upload that no handler wants events of leaves libcurl's
-    // progress machinery off: its reads of data look at the abort flag.
+        // An upload is the last request of its connection: the connection
+        // (with an FTP or SSH server's goodbye) closes on the thread that
+        // ran the upload, not later wherever the object is deleted.
+        curl_easy_setopt(m_handle, CURLOPT_FORBID_REUSE, 1L);
+    }
+    // The progress callback runs for every request that may wait on the
+    // server (a download does), so that the abort flag also ends the waits
+    // libcurl makes by itself. An upload that no handler wants events of
+    // leaves libcurl's progress machinery off: its reads of data look at the
+    // abort flag.
     const bool progress = !upload || WantsEvents(wxCURL_SEND_PROGRESS_EVENTS);
     curl_easy_setopt(m_handle, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
     curl_easy_setopt(m_handle, CURLOPT_XFERINFOFUNCTION, &OnProgressCallback);
     curl_easy_setopt(m_handle, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &KeepBody);
     curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    curl_easy_setopt(m_handle, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    curl_easy_setopt(m_handle, CURLOPT_CLOSESOCKETDATA, this);
     if (!m_userName.empty())
         curl_easy_setopt(m_handle, CURLOPT_USERNAME, m_userName.utf8_str().data());
     if (!m_password.empty())
@@ -211,7 +246,7 @@ bool wxCurlBase::Perform()
     if (!m_handle)
         return false;
     SendPerformEvent(wxCURL_BEGIN_PERFORM_EVENT, false);
-    const bool succeeded = !m_abort.load() && curl_easy_perform(m_handle) == CURLE_OK;
+    const bool succeeded = !m_abort.load() && RunRequest() == CURLE_OK;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &m_responseCode);
     // A count held back by the event interval is sent now, so that the last
     // event always carries the final counts.
@@ -219,6 +254,90 @@ bool wxCurlBase::Perform()
         SendProgress();
     SendPerformEvent(wxCURL_END_PERFORM_EVENT, succeeded);
     return succeeded;
+}
+
+CURLcode wxCurlBase::RunRequest()
+{
+    if (!m_multi)
+        return curl_easy_perform(m_handle);
+    if (curl_multi_add_handle(m_multi, m_handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    // A request that is to end gets one more turn, in which libcurl ends it
+    // as failed through the progress callback, on a connection shut down
+    // first: a goodbye to the server (SSH's) then fails at once instead of
+    // waiting for a server that reads nothing.
+    for (;;) {
+        m_stalled = m_stalled || HasStalled();
+        const bool lastTurn = IsEnding();
+        if (lastTurn)
+            ShutDownConnection();
+        int running = 0;
+        if (curl_multi_perform(m_multi, &running) != CURLM_OK)
+            break;
+        if (running == 0) {
+            result = FinishedResult();
+            break;
+        }
+        if (lastTurn) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        // Returns when a socket is ready, a timer is due or SetAbort woke it.
+        curl_multi_poll(m_multi, nullptr, 0, kPollMs, nullptr);
+    }
+    curl_multi_remove_handle(m_multi, m_handle);
+    return m_stalled && result != CURLE_OK ? CURLE_OPERATION_TIMEDOUT : result;
+}
+
+void wxCurlBase::ShutDownConnection()
+{
+    for (curl_socket_t socket : m_sockets)
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+curl_socket_t wxCurlBase::OpenSocket(void* self, curlsocktype, curl_sockaddr* address)
+{
+    const curl_socket_t socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        static_cast<wxCurlBase*>(self)->m_sockets.push_back(socket);
+    return socket;
+}
+
+int wxCurlBase::CloseSocket(void* self, curl_socket_t socket)
+{
+    std::vector<curl_socket_t>& sockets = static_cast<wxCurlBase*>(self)->m_sockets;
+    sockets.erase(std::remove(sockets.begin(), sockets.end(), socket), sockets.end());
+    return ::close(socket);
+}
+
+bool wxCurlBase::HasStalled()
+{
+    curl_off_t started = 0;
+    if (m_stallSeconds <= 0 || curl_easy_getinfo(m_handle, CURLINFO_PRETRANSFER_TIME_T, &started) != CURLE_OK ||
+        started == 0)
+        return false;
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+    curl_easy_getinfo(m_handle, CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(m_handle, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    const auto now = std::chrono::steady_clock::now();
+    if (sent + received != m_moved) {
+        m_moved = sent + received;
+        m_movedTime = now;
+        return false;
+    }
+    return now - m_movedTime >= std::chrono::seconds(m_stallSeconds);
+}
+
+CURLcode wxCurlBase::FinishedResult()
+{
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_handle)
+            return message->data.result;
+    }
+    return CURLE_FAILED_INIT;
 }
 
 bool wxCurlBase::PerformUpload(wxInputStream& stream, const wxString& relativeURL)
@@ -229,7 +348,7 @@ bool wxCurlBase::PerformUpload(wxInputStream& stream, const wxString& relativeUR
 size_t wxCurlBase::WriteToStream(char* data, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<wxCurlBase*>(self);
-    if (transfer->m_abort.load())
+    if (transfer->IsEnding())
         return 0; // less than offered: libcurl ends the request
     wxOutputStream* out = transfer->m_outputStream;
     out->Write(data, size * count);
@@ -239,7 +358,7 @@ size_t wxCurlBase::WriteToStream(char* data, size_t size, size_t count, void* se
 size_t wxCurlBase::ReadFromStream(char* buffer, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<wxCurlBase*>(self);
-    if (transfer->m_abort.load())
+    if (transfer->IsEnding())
         return CURL_READFUNC_ABORT;
     wxInputStream* in = transfer->m_uploadStream;
     in->Read(buffer, size * count);
@@ -251,7 +370,7 @@ size_t wxCurlBase::ReadFromStream(char* buffer, size_t size, size_t count, void*
 size_t wxCurlBase::KeepBody(char* data, size_t size, size_t count, void* self)
 {
     auto* transfer = static_cast<wxCurlBase*>(self);
-    if (transfer->m_abort.load())
+    if (transfer->IsEnding())
         return 0;
     std::string& body = transfer->m_responseBody;
     const size_t bytes = size * count;
@@ -264,8 +383,10 @@ int wxCurlBase::OnProgressCallback(void* self, curl_off_t downloadTotal, curl_of
                                    curl_off_t uploadTotal, curl_off_t uploaded)
 {
     auto* transfer = static_cast<wxCurlBase*>(self);
-    if (transfer->m_abort.load())
+    if (transfer->IsEnding()) {
+        transfer->ShutDownConnection();
         return 1; // libcurl ends the request with CURLE_ABORTED_BY_CALLBACK
+    }
     if (transfer->m_upload)
         transfer->OnProgress(uploadTotal, uploaded);
     else

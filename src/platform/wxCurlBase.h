@@ -81,13 +81,20 @@ public:
     // Data pointers are kept as they are; the caller keeps the data alive.
     bool SetOpt(CURLoption option, void* pointer);
 
-    // May be written by any thread: the running request ends at its next
-    // progress callback (at least about once a second) or read or write of
-    // data; an upload that no handler wants events of has no progress
-    // callback and ends at its next read. A request started while the flag
-    // is set fails at once. The owner clears it.
-    void SetAbort(bool abort) { m_abort.store(abort); }
+    // May be written by any thread: setting it wakes the running request's
+    // wait for the network, and the request ends at once (a step inside
+    // libcurl that waits by itself, such as an FTP server's last answer,
+    // ends at its next progress callback, about a second later). A request
+    // started while the flag is set fails at once. The owner clears it.
+    void SetAbort(bool abort);
     bool GetAbort() const { return m_abort.load(); }
+
+    // A request fails as timed out once no byte has moved, in either
+    // direction, for this long after its transfer began (connecting and the
+    // commands before it are bounded by CURLOPT_CONNECTTIMEOUT and
+    // CURLOPT_SERVER_RESPONSE_TIMEOUT); also set as libcurl's low-speed
+    // limit of 1 byte per second. 0: no limit.
+    void SetStallTime(long seconds);
 
     // Results of the last request: the HTTP status or the last FTP reply (0
     // when none came), its answer when it was not sent to a stream (at most
@@ -130,6 +137,21 @@ protected:
 private:
     using OptionSetter = std::function<CURLcode(CURL*)>;
 
+    // Runs the prepared request in the object's multi handle, whose wait
+    // SetAbort wakes; libcurl's result.
+    CURLcode RunRequest();
+    CURLcode FinishedResult();
+    // Whether the running request's transfer has moved no byte for the
+    // stall time; notes when its byte count last changed.
+    bool HasStalled();
+    // Shuts the running request's connections down (their sockets stay
+    // open for libcurl to close).
+    void ShutDownConnection();
+    // libcurl's socket callbacks, which keep m_sockets.
+    static curl_socket_t OpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);
+    static int CloseSocket(void* self, curl_socket_t socket);
+    // The running request is to end: aborted or stalled.
+    bool IsEnding() const { return m_abort.load() || m_stalled; }
     bool SetNumberOpt(CURLoption option, long long value);
     bool KeepOpt(CURLoption option, OptionSetter setter);
     void ApplyKitSettings(bool upload);
@@ -144,6 +166,9 @@ private:
     bool WantsEvents(long flag) const { return m_handler && (m_flags & flag); }
 
     CURL* m_handle;
+    // Runs the requests of m_handle one at a time; its connection cache
+    // keeps a connection from one request for the next.
+    CURLM* m_multi;
     wxString m_url;
     wxString m_userName;
     wxString m_password;
@@ -152,6 +177,7 @@ private:
     long m_flags;
     std::vector<std::pair<CURLoption, OptionSetter>> m_options;
     std::atomic<bool> m_abort{false};
+    long m_stallSeconds = 0;
 
     // State of the running request, touched only by the thread running it.
     std::string m_requestURL;
@@ -165,4 +191,10 @@ private:
     curl_off_t m_done = 0;
     curl_off_t m_sentDone = 0;
     std::chrono::steady_clock::time_point m_sentTime;
+    // The sockets libcurl opened for this object and has not closed; the
+    // thread running a request, or the destructor, touches them.
+    std::vector<curl_socket_t> m_sockets;
+    curl_off_t m_moved = -1;
+    std::chrono::steady_clock::time_point m_movedTime;
+    bool m_stalled = false;
 };

@@ -1,6 +1,9 @@
 #include "UploadTest.h"
 
+#include "foundation/TransferLimits.h"
+
 #include "support/FtpServer.h"
+#include "support/MisbehavingServer.h"
 #include "support/NoNewThreads.h"
 #include "support/RandomBytes.h"
 #include "support/Sha256sum.h"
@@ -14,6 +17,7 @@
 #include <wx/stopwatch.h>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 // The order transfer's use of an upload object: one threaded upload, then
@@ -37,6 +41,100 @@ protected:
     SshServer& m_ssh = m_servers.ssh;
     WebServer& m_web = m_servers.web;
     TransferRecorder m_recorder;
+};
+
+// An upload's server that misbehaves: it says nothing after accepting the
+// connection, sends garbage instead of a greeting or an answer, or stops
+// reading after the first mebibyte of the file (the FTP server by its folder
+// "stockt-N", the others through a stalling server in front of the real one).
+class MisbehavingWay
+{
+public:
+    static constexpr size_t kStallAfter = 1 << 20;
+    // Larger than what the socket buffers between the upload and a stalled
+    // server hold, so that the upload stalls before it is done.
+    static constexpr size_t kStallingFileSize = 48 << 20;
+
+    MisbehavingWay(const char* scheme, MisbehavingServer::Kind kind, UploadServers& servers)
+        : m_scheme(scheme), m_kind(kind), m_ftp(servers.ftp)
+    {
+        if (IsFtpStall())
+            return;
+        const bool ssh = m_scheme != "ftp" && m_scheme != "http";
+        const int target = ssh ? servers.ssh.GetPort() : servers.web.GetPort();
+        m_server = std::make_unique<MisbehavingServer>(kind, TestServerSetup(), LoopbackTarget(target), kStallAfter);
+        m_path = ssh ? "~/" : m_scheme == "http" ? "upload" : "auftraege";
+    }
+
+    std::string Name() const { return m_scheme.utf8_string() + " " + KindName(m_kind); }
+    // Whether the FTP connection test meets the misbehaviour too: it logs
+    // in, which a silent or babbling server never lets it.
+    bool FailsTheConnectionCheck() const { return m_scheme == "ftp" && !IsFtpStall(); }
+    bool IsRunning() const { return IsFtpStall() || m_server->IsRunning(); }
+    wxString Address() const
+    {
+        return IsFtpStall() ? m_ftp.Url(StallFolder()) : m_server->Url(m_scheme, m_path);
+    }
+    // Whether an upload of the remote name has met the misbehaviour.
+    bool Reached(const wxString& remoteName) const
+    {
+        if (IsFtpStall())
+            return wxFileName::GetSize(m_ftp.FilePath(StallFolder() + "/" + remoteName)) >= kStallAfter;
+        return m_kind == MisbehavingServer::Kind::Stall ? m_server->GetStalls() > 0 : m_server->GetConnections() > 0;
+    }
+
+private:
+    bool IsFtpStall() const { return m_scheme == "ftp" && m_kind == MisbehavingServer::Kind::Stall; }
+    static wxString StallFolder() { return wxString::Format("stockt-%zu", kStallAfter); }
+
+    wxString m_scheme;
+    MisbehavingServer::Kind m_kind;
+    FtpServer& m_ftp;
+    std::unique_ptr<MisbehavingServer> m_server;
+    wxString m_path;
+};
+
+// Every way meets every misbehaviour: its upload ends on its own at the
+// limits, and a cancel ends it at once.
+class MisbehavingServerGuiTest : public CurlFileUploadGuiTest
+{
+protected:
+    void TearDown() override
+    {
+        TransferLimits::SetDefault(TransferLimits());
+        CurlFileUploadGuiTest::TearDown();
+    }
+
+    // Runs check for every way and misbehaviour, each with an upload of
+    // the file that the misbehaviour needs, made by CreateFileUpload.
+    void ForEachMisbehaviour(const std::function<void(MisbehavingWay&, FileUpload&, const wxString&)>& check)
+    {
+        const wxString small = WriteLocal("klein.dat", "Inhalt");
+        const wxString large = WriteLocal("gross.dat", std::string(MisbehavingWay::kStallingFileSize, 'L'));
+        for (const char* scheme : {"ftp", "sftp", "scp", "http"}) {
+            for (MisbehavingServer::Kind kind : {MisbehavingServer::Kind::Silent, MisbehavingServer::Kind::Garbage,
+                                                 MisbehavingServer::Kind::Stall}) {
+                MisbehavingWay way(scheme, kind, m_servers);
+                SCOPED_TRACE(way.Name());
+                ASSERT_TRUE(way.IsRunning());
+                m_recorder.events.clear();
+                auto upload = Create(way.Address());
+                check(way, *upload, kind == MisbehavingServer::Kind::Stall ? large : small);
+            }
+        }
+    }
+
+    // Waits for the finish event, which must carry 0 and come once; how
+    // long it took from start.
+    long WaitForTheFailure(const wxStopWatch& start)
+    {
+        EXPECT_TRUE(WaitForEvents([&] { return m_recorder.Finishes() > 0; }, 30000));
+        const long took = start.Time();
+        WaitForEvents([] { return false; }, 200);
+        EXPECT_EQ(m_recorder.Finishes(), 1u);
+        EXPECT_EQ(m_recorder.events.back(), Finish(0));
+        return took;
+    }
 };
 }
 
@@ -225,4 +323,51 @@ TEST_F(CurlFileUploadGuiTest, AnUploadWhoseThreadCannotStartReportsFalseAndNoEve
     }
     // Only the second start sent the file.
     EXPECT_EQ(CountOccurrences(m_ftp.GetLog(), "<- STOR"), 1u);
+}
+
+// With the limits set short, each upload fails on its own soon after the
+// limit, as a broken connection does: connecting (greeting and handshake
+// included) to a silent or babbling server, or moving no byte through a
+// stalled one. The FTP connection test ends the same way.
+TEST_F(MisbehavingServerGuiTest, EveryWayFailsAtItsLimit)
+{
+    constexpr long kLimit = 2;
+    TransferLimits::SetDefault({kLimit, kLimit, kLimit});
+    // Starting and ending a transfer on a busy machine takes a moment too.
+    constexpr long kLatestMs = kLimit * 1000 + 3000;
+    ForEachMisbehaviour([&](MisbehavingWay& way, FileUpload& upload, const wxString& local) {
+        const wxStopWatch start;
+        ASSERT_TRUE(Start(upload, local, "a.dat"));
+        EXPECT_LT(WaitForTheFailure(start), kLatestMs);
+        EXPECT_TRUE(way.Reached("a.dat"));
+        if (!way.FailsTheConnectionCheck())
+            return;
+        m_recorder.events.clear();
+        const wxStopWatch check;
+        ASSERT_TRUE(upload.StartCheckConnection(&m_recorder, TestFinishEvent));
+        EXPECT_LT(WaitForTheFailure(check), kLatestMs);
+    });
+}
+
+// With the default limits, which would let each upload wait for a minute,
+// "Abbrechen" ends it within a second once it meets the misbehaviour.
+TEST_F(MisbehavingServerGuiTest, CancelEndsEveryWayWithinASecond)
+{
+    const auto cancelOnceReached = [&](MisbehavingWay& way, FileUpload& upload) {
+        ASSERT_TRUE(WaitForEvents([&] { return way.Reached("a.dat"); }, 20000));
+        // Well into the wait for the server.
+        WaitForEvents([] { return false; }, 300);
+        const wxStopWatch cancel;
+        EXPECT_TRUE(upload.Cancel());
+        EXPECT_LT(WaitForTheFailure(cancel), 1000);
+    };
+    ForEachMisbehaviour([&](MisbehavingWay& way, FileUpload& upload, const wxString& local) {
+        ASSERT_TRUE(Start(upload, local, "a.dat"));
+        cancelOnceReached(way, upload);
+        if (!way.FailsTheConnectionCheck())
+            return;
+        m_recorder.events.clear();
+        ASSERT_TRUE(upload.StartCheckConnection(&m_recorder, TestFinishEvent));
+        cancelOnceReached(way, upload);
+    });
 }

@@ -6,7 +6,9 @@ writes "port=<n>" to --port-file once it accepts connections. One user with
 full rights in --root.
 Commands and replies are logged to --log. A change into a folder named
 "antwort-NNN" is answered with the reply code NNN; the first N uploads into a
-folder named "scheitert-N" are refused with 451. With --tls-dir it speaks implicit
+folder named "scheitert-N" are refused with 451; an upload into a folder named
+"stockt-N" stops being read after N bytes (the server then stays silent on the
+upload, as one that stalls does). With --tls-dir it speaks implicit
 FTPS ("ftps://": TLS from the first byte on, data connections too) with a
 server certificate for 127.0.0.1 signed by a test CA made at start ("ca" in
 the port file names the CA certificate).
@@ -19,11 +21,15 @@ import os
 import signal
 import sys
 import threading
-import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from serverlifetime import watch_lifetime  # noqa: E402
 
 
 class ReplyCodeFolders:
@@ -60,8 +66,35 @@ class FailingUploadFolders:
         return super().ftp_STOR(file, mode)
 
 
-class Handler(FailingUploadFolders, ReplyCodeFolders, FTPHandler):
-    pass
+class StallingUploadFolders:
+    """Notes the byte count after which an upload into "stockt-N" stalls."""
+
+    stall_after = None
+
+    def ftp_STOR(self, file, mode="w"):
+        name = os.path.basename(os.path.dirname(file))
+        count = name[len("stockt-"):]
+        stalls = name.startswith("stockt-") and count.isdigit()
+        self.stall_after = int(count) if stalls else None
+        return super().ftp_STOR(file, mode)
+
+
+class StallingDTPHandler(DTPHandler):
+    """Stops reading the data connection once the upload's count is reached."""
+
+    def handle_read(self):
+        limit = self.cmd_channel.stall_after
+        if limit is not None and self.tot_bytes_received >= limit:
+            # Nobody reads any more: the client's sending fills up and stops.
+            self.del_channel()
+            return
+        super().handle_read()
+
+    handle_read_event = handle_read
+
+
+class Handler(StallingUploadFolders, FailingUploadFolders, ReplyCodeFolders, FTPHandler):
+    dtp_handler = StallingDTPHandler
 
 
 def implicit_tls_handler(cert, key):
@@ -78,13 +111,6 @@ def implicit_tls_handler(cert, key):
     ImplicitTLSHandler.certfile = cert
     ImplicitTLSHandler.keyfile = key
     return ImplicitTLSHandler
-
-
-def watch_lifetime(lifetime, parent):
-    deadline = time.monotonic() + lifetime
-    while time.monotonic() < deadline and os.getppid() == parent:
-        time.sleep(0.5)
-    os._exit(0)
 
 
 def main():

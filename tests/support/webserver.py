@@ -63,6 +63,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import tenantservices  # noqa: E402
+from serverlifetime import watch_lifetime  # noqa: E402
 
 PATTERN_PERIOD = 251
 # A whole number of pattern periods, so that consecutive blocks continue the pattern.
@@ -327,13 +328,6 @@ def make_test_ca(folder):
     run_openssl("x509", "-req", "-in", request, "-CA", ca_cert, "-CAkey", ca_key, "-CAcreateserial",
                 "-out", cert, "-days", "2", "-extfile", extensions)
     return ca_cert, cert, key
-
-
-def watch_lifetime(lifetime, parent):
-    deadline = time.monotonic() + lifetime
-    while time.monotonic() < deadline and os.getppid() == parent:
-        time.sleep(0.5)
-    os._exit(0)
 
 
 def write_port_file(path, values):

@@ -398,7 +398,14 @@ void ExportDialog::PrepareStep()
     if (!m_transfer)
         CreateTransfer();
     ShowStatus("Initialisierung...");
-    switch (m_transfer->Start(ProgressMonitor::GetPosition())) {
+    const int prepared = m_transfer->Start(ProgressMonitor::GetPosition());
+    // An upload's preparation lets the window's events run while it tests
+    // the server: a cancel or a close meanwhile ends the attempt.
+    if (m_state == kCancelled || !IsDialogRunning()) {
+        Finish(false, kCancelledText);
+        return;
+    }
+    switch (prepared) {
     case TransferStrategy::kReady:
         m_state = kPrepared;
         StartStep();

@@ -5,9 +5,18 @@
 #include "catalogue/ExportOptions.h"
 #include "catalogue/ResourceRegistry.h"
 #include "foundation/FileUpload.h"
+#include "foundation/TransferLimits.h"
 #include "foundation/URL.h"
 
+#include <wx/app.h>
+#include <wx/utils.h>
+
 namespace {
+// The end of a connection test.
+wxDEFINE_EVENT(ConnectionCheckedEvent, wxCommandEvent);
+// How often the waiting GUI thread lets the window's events run.
+constexpr unsigned long kLookMs = 5;
+
 const char* const kConnectionMessage =
     "Verbindung zum Server fehlgeschlagen. Möglicherweise liegt dies an Ihrem Antivirenprogramm.\n"
     "Falls Sie Ihre Lorvantadatei brennen möchten, verwenden Sie bitte ausschließlich das Menü "
@@ -34,6 +43,7 @@ FTPStrategy::FTPStrategy(const ExportMethod* method, unsigned maxRetries, bool o
 {
     Bind(ThreadFinishedEvent, &FTPStrategy::OnUploadFinished, this);
     Bind(ThreadProgressEvent, &FTPStrategy::OnUploadProgress, this);
+    Bind(ConnectionCheckedEvent, &FTPStrategy::OnConnectionChecked, this);
 }
 
 FTPStrategy::~FTPStrategy()
@@ -67,25 +77,72 @@ std::unique_ptr<FileUpload> FTPStrategy::CreateUpload(const wxString& serverClas
     // A pinned host key of an SFTP/SCP server; without one the known-hosts
     // file decides.
     upload->SetHostKeyFingerprint(GetParameter("hostkey", serverClass, n));
+    upload->SetLimits(GetLimits(serverClass, n));
     return upload;
+}
+
+TransferLimits FTPStrategy::GetLimits(const wxString& serverClass, unsigned n) const
+{
+    static const struct
+    {
+        const char* key;
+        long TransferLimits::*seconds;
+    } kLimits[] = {
+        {"connecttimeout", &TransferLimits::connectSeconds},
+        {"answertimeout", &TransferLimits::answerSeconds},
+        {"stalltimeout", &TransferLimits::stallSeconds},
+    };
+    TransferLimits limits = TransferLimits::GetDefault();
+    for (const auto& limit : kLimits) {
+        long seconds = 0;
+        if (GetParameter(limit.key, serverClass, n).ToCLong(&seconds) && seconds > 0)
+            limits.*limit.seconds = seconds;
+    }
+    return limits;
 }
 
 int FTPStrategy::Prepare()
 {
     EndUpload();
+    m_cancelled = false;
     const wxString serverClass = GetServerClass();
     for (unsigned n = 0;; ++n) {
         std::unique_ptr<FileUpload> upload = CreateUpload(serverClass, n);
         if (!upload)
             break;
-        if (upload->CheckConnection()) {
+        if (PassesConnectionCheck(*upload)) {
             m_upload = std::move(upload);
             return kReady;
         }
         upload->Disconnect();
+        // The customer asked for it: no message, and no further server.
+        if (m_cancelled)
+            return kFailed;
     }
     GetErrors().Add(wxString::FromUTF8(kConnectionMessage));
     return kRetry;
+}
+
+bool FTPStrategy::PassesConnectionCheck(FileUpload& upload)
+{
+    m_checkResult = -1;
+    if (!upload.StartCheckConnection(this, ConnectionCheckedEvent))
+        return false;
+    m_checking = &upload;
+    // Without an application nothing would deliver the result: Stop then
+    // waits for the test on this thread.
+    while (m_checkResult < 0 && wxTheApp) {
+        wxTheApp->Yield();
+        wxMilliSleep(kLookMs);
+    }
+    m_checking = nullptr;
+    upload.Stop();
+    return m_checkResult == 1 && !m_cancelled;
+}
+
+void FTPStrategy::OnConnectionChecked(wxCommandEvent& event)
+{
+    m_checkResult = event.GetInt();
 }
 
 wxString FTPStrategy::GetStatusText() const
@@ -124,10 +181,11 @@ bool FTPStrategy::StartUpload()
 
 void FTPStrategy::Cancel()
 {
-    if (!m_upload)
+    FileUpload* running = m_checking ? m_checking : m_upload.get();
+    if (!running)
         return;
     m_cancelled = true;
-    m_upload->Cancel();
+    running->Cancel();
 }
 
 void FTPStrategy::EndUpload()
@@ -168,7 +226,9 @@ void FTPStrategy::OnUploadFinished(wxCommandEvent& event)
     if (!uploaded && !m_cancelled) {
         if (Retry())
             return;
-        GetErrors().Add(wxString::FromUTF8(kTransferMessage));
+        // A cancel while the retry tested its server ends the step as well.
+        if (!m_cancelled)
+            GetErrors().Add(wxString::FromUTF8(kTransferMessage));
     }
     PostEvent(m_handler, m_finishType, uploaded ? 1 : 0);
 }

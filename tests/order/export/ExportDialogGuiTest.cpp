@@ -14,6 +14,7 @@
 #include "foundation/FileUtils.h"
 #include "order/CustomerDataDialog.h"
 
+#include "support/ActWhen.h"
 #include "support/BurnDrives.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/ScopedFileSizeLimit.h"
@@ -21,8 +22,6 @@
 
 #include <wx/filename.h>
 #include <wx/radiobut.h>
-
-#include <wx/timer.h>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -116,35 +115,6 @@ public:
 private:
     TempDir m_folder;
     bool m_mounted = false;
-};
-
-// Acts from a toolkit timeout once the condition holds. Timeouts run inside
-// the yields the page makes after each picture of the product export, where
-// an event queued from the test's own step would wait until the export ends.
-class ActWhen : public wxTimer
-{
-public:
-    ActWhen(std::function<bool()> condition, std::function<void()> action)
-        : m_condition(std::move(condition)), m_action(std::move(action))
-    {
-        Start(1);
-    }
-
-    void Notify() override
-    {
-        if (m_done || !m_condition())
-            return;
-        m_done = true;
-        Stop();
-        m_action();
-    }
-
-    bool Done() const { return m_done; }
-
-private:
-    std::function<bool()> m_condition;
-    std::function<void()> m_action;
-    bool m_done = false;
 };
 
 // A product of this many pictures packs in as many steps and one more.

@@ -7,8 +7,11 @@
 #include "catalogue/ExportOptions.h"
 #include "catalogue/ResourceStore.h"
 #include "foundation/Network.h"
+#include "foundation/TransferLimits.h"
 #include "platform/SshKnownHosts.h"
 
+#include "support/ActWhen.h"
+#include "support/MisbehavingServer.h"
 #include "support/NoSystemProxy.h"
 #include "support/Sha256sum.h"
 #include "support/TestPaths.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
 
 #include <unistd.h>
 
@@ -58,6 +62,23 @@ std::unique_ptr<ExportMethod> FtpMethod(const std::vector<FtpServerEntry>& serve
     return method;
 }
 
+// A method whose only "data" server is at the address, by the protocol,
+// with each of its time-outs set to the seconds when they are given.
+std::unique_ptr<ExportMethod> MethodOf(const char* address, const char* proto, const char* folder,
+                                       const char* seconds = nullptr)
+{
+    auto method = std::make_unique<ExportMethod>("upload");
+    std::vector<std::pair<std::string, std::string>> parameters = {
+        {"host", address}, {"user", kUser}, {"pass", kPassword}, {"dir", folder}, {"proto", proto}};
+    if (seconds) {
+        for (const char* limit : {"connecttimeout", "answertimeout", "stalltimeout"})
+            parameters.emplace_back(limit, seconds);
+    }
+    for (const auto& [key, value] : parameters)
+        method->SetParameter(wxString::FromUTF8(key + "-data-0"), wxString::FromUTF8(value));
+    return method;
+}
+
 class FTPStrategyDefaultPortGuiTest : public testing::Test
 {
 protected:
@@ -86,6 +107,7 @@ protected:
     {
         if (!s_servers)
             return;
+        TransferLimits::SetDefault(TransferLimits());
         SshKnownHosts::SetFile(wxString());
         CleanupNetwork();
     }
@@ -327,5 +349,98 @@ TEST_F(FTPStrategyDefaultPortGuiTest, APinnedHostKeyMustBeTheServers)
         EXPECT_EQ(m_recorder.events.back(), Finish(right ? 1 : 0));
         EXPECT_EQ(wxFileName::Exists(ssh().FilePath(folder + "/" + files[1].target)), right);
         EXPECT_EQ(strategy.GetErrors().GetText(), right ? wxString() : kTransferMessage + "\n");
+    }
+}
+
+// An FTP server that takes the connection and then says nothing, or only
+// garbage, fails the connection test at the time-outs the method sets for
+// it; the window's events flow all the while, and the step may be tried
+// again after the customer's answer, as with a server that is not there.
+TEST_F(FTPStrategyDefaultPortGuiTest, AServerThatNeverGreetsFailsThePreparationAtItsLimit)
+{
+    const OrderFiles files;
+    const auto method = MethodOf("127.0.0.5", "ftp", "daten", "2");
+    for (MisbehavingServer::Kind kind : {MisbehavingServer::Kind::Silent, MisbehavingServer::Kind::Garbage}) {
+        SCOPED_TRACE(KindName(kind));
+        const MisbehavingServer server(kind, {"127.0.0.5", 21});
+        ASSERT_TRUE(server.IsRunning());
+        FTPStrategy strategy(method.get(), 1, true);
+        files.AddTo(strategy);
+        const ActWhen ticking([] { return false; }, [] {});
+        const wxStopWatch watch;
+        EXPECT_EQ(strategy.Start(1), TransferStrategy::kRetry);
+        const long took = watch.Time();
+        EXPECT_GE(took, 1500) << "not the method's time-out";
+        EXPECT_LT(took, 5000);
+        EXPECT_GT(ticking.Ticks(), 10u) << "the window's events stood still";
+        EXPECT_EQ(strategy.GetErrors().GetText(), kConnectionMessage + "\n");
+        EXPECT_EQ(server.GetConnections(), 1u);
+    }
+}
+
+// "Abbrechen" while the connection test waits for a silent server (under the
+// default time-outs, which would let it wait half a minute) ends the
+// preparation within a second, without a message and without trying the
+// next server.
+TEST_F(FTPStrategyDefaultPortGuiTest, CancelEndsThePreparationWithinASecond)
+{
+    const OrderFiles files;
+    auto method = MethodOf("127.0.0.5", "ftp", "daten");
+    method->SetParameter("host-data-1", kFtpAddress);
+    const MisbehavingServer server(MisbehavingServer::Kind::Silent, {"127.0.0.5", 21});
+    ASSERT_TRUE(server.IsRunning());
+    FTPStrategy strategy(method.get(), 1, true);
+    files.AddTo(strategy);
+    const size_t loginsBefore = CountOccurrences(ftp().GetLog(), "USER demo");
+    // Well into the wait for the greeting.
+    wxStopWatch sinceConnected;
+    long cancelledAt = 0;
+    const ActWhen cancel(
+        [&] {
+            if (server.GetConnections() == 0)
+                sinceConnected.Start();
+            return sinceConnected.Time() > 300;
+        },
+        [&] {
+            cancelledAt = sinceConnected.Time();
+            strategy.Cancel();
+        });
+    EXPECT_EQ(strategy.Start(1), TransferStrategy::kFailed);
+    ASSERT_TRUE(cancel.Done());
+    EXPECT_LT(sinceConnected.Time() - cancelledAt, 1000);
+    EXPECT_FALSE(strategy.GetErrors().HasErrors()) << strategy.GetErrors().GetText();
+    EXPECT_EQ(CountOccurrences(ftp().GetLog(), "USER demo"), loginsBefore) << "the next server was tried";
+}
+
+// An upload whose server stalls part-way (SFTP) or never answers (HTTP)
+// fails at the stall time-out, is tried once more, and ends the step with
+// the transfer message, as a broken connection does.
+TEST_F(FTPStrategyDefaultPortGuiTest, AnUploadThatStallsIsRetriedOnceThenEndsWithTheTransferMessage)
+{
+    TransferLimits::SetDefault({5, 2, 2});
+    const OrderFiles files(1, 48 << 20);
+    const MisbehavingServer sftp(MisbehavingServer::Kind::Stall, {"127.0.0.6", 22}, "127.0.0.3:22", 1 << 20);
+    const MisbehavingServer http(MisbehavingServer::Kind::Silent, {"127.0.0.7", 80});
+    ASSERT_TRUE(sftp.IsRunning() && http.IsRunning());
+    const struct
+    {
+        const MisbehavingServer& server;
+        std::unique_ptr<ExportMethod> method;
+    } cases[] = {
+        {sftp, MethodOf("127.0.0.6", "sftp", "~/")},
+        {http, MethodOf("127.0.0.7", "http", "upload")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server.Url("", ""));
+        FTPStrategy strategy(c.method.get(), 1, true);
+        files.AddTo(strategy);
+        m_recorder.events.clear();
+        const wxStopWatch watch;
+        ASSERT_EQ(TransferStep(strategy, 1, m_recorder), TransferStrategy::kReady);
+        ASSERT_TRUE(m_recorder.WaitForFinishes(1, 30000));
+        EXPECT_LT(watch.Time(), 2 * 2000 + 6000);
+        EXPECT_EQ(m_recorder.events.back(), Finish(0));
+        EXPECT_EQ(c.server.GetConnections(), 2u);
+        EXPECT_EQ(strategy.GetErrors().GetText(), kTransferMessage + "\n");
     }
 }
