@@ -9,6 +9,7 @@
 // GUI thread leaves the book alone.
 #pragma once
 
+#include "book/persistence/StoredPictures.h"
 #include "catalogue/CustomerData.h"
 #include "foundation/RefCounter.h"
 
@@ -63,6 +64,9 @@ public:
     // nothing changes it until the flag is cleared. GUI thread only.
     bool IsBusy() const { return m_busy; }
     void SetBusy(bool busy) { m_busy = busy; }
+    // What the saves know of the pictures in the image folder: which the
+    // document stored there itself and which its undo history holds.
+    StoredPictures& GetStoredPictures() { return m_storedPictures; }
     // Seconds since 1970.
     time_t GetCreationTime() const { return m_creationTime; }
     void SetCreationTime(time_t seconds) { m_creationTime = seconds; }
@@ -119,4 +123,5 @@ private:
     wxString m_path;
     time_t m_creationTime;
     bool m_busy = false;
+    StoredPictures m_storedPictures;
 };

@@ -1,6 +1,7 @@
 #include "book/BookRoot.h"
 
 #include "book/containers/BookPage.h"
+#include "book/elements/Element.h"
 #include "book/nodes/BookNodeVisitor.h"
 #include "book/nodes/PageKind.h"
 #include "book/spreads/FacingHorizontalPages.h"
@@ -228,11 +229,35 @@ unsigned BookRoot::RemovePairedPages(unsigned count)
     for (; removed < count && !m_spreads.empty(); ++removed) {
         FacingPages& last = *m_spreads.back();
         if (last.GetRightPage())
-            delete last.SetRightPage(nullptr);
+            DeleteSecondPage(last);
         else
             m_spreads.pop_back();
     }
     return removed;
+}
+
+void BookRoot::DeleteSecondPage(FacingPages& spread)
+{
+    const std::unique_ptr<BookPage> second(spread.SetRightPage(nullptr));
+    BookPage* first = spread.GetLeftPage();
+    if (!second || !first || !first->IsEditable() || !HasJoinedSpreads())
+        return;
+    for (size_t i = first->GetElementCount(); i-- > 0;) {
+        Element* box = first->GetElement(i);
+        if (!spread.IsOnFirstPage(box->GetRect()) && first->RemoveElement(box))
+            delete box;
+    }
+    const wxPoint offset = spread.GetPageOffset();
+    for (size_t i = 0; i < second->GetElementCount();) {
+        Element* box = second->GetElement(i);
+        const wxRect moved(box->GetPosition() + offset, box->GetSize());
+        if (!spread.IsOnFirstPage(moved) || !second->RemoveElement(box)) {
+            ++i;
+            continue;
+        }
+        box->SetPosition(moved.GetPosition());
+        first->AddElement(box);
+    }
 }
 
 unsigned BookRoot::GetPairedPageIndex(const BookPage* page) const

@@ -152,6 +152,11 @@ protected:
     // Removes and deletes up to count pages from the end, emptied spreads
     // with them; answers how many.
     unsigned RemovePairedPages(unsigned count);
+    // Takes the second slot's page out of the spread and deletes it. The
+    // pages of joined spreads form one surface: what lies on the second page
+    // goes with it, whichever page holds the box, and the second page's
+    // boxes that lie on the first page move onto it.
+    void DeleteSecondPage(FacingPages& spread);
     // First slot of spread k is 2k + 1, second slot 2k + 2; 0 elsewhere.
     unsigned GetPairedPageIndex(const BookPage* page) const;
     // The slot of spread index (first slot for slot 0) taken out or filled.

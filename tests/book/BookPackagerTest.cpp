@@ -76,6 +76,11 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     const wxString insideWide = Picture(images, wxString::FromUTF8("Gr\xc3\xbc\xc3\x9f" "e.jpg"));
     const wxString staleWide = Picture(images, wxString::FromUTF8("\xc3\x84lter.jpg"));
     ASSERT_TRUE(PictureFixtures::WriteBytes(wxFileName(images, "backup.lv").GetFullPath(), "x"));
+    const wxString notes = wxFileName(images, "Notizen.txt").GetFullPath();
+    ASSERT_TRUE(PictureFixtures::WriteBytes(notes, "x"));
+    // The stale pictures are copies an earlier save stored; the notes are the user's.
+    StoredPictures record;
+    record.Start(images, {L"stale.jpg", wxFileName(staleWide).GetFullName().ToStdWstring()});
 
     HeldBook book = Make("A4-hoch", "heft", 4);
     ASSERT_TRUE(book);
@@ -85,6 +90,7 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     PlacePicture(*book, inside);
     PlacePicture(*book, insideWide);
     SubdirBookPackager packager(images, "", "");
+    packager.SetStoredPictures(&record);
     const std::string bytes = Write(*book, packager);
     EXPECT_FALSE(packager.GetErrors().HasErrors());
     const wxString copyA = wxFileName(images, "IMG_7.jpg").GetFullPath();
@@ -109,6 +115,11 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
     EXPECT_FALSE(wxFileExists(stale));
     EXPECT_TRUE(wxFileExists(insideWide));
     EXPECT_FALSE(wxFileExists(staleWide));
+    EXPECT_TRUE(wxFileExists(notes));
+    // The copies are the document's now; the pictures placed from the folder
+    // itself are not.
+    EXPECT_EQ(record.GetNamed(), StoredPictures::Names({L"IMG_7.jpg", L"IMG_7-2.jpg"}));
+    EXPECT_TRUE(record.GetLeftOvers().empty());
 }
 
 TEST_F(BookPackagerTest, ANameWithControlCharactersIsStoredUnderAStorableName)
@@ -177,8 +188,8 @@ TEST_F(BookPackagerTest, AFrameWithoutInnerAreaIsWrittenWithoutItsPictureAndKeep
 
 // With many pictures already in the image folder, the write reads the folder
 // whole to learn they are there, and the tidy-up after the save goes by that
-// same listing: copies made after it and the backup stay, what the save did
-// not store goes, links to files too.
+// same listing: copies made after it and the backup stay, the document's
+// pictures that the save did not store go, links to files too.
 TEST_F(BookPackagerTest, TidyingUpAfterAFolderReadDuringTheWriteKeepsTheLaterCopies)
 {
     const wxString images = m_folder.Path("images");
@@ -197,8 +208,11 @@ TEST_F(BookPackagerTest, TidyingUpAfterAFolderReadDuringTheWriteKeepsTheLaterCop
     ASSERT_EQ(::symlink(stale.fn_str(), link.fn_str()), 0);
     const wxString backup = wxFileName(images, "Urlaub.vorher").GetFullPath();
     ASSERT_TRUE(PictureFixtures::WriteBytes(backup, "x"));
+    StoredPictures record;
+    record.Start(images, {L"alt.jpg", L"verweis.jpg"});
 
     SubdirBookPackager packager(images, "", "", "Urlaub.vorher");
+    packager.SetStoredPictures(&record);
     Write(*book, packager);
     ASSERT_FALSE(packager.GetErrors().HasErrors()) << packager.GetErrors().GetText();
     packager.Commit();

@@ -24,6 +24,7 @@
 #include "support/TestPaths.h"
 #include "support/XmlLint.h"
 
+#include <wx/filename.h>
 #include <wx/mstream.h>
 
 #include <string>
@@ -202,6 +203,92 @@ TEST_F(BookParserTest, EachMalformedFileEndsInItsMessage)
         ASSERT_GE(errors.GetCount(), 2u);
         EXPECT_EQ(errors[0], wxString::FromUTF8("Die Datei enthält kein gültiges Lorvanta"));
         EXPECT_EQ(errors[errors.GetCount() - 1], wxString::FromUTF8(c.message));
+    }
+}
+
+// A file that names no layout or cover it can be made of says so once,
+// whether the pages refused it or the book ended without pages.
+TEST_F(BookParserTest, AFileOfUnknownFormatSaysSoOnce)
+{
+    const std::string v2 = " xmlns=\"http://www.lorvanta.de/schema/lorvanta/book\" version=\"2\"";
+    const std::string files[] = {
+        std::string(kHead) + "<Book" + v2 + "><Pages pageLayout=\"nix\" cover=\"heft\"/></Book>",
+        std::string(kHead) + "<Book" + v2 + "><Pages cover=\"heft\"><Page background=\"\"/></Pages></Book>",
+        std::string(kHead) + "<Book" + v2 + "><Folders/></Book>",
+        std::string(kHead) + "<Book pageLayout=\"A4-hoch\"/>",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        wxArrayString errors;
+        EXPECT_FALSE(Read(file, &errors));
+        ASSERT_EQ(errors.GetCount(), 2u) << errors[errors.GetCount() - 1];
+        EXPECT_EQ(errors[0], wxString::FromUTF8("Die Datei enthält kein gültiges Lorvanta"));
+        EXPECT_EQ(errors[1], "Unbekanntes Format oder Bindung");
+    }
+}
+
+// "lastMod": 0 (or none) keeps the picture file's own time, the unsigned
+// form of -1 and "-1" itself are an invalid time, any other number is the
+// time in seconds. An invalid time counts the picture as changed on the
+// next check, where a kept one would let a change go unnoticed.
+TEST_F(BookParserTest, LastModReadsAsTheFileFormatSays)
+{
+    const wxString picture = m_folder.Path("a.jpg");
+    ASSERT_TRUE(PictureFixtures::SavePatternJpeg(picture, wxSize(64, 48)));
+    const wxDateTime own(static_cast<time_t>(1600000000));
+    ASSERT_TRUE(wxFileName(picture).SetTimes(&own, &own, nullptr));
+    const struct {
+        const char* attribute;
+        long long seconds;  // -1: an invalid time
+    } cases[] = {
+        {"", 1600000000},
+        {" lastMod=\"0\"", 1600000000},
+        {" lastMod=\"1700000000\"", 1700000000},
+        {" lastMod=\"4294967295\"", -1},
+        {" lastMod=\"-1\"", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const std::string file = Book2("<Page background=\"\"><ImageElement posX=\"0\" posY=\"0\" sizeX=\"100\""
+                                       " sizeY=\"100\" file=\"" + picture.utf8_string() + "\"" + c.attribute +
+                                       "/></Page>");
+        {
+            wxArrayString errors;
+            HeldBook book = Read(file, &errors);
+            ASSERT_TRUE(book) << errors[errors.GetCount() - 1];
+            const auto* box = wxDynamicCast(book->GetRoot().GetPage(1)->GetElement(0), ImageElement);
+            ASSERT_TRUE(box);
+            const wxDateTime* time = box->GetImageHolder().GetProxy()->GetModificationTime();
+            if (c.seconds < 0) {
+                EXPECT_FALSE(time && time->IsValid());
+            } else {
+                ASSERT_TRUE(time && time->IsValid());
+                EXPECT_EQ(time->GetTicks(), c.seconds);
+            }
+        }
+        // The factory keeps one picture per file: each case reads a new one.
+        m_pictures.Purge();
+    }
+}
+
+// The options "year", "month" and "copyCount" are unsigned numbers: a text
+// that starts with none, "-1" among them, reads as 0, as an absent option.
+TEST_F(BookParserTest, UnsignedOptionsReadMinusOneAsNoNumber)
+{
+    const struct {
+        const char* value;
+        unsigned read;
+    } cases[] = {{"-1", 0}, {"2025", 2025}, {"7x", 7}, {"", 0}, {" 3", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string value = std::string("\"") + c.value + "\"";
+        HeldBook book = Read(Book2("", "<Options><Option name=\"year\" value=" + value +
+                                           "/><Option name=\"month\" value=" + value +
+                                           "/><Option name=\"copyCount\" value=" + value + "/></Options>"));
+        ASSERT_TRUE(book);
+        EXPECT_EQ(book->GetRoot().GetYear(), c.read);
+        EXPECT_EQ(book->GetRoot().GetMonth(), c.read);
+        EXPECT_EQ(book->GetRoot().GetCopyCount(), c.read);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "book/containers/Spine.h"
 #include "book/document/BookCommandProcessor.h"
 #include "book/document/CheckBookFiles.h"
+#include "book/document/PictureHolder.h"
 #include "book/persistence/BookFiles.h"
 
 #include <wx/app.h>
@@ -107,10 +108,12 @@ bool BookDocument::DoSaveDocument(const wxString& path)
     // The check has told the user what is missing.
     if (CheckBookFiles(*m_book, GetDocumentWindow(), true) == kBookFilesMissing)
         return false;
+    m_book->GetStoredPictures().SetHeld(GetHistoryPictures());
     if (!SaveBook(m_book, path)) {
         ShowBookError(path);
         return false;
     }
+    m_unsaved = false;
     return true;
 }
 
@@ -143,9 +146,35 @@ void BookDocument::ReleaseContents()
     if (wxCommandProcessor* history = GetCommandProcessor())
         history->ClearCommands();
     m_copyList = ElementList();
-    if (m_book)
-        ReleaseBook(m_book);
+    if (m_book) {
+        m_book->GetStoredPictures().RemoveLeftOvers();
+        if (m_unsaved)
+            ReleaseUnsavedBook(m_book);
+        else
+            ReleaseBook(m_book);
+    }
     m_book = nullptr;
+    m_unsaved = false;
+}
+
+StoredPictures::Files BookDocument::GetHistoryPictures() const
+{
+    StoredPictures::Files files;
+    const wxCommandProcessor* history = GetCommandProcessor();
+    if (!history)
+        return files;
+    for (const wxObject* command : history->GetCommands()) {
+        if (const auto* holder = dynamic_cast<const PictureHolder*>(command))
+            holder->AddPictureFiles(files);
+    }
+    return files;
+}
+
+void BookDocument::Modify(bool modified)
+{
+    if (modified)
+        m_unsaved = true;
+    wxDocument::Modify(modified);
 }
 
 bool BookDocument::CopyElements(const std::vector<Element*>& elements, const wxPoint& position)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "book/elements/ElementList.h"
+#include "book/persistence/StoredPictures.h"
 
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
@@ -40,6 +41,13 @@ public:
 
     const wxString& GetTemplatePath() const { return m_templatePath; }
 
+    // The picture files the undo history can bring back, by undo or redo.
+    StoredPictures::Files GetHistoryPictures() const;
+    // Every change marks the book as differing from its file until it is
+    // saved or another book is loaded: the book of a document closed without
+    // saving is not left in the document cache.
+    void Modify(bool modified) override;
+
     // The main window's page-count command: with the current prices (which
     // may be downloaded after asking), the page-count dialog lets the user
     // choose a new page count and the page-number option. Pages go or come
@@ -61,6 +69,9 @@ public:
     // written ("Speichern unter..." gives it its title after that): the
     // main window's title follows every new name.
     void OnChangeFilename(bool notifyViews) override;
+    // Releases the book. A book closed with changes the user did not save is
+    // forgotten by the document cache; the pictures a save kept in the image
+    // folder for the undo history alone are deleted.
     bool DeleteContents() override;
     wxCommandProcessor* OnCreateCommandProcessor() override;
 
@@ -88,6 +99,8 @@ private:
     ElementList m_copyList;
     wxPoint m_copyPosition;
     wxString m_templatePath;
+    // The book has changes that its file does not have.
+    bool m_unsaved = false;
 
     wxDECLARE_DYNAMIC_CLASS(BookDocument);
 };

@@ -52,10 +52,13 @@ PersistenceStrategy* CreatePersistenceStrategy(const wxString& path)
 
 Book* LoadBook(const wxString& path)
 {
-    if (Book* cached = BookMap::Get().Find(path)) {
+    BookMap& cache = BookMap::Get();
+    if (Book* cached = cache.FindUnchanged(path)) {
         cached->IncRef();
         return cached;
     }
+    // Taken before the file is read: a change meanwhile is read next time.
+    const FileStamp stamp = FileStamp::Of(path);
     std::unique_ptr<PersistenceStrategy> strategy(CreatePersistenceStrategy(path));
     if (!strategy) {
         g_lastError = _("Sorry, could not open this file.") + "\n";
@@ -74,6 +77,8 @@ Book* LoadBook(const wxString& path)
         return nullptr;
     }
     RegisterBook(path, book);
+    // What was read is the file as it was before the read.
+    cache.Stamp(path, stamp);
     return book;
 }
 
@@ -100,12 +105,25 @@ bool SaveBook(Book* book, const wxString& path)
 
 bool RegisterBook(const wxString& path, Book* book)
 {
-    return book && BookMap::Get().Register(path, book);
+    if (!book)
+        return false;
+    BookMap& cache = BookMap::Get();
+    const bool made = cache.Register(path, book);
+    cache.Stamp(path, FileStamp::Of(path));
+    return made;
 }
 
 void ReleaseBook(Book* book)
 {
     BookMap::Get().Release(book);
+}
+
+void ReleaseUnsavedBook(Book* book)
+{
+    if (!book)
+        return;
+    BookMap::Get().Forget(book);
+    book->DecRef();
 }
 
 void DeleteBookFile(const wxString& path)

@@ -55,7 +55,7 @@ bool BookMap::Register(const wxString& path, Book* book)
     const auto existing = m_entries.find(path);
     if (existing != m_entries.end() && existing->second.book == book)
         return false;
-    Put(path, Entry{book, false});
+    Put(path, Entry{book, false, FileStamp()});
     return true;
 }
 
@@ -91,6 +91,33 @@ void BookMap::Drop(const wxString& path)
     const Entry dropped = found->second;
     m_entries.erase(found);
     ReleaseEntry(dropped);
+}
+
+void BookMap::Forget(Book* book)
+{
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+        if (entry->second.book == book) {
+            const Entry forgotten = entry->second;
+            m_entries.erase(entry);
+            ReleaseEntry(forgotten);
+            return;
+        }
+    }
+}
+
+void BookMap::Stamp(const wxString& path, const FileStamp& stamp)
+{
+    const auto found = m_entries.find(path);
+    if (found != m_entries.end())
+        found->second.stamp = stamp;
+}
+
+Book* BookMap::FindUnchanged(const wxString& path) const
+{
+    const auto found = m_entries.find(path);
+    if (found == m_entries.end() || found->second.stamp != FileStamp::Of(path))
+        return nullptr;
+    return found->second.book;
 }
 
 void BookMap::Put(const wxString& path, const Entry& entry)

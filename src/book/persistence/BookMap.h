@@ -2,10 +2,14 @@
 // everyone who opens the path shares. Each entry records whether it holds a
 // reference of its own (a book the program saved under a path new to the
 // cache stays cached) or none (a loaded book, whose reference went to the
-// caller); only references of its own are ever released by the cache.
+// caller); only references of its own are ever released by the cache. An
+// entry also keeps the stamp of the file as the book was read from it or
+// written to it, so that a file changed on the disc since is read again.
 //
 // GUI thread only; there is no lock.
 #pragma once
+
+#include "foundation/FileStamp.h"
 
 #include <wx/string.h>
 
@@ -39,6 +43,14 @@ public:
     void Release(Book* book);
     // Removes the entry for the path, giving back its own reference.
     void Drop(const wxString& path);
+    // Removes the entry that holds the book, if any, giving back its own
+    // reference; the book itself stays with its other holders.
+    void Forget(Book* book);
+    // Records the file's stamp for the entry of the path.
+    void Stamp(const wxString& path, const FileStamp& stamp);
+    // The cached book of the path when the file there is still the one it
+    // was read from or written to; null otherwise.
+    Book* FindUnchanged(const wxString& path) const;
 
     size_t GetCount() const { return m_entries.size(); }
     bool IsOwned(const wxString& path) const;
@@ -48,6 +60,7 @@ private:
     {
         Book* book;
         bool owned;
+        FileStamp stamp;
     };
 
     // Puts the entry under the path; an entry it displaces is released.

@@ -113,6 +113,18 @@ bool SixDigitColour(const char* value, unsigned char& red, unsigned char& green,
            colour.Red() == red && colour.Green() == green && colour.Blue() == blue;
 }
 
+// "lastMod" as the writer puts it, the unsigned form of -1 for a time it
+// cannot give; "-1" itself, as older writers put it, reads as that value.
+constexpr unsigned long kInvalidLastMod = 0xFFFFFFFFul;
+
+unsigned long LastModOf(const AttributeIndex& attributes)
+{
+    const char* value = attributes.Find("lastMod");
+    if (value && XMLExportable::ParseLong(value) == -1)
+        return kInvalidLastMod;
+    return UnsignedOf(attributes, "lastMod");
+}
+
 bool BoolOf(const AttributeIndex& attributes, const char* name)
 {
     const char* value = attributes.Find(name);
@@ -153,6 +165,15 @@ int BookParser::Refuse(const wchar_t* message)
     m_valid = false;
     m_errors.Add(message);
     return kSkip;
+}
+
+int BookParser::RefuseFormat()
+{
+    // Said once: a file whose pages named no book has none at its end either.
+    if (m_formatRefused)
+        return kSkip;
+    m_formatRefused = true;
+    return Refuse(L"Unbekanntes Format oder Bindung");
 }
 
 int BookParser::StartTag(int state, const wxString& name, const SAXAttributes& list, ParserDelegate** sub)
@@ -227,7 +248,7 @@ int BookParser::StartBook(const AttributeIndex& attributes)
         m_folders.Add(cwd.empty() ? cwd : Resolve(cwd));
     if (m_version == 1) {
         m_book = m_factory.CreateBookByName(attributes.Text("pageLayout"), wxString(), attributes.Text("cover"));
-        return m_book ? kBook : Refuse(L"Unbekanntes Format oder Bindung");
+        return m_book ? kBook : RefuseFormat();
     }
     if (m_version != 2)
         return Refuse(L"Ungültige Versionsnummer");
@@ -247,7 +268,7 @@ int BookParser::StartPages(const AttributeIndex& attributes)
         if (attributes.FindText("pageLayout", layout) && attributes.FindText("cover", cover))
             m_book = m_factory.CreateBookByName(layout, attributes.Text("variant"), cover);
         if (!m_book)
-            return Refuse(L"Unbekanntes Format oder Bindung");
+            return RefuseFormat();
     }
     ApplyHeldSettings();
     m_pagesRead = true;
@@ -431,8 +452,8 @@ void BookParser::ApplyPicture(ImageElement& element, const AttributeIndex& attri
     // The resolved name is absolute already: the factory files it as it stands.
     ImageProxy* proxy = m_book->GetImageProxyFactory()->GetProxy(Resolve(file), hasOriginal ? original : file,
                                                                  wxBITMAP_TYPE_ANY);
-    const unsigned long lastModified = UnsignedOf(attributes, "lastMod");
-    if (lastModified == 0xFFFFFFFFul)
+    const unsigned long lastModified = LastModOf(attributes);
+    if (lastModified == kInvalidLastMod)
         proxy->SetModificationTime(wxDateTime());
     else if (lastModified != 0)
         proxy->SetModificationTime(wxDateTime(wxLongLong(static_cast<long long>(lastModified) * 1000)));
@@ -605,7 +626,7 @@ void BookParser::EndElement(int state, const wxString&)
 void BookParser::EndBook()
 {
     if (!m_book) {
-        Refuse(L"Unbekanntes Format oder Bindung");
+        RefuseFormat();
         return;
     }
     for (size_t i = 0; i < m_folders.GetCount(); ++i)

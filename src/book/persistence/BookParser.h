@@ -66,6 +66,8 @@ private:
     int StartOption(const AttributeIndex& attributes);
     // Flags the file invalid and keeps the message; answers 0 (skip).
     int Refuse(const wchar_t* message);
+    // Refuses with "Unbekanntes Format oder Bindung", the first time only.
+    int RefuseFormat();
     void EndBook();
     void EndPage(int state);
     void EndSpine();
@@ -103,6 +105,7 @@ private:
     bool m_checkHash = false;
     wxString m_documentFolder;
     bool m_valid = true;
+    bool m_formatRefused = false;
     unsigned long m_version = 1;
     Book* m_book = nullptr;
     std::unique_ptr<BookPage> m_page;

@@ -21,7 +21,7 @@ PersistenceStrategy::PersistenceStrategy(const wxString& path, BookPackager* pac
 
 PersistenceStrategy::~PersistenceStrategy() = default;
 
-bool PersistenceStrategy::PrepareSave()
+bool PersistenceStrategy::PrepareSave(Book&)
 {
     return true;
 }
@@ -54,7 +54,7 @@ Book* PersistenceStrategy::Load()
 
 bool PersistenceStrategy::Save(Book& book)
 {
-    if (!PrepareSave())
+    if (!PrepareSave(book))
         return false;
     AtomicFileWriter file(m_path, GetDocumentPermissions(), GetBackupName());
     if (!file.GetStream()) {

@@ -25,8 +25,8 @@ public:
     PersistenceStrategy(const PersistenceStrategy&) = delete;
     PersistenceStrategy& operator=(const PersistenceStrategy&) = delete;
 
-    // Called first by every save; false ends it.
-    virtual bool PrepareSave();
+    // Called first by every save of the book; false ends it.
+    virtual bool PrepareSave(Book& book);
     // Deletes whatever belongs to the document besides its file.
     virtual bool RemoveCompanions();
     // Where the previous version of the document is kept by a save.

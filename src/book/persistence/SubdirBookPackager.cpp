@@ -78,6 +78,8 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     // Made durable all at once before the book file refers to the copies.
     if (CopyFileToNew(fileName, target, false)) {
         m_unsynced = true;
+        if (m_record)
+            m_record->AddCopy(target);
         wxLogNull quiet;
         wxDateTime accessed, modified;
         if (wxFileName(fileName).GetTimes(&accessed, &modified, nullptr))
@@ -140,6 +142,10 @@ bool SubdirBookPackager::MakeDurable()
 
 void SubdirBookPackager::Commit()
 {
+    // Without a record of what the document stored there, nothing is the
+    // document's to delete.
+    if (!m_record)
+        return;
     // The listing that told the write which pictures are there, when the
     // pictures lay in the image folder; the files this save added to the
     // folder since are its own copies and the backup, both kept.
@@ -149,17 +155,42 @@ void SubdirBookPackager::Commit()
         return;
     wxLogNull quiet;
     const std::wstring_view kept = WideView(m_keptName);
-    wxArrayString doomed;
+    const StoredPictures::Names held = HeldNames();
+    StoredPictures::Names keptForHistory;
     // Converted into one buffer and looked up as they stand: the folder
     // holds a name for every picture of the book.
     std::wstring name;
     for (const std::string& native : *names) {
         FromFileSystemName(native, name);
-        if (name.empty() || EndsWith(name, L".lv") || name == kept)
+        if (name.empty() || EndsWith(name, L".lv") || name == kept || m_usedNames.count(name) ||
+            !m_record->IsOwn(name))
             continue;
-        if (!m_usedNames.count(name))
-            doomed.Add(wxFileName(m_imageFolder, wxString(name)).GetFullPath());
+        if (held.count(name) || !wxRemoveFile(wxFileName(m_imageFolder, wxString(name)).GetFullPath()))
+            keptForHistory.insert(name);
     }
-    for (const wxString& path : doomed)
-        wxRemoveFile(path);
+    m_record->Saved(CopyNames(), keptForHistory);
+}
+
+StoredPictures::Names SubdirBookPackager::HeldNames() const
+{
+    StoredPictures::Names names;
+    for (const wxString& path : m_record->GetHeld()) {
+        const std::wstring_view name = NameInImageFolder(path);
+        if (!name.empty())
+            names.emplace(name);
+    }
+    return names;
+}
+
+StoredPictures::Names SubdirBookPackager::CopyNames() const
+{
+    StoredPictures::Names names;
+    for (const auto& [key, stored] : m_storedByKey) {
+        // A picture the user placed from the image folder itself is no copy.
+        if (key.empty() || stored.empty() || key == stored)
+            continue;
+        const std::wstring_view path = WideView(stored);
+        names.emplace(path.substr(path.rfind(L'/') + 1));
+    }
+    return names;
 }

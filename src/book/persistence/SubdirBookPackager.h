@@ -1,10 +1,12 @@
 // Copies every picture of a book into the document's image folder under a
-// unique name, once per picture, and after a successful save deletes what
-// in that folder the save did not use (document files and the document's
-// backup stay).
+// unique name, once per picture, and after a successful save deletes the
+// pictures the document stored in that folder that the save did not use
+// and the document's undo history does not hold (document files, the
+// document's backup and files the document did not store stay).
 #pragma once
 
 #include "book/persistence/BookPackager.h"
+#include "book/persistence/StoredPictures.h"
 
 #include <string>
 #include <string_view>
@@ -28,9 +30,15 @@ public:
     // The copies are written without a flush each; one pass over the image
     // folder's file system flushes them all.
     bool MakeDurable() override;
-    // Deletes every plain file of the image folder that the save did not
-    // store, except names ending in ".lv" and the kept name.
+    // Deletes every plain file of the image folder that the record counts
+    // as the document's own, that the save did not store and the undo
+    // history does not hold; names ending in ".lv" and the kept name stay.
+    // The record learns which copies the book file now names and which
+    // pictures stay for the history. Without a record nothing is deleted.
     void Commit() override;
+    // What the document stored in the folder and what its history holds;
+    // not owned. Copies the save makes are recorded there as they are made.
+    void SetStoredPictures(StoredPictures* record) { m_record = record; }
 
     // The full name with every character XML cannot carry as "_", so that
     // the name the file holds is the name of the copy.
@@ -48,6 +56,11 @@ private:
     std::wstring_view NameInImageFolder(const wxString& fileName) const;
     // storedByKey: the key's entry in m_storedByKey, empty until now.
     void Record(wxString& storedByKey, const wxString& key, const wxString& storedPath);
+    // The names in the image folder of the files the history holds.
+    StoredPictures::Names HeldNames() const;
+    // The names of the stored copies of pictures that lie elsewhere, which
+    // the book file now names.
+    StoredPictures::Names CopyNames() const;
 
     wxString m_imageFolder;
     wxString m_keptName;
@@ -58,4 +71,5 @@ private:
     std::unordered_set<std::wstring_view> m_usedNames;
     // Copies were made that have not reached the disc yet.
     bool m_unsynced = false;
+    StoredPictures* m_record = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "book/persistence/SubdirPersistenceStrategy.h"
 
+#include "book/Book.h"
+#include "book/persistence/StoredPictureReader.h"
 #include "book/persistence/SubdirBookPackager.h"
 #include "foundation/ErrorList.h"
 #include "foundation/FileUtils.h"
@@ -10,11 +12,16 @@
 
 SubdirPersistenceStrategy::SubdirPersistenceStrategy(const wxString& path, const BookFactory& factory,
                                                      const wxString& creatorName, const wxString& creatorVersion)
-    : PersistenceStrategy(path,
-                          new SubdirBookPackager(ImageFolderOf(path), creatorName, creatorVersion,
-                                                 wxFileName(BackupNameOf(path)).GetFullName()),
-                          factory),
-      m_imageFolder(ImageFolderOf(path))
+    : SubdirPersistenceStrategy(path,
+                                new SubdirBookPackager(ImageFolderOf(path), creatorName, creatorVersion,
+                                                       wxFileName(BackupNameOf(path)).GetFullName()),
+                                factory)
+{
+}
+
+SubdirPersistenceStrategy::SubdirPersistenceStrategy(const wxString& path, SubdirBookPackager* packager,
+                                                     const BookFactory& factory)
+    : PersistenceStrategy(path, packager, factory), m_packager(*packager), m_imageFolder(ImageFolderOf(path))
 {
 }
 
@@ -23,8 +30,12 @@ wxString SubdirPersistenceStrategy::ImageFolderOf(const wxString& path)
     return wxString::Format(wxS("%s-Dateien"), path);
 }
 
-bool SubdirPersistenceStrategy::PrepareSave()
+bool SubdirPersistenceStrategy::PrepareSave(Book& book)
 {
+    StoredPictures& record = book.GetStoredPictures();
+    if (record.GetFolder() != m_imageFolder)
+        record.Start(m_imageFolder, StoredPictureReader::Read(GetPath(), m_imageFolder));
+    m_packager.SetStoredPictures(&record);
     if (wxFileName::DirExists(m_imageFolder))
         return true;
     wxLogNull quiet;

@@ -5,6 +5,8 @@
 
 #include "book/persistence/PersistenceStrategy.h"
 
+class SubdirBookPackager;
+
 class SubdirPersistenceStrategy : public PersistenceStrategy
 {
 public:
@@ -12,8 +14,10 @@ public:
                               const wxString& creatorVersion);
 
     // Creates the image folder when it is missing; "Fehler beim Anlegen des
-    // Verzeichnisses %s" when that fails.
-    bool PrepareSave() override;
+    // Verzeichnisses %s" when that fails. The packager's clean-up goes by the
+    // book's record of what it stored in the folder, which starts, for a
+    // folder new to it, with the copies the document file there names.
+    bool PrepareSave(Book& book) override;
     // Deletes the image folder with everything in it.
     bool RemoveCompanions() override;
     // "Urlaub.vorher.lv" inside "Urlaub.lv-Dateien".
@@ -26,5 +30,8 @@ public:
     static wxString BackupNameOf(const wxString& path);
 
 private:
+    SubdirPersistenceStrategy(const wxString& path, SubdirBookPackager* packager, const BookFactory& factory);
+
+    SubdirBookPackager& m_packager;
     wxString m_imageFolder;
 };

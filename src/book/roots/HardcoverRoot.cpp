@@ -64,7 +64,7 @@ unsigned HardcoverRoot::RemovePages(unsigned count)
     for (; removed < count && GetSpreadCount() > 0; ++removed) {
         FacingPages& last = *GetSpread(GetSpreadCount() - 1);
         if (last.GetRightPage()) {
-            delete last.SetRightPage(nullptr);
+            DeleteSecondPage(last);
             if (BookPage* first = last.GetLeftPage()) {
                 first->SetPageKind(kLastPage);
                 continue;

@@ -47,6 +47,13 @@ wxPoint FacingPages::GetSecondPageOffset() const
     return m_first ? GetPageOffset() : wxPoint(0, 0);
 }
 
+bool FacingPages::IsOnFirstPage(const wxRect& box) const
+{
+    const wxPoint offset = GetSecondPageOffset();
+    const wxPoint centre = box.GetPosition() + wxPoint(box.width / 2, box.height / 2);
+    return centre.x < offset.x || centre.y < offset.y;
+}
+
 ElementContainer* FacingPages::PageAtPoint(const wxPoint& point)
 {
     if (m_second && m_second->HitTest(point))

@@ -37,6 +37,11 @@ public:
     // The second page from the first page shown: GetPageOffset with a first
     // page, else (0, 0).
     wxPoint GetSecondPageOffset() const;
+    // Whether a box, its rectangle in the first page's coordinates, lies on
+    // the first page rather than the second: its centre lies before the
+    // second page along either axis. Joined spreads form one surface, on
+    // which a box belongs to the page it lies on, whichever page holds it.
+    bool IsOnFirstPage(const wxRect& box) const;
     // The page (on the cover spread also the spine) under the point, or null.
     virtual ElementContainer* PageAtPoint(const wxPoint& point);
 

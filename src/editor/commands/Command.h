@@ -4,9 +4,11 @@
 // applied again. Concrete kinds implement DoCommand and UndoCommand.
 #pragma once
 
+#include "book/document/PictureHolder.h"
+
 #include <wx/cmdproc.h>
 
-class Command : public wxCommand
+class Command : public wxCommand, public PictureHolder
 {
 public:
     explicit Command(const wxString& name, bool done = false);
@@ -19,6 +21,8 @@ public:
     bool Undo() override;
     bool CanUndo() const override { return true; }
     bool IsDone() const { return m_done; }
+    // Steps that hold no boxes outside the document name no pictures.
+    void AddPictureFiles(StoredPictures::Files&) const override {}
 
 protected:
     virtual bool DoCommand() = 0;

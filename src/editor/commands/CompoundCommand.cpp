@@ -8,6 +8,12 @@ bool CompoundCommand::Add(Command* command)
     return true;
 }
 
+void CompoundCommand::AddPictureFiles(StoredPictures::Files& files) const
+{
+    for (const std::unique_ptr<Command>& command : m_commands)
+        command->AddPictureFiles(files);
+}
+
 bool CompoundCommand::DoCommand()
 {
     // Children that start done (changes applied live) are not taken back:

@@ -21,6 +21,8 @@ public:
     bool Add(Command* command);
     bool IsEmpty() const { return m_commands.empty(); }
     size_t GetCount() const { return m_commands.size(); }
+    // The pictures of every child.
+    void AddPictureFiles(StoredPictures::Files& files) const override;
 
 protected:
     bool DoCommand() override;

@@ -2,6 +2,7 @@
 
 #include "book/containers/ElementContainer.h"
 #include "book/document/BookDocument.h"
+#include "book/visitors/PictureFileFinder.h"
 
 CreateCommand::CreateCommand(BookDocument& document, Element* element, ElementContainer& container)
     : ElementCommand("Box anlegen", document, *element), m_container(container)
@@ -12,6 +13,11 @@ CreateCommand::~CreateCommand()
 {
     if (!IsDone())
         delete &GetElement();
+}
+
+void CreateCommand::AddPictureFiles(StoredPictures::Files& files) const
+{
+    PictureFileFinder::AddFileOf(GetElement(), files);
 }
 
 bool CreateCommand::DoCommand()

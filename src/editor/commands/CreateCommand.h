@@ -13,6 +13,9 @@ public:
     CreateCommand(BookDocument& document, Element* element, ElementContainer& container);
     ~CreateCommand() override;
 
+    // The box's picture, which redo puts back.
+    void AddPictureFiles(StoredPictures::Files& files) const override;
+
 protected:
     // False when the container does not take the box (it is locked).
     bool DoCommand() override;

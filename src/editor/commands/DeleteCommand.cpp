@@ -2,6 +2,7 @@
 
 #include "book/containers/ElementContainer.h"
 #include "book/document/BookDocument.h"
+#include "book/visitors/PictureFileFinder.h"
 
 DeleteCommand::DeleteCommand(BookDocument& document, Element& element)
     : ElementCommand("Box löschen", document, element),
@@ -14,6 +15,11 @@ DeleteCommand::~DeleteCommand()
 {
     if (IsDone())
         delete &GetElement();
+}
+
+void DeleteCommand::AddPictureFiles(StoredPictures::Files& files) const
+{
+    PictureFileFinder::AddFileOf(GetElement(), files);
 }
 
 bool DeleteCommand::DoCommand()

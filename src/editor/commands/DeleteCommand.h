@@ -15,6 +15,9 @@ public:
     DeleteCommand(BookDocument& document, Element& element);
     ~DeleteCommand() override;
 
+    // The box's picture, which undo puts back.
+    void AddPictureFiles(StoredPictures::Files& files) const override;
+
 protected:
     // False when the box is in no container or the container refuses.
     bool DoCommand() override;

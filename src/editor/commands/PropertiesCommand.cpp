@@ -2,6 +2,7 @@
 
 #include "book/document/BookDocument.h"
 #include "book/elements/Element.h"
+#include "book/visitors/PictureFileFinder.h"
 
 PropertiesCommand::PropertiesCommand(BookDocument& document, Element& element, Element* newCopy)
     : ElementCommand("Eigenschaften ändern", document, element), m_old(element.Clone(nullptr)), m_new(newCopy)
@@ -14,6 +15,12 @@ PropertiesCommand::PropertiesCommand(BookDocument& document, Element& element, E
 }
 
 PropertiesCommand::~PropertiesCommand() = default;
+
+void PropertiesCommand::AddPictureFiles(StoredPictures::Files& files) const
+{
+    PictureFileFinder::AddFileOf(*m_old, files);
+    PictureFileFinder::AddFileOf(*m_new, files);
+}
 
 bool PropertiesCommand::DoCommand()
 {

@@ -15,6 +15,9 @@ public:
     PropertiesCommand(BookDocument& document, Element& element, Element* oldCopy, Element* newCopy);
     ~PropertiesCommand() override;
 
+    // The pictures of both copies, which undo and redo give the box.
+    void AddPictureFiles(StoredPictures::Files& files) const override;
+
 protected:
     bool DoCommand() override;
     bool UndoCommand() override;

@@ -55,9 +55,7 @@ wxPoint EditLayoutView::CollectElements(ElementContainer* container, std::vector
     const bool leftSide = container == spread->GetLeftPage();
     for (size_t i = 0; i < first->GetElementCount(); ++i) {
         Element* box = first->GetElement(i);
-        const wxPoint centre = box->GetRect().GetPosition() + wxPoint(box->GetRect().width / 2, box->GetRect().height / 2);
-        const bool onLeft = centre.x < offset.x || centre.y < offset.y;
-        if (onLeft == leftSide)
+        if (spread->IsOnFirstPage(box->GetRect()) == leftSide)
             elements.push_back(box);
     }
     return leftSide ? wxPoint(0, 0) : offset;

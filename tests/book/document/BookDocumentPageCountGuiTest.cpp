@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <wx/cmdproc.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -197,6 +198,115 @@ TEST_F(BookDocumentPageCountGuiTest, LoweringTheCountAsksAndForgetsTheHistoryOnl
     EXPECT_EQ(m_shell->firstPageNotices, 1);
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.Undo());
+}
+
+namespace {
+
+// The inner page with the printed number, null when there is none.
+BookPage* PageNumbered(const BookRoot& root, unsigned number)
+{
+    for (unsigned i = 0; i < root.GetPageCount(); ++i) {
+        if (root.GetPageIndex(root.GetPage(i)) == number)
+            return root.GetPage(i);
+    }
+    return nullptr;
+}
+
+// The editable inner page with the highest number up to last (from the
+// top) or with the lowest number from first on; null when there is none.
+BookPage* EditablePageDown(const BookRoot& root, unsigned last)
+{
+    for (unsigned number = last; number > 0; --number) {
+        BookPage* page = PageNumbered(root, number);
+        if (page && page->IsEditable())
+            return page;
+    }
+    return nullptr;
+}
+
+BookPage* EditablePageUp(const BookRoot& root, unsigned first)
+{
+    for (unsigned number = first; BookPage* page = PageNumbered(root, number); ++number) {
+        if (page->IsEditable())
+            return page;
+    }
+    return nullptr;
+}
+
+// The sizes of the boxes on the inner pages.
+std::vector<wxSize> BoxSizes(const BookRoot& root)
+{
+    std::vector<wxSize> sizes;
+    for (unsigned i = 0; i < root.GetPageCount(); ++i) {
+        const BookPage& page = *root.GetPage(i);
+        for (size_t k = 0; k < page.GetElementCount(); ++k)
+            sizes.push_back(page.GetElement(k)->GetSize());
+    }
+    return sizes;
+}
+
+} // namespace
+
+// Lowering the count removes the last pages with everything on them, and
+// keeps what lies on the pages that stay. A book file keeps the content of
+// joined spreads on their left pages: the box of the right page 23 of a
+// hardcover book is then a box of page 22 beyond its width, which stayed
+// when page 23 went (and made the new page 23 count as used once the count
+// was raised again). Calendars keep each box on its own page.
+TEST_F(BookDocumentPageCountGuiTest, RemovedPagesTakeWhatLiesOnThemAlong)
+{
+    struct Case
+    {
+        const char* layout;
+        const char* cover;
+        unsigned pages;
+    };
+    const Case cases[] = {
+        {"A4-hoch", "hard", 24},    {"quadrat-30", "soft", 24},           {"A4-hoch", "layflat", 24},
+        {"A4-hoch", "heft", 24},    {"wand-a3", "Spiralbindung", 12},     {"tisch-a5", "Spiralbindung", 12},
+    };
+    // Wide enough to count as using its page on a joined spread.
+    const wxSize kept(1111, 99);
+    const wxSize removed(1222, 88);
+    for (const Case& product : cases) {
+        SCOPED_TRACE(std::string(product.layout) + " " + product.cover);
+        HeldBook made = Make(product.layout, product.cover, product.pages);
+        ASSERT_TRUE(made);
+        BookRoot& madeRoot = made->GetRoot();
+        const unsigned count = madeRoot.GetPageCount();
+        unsigned lastNumber = 0;
+        for (unsigned i = 0; i < count; ++i)
+            lastNumber = std::max(lastNumber, madeRoot.GetPageIndex(madeRoot.GetPage(i)));
+        // Two pages go: the box of the first to go and that of the last
+        // editable page to stay, each inside its page.
+        BookPage* staying = EditablePageDown(madeRoot, lastNumber - 2);
+        BookPage* going = EditablePageUp(madeRoot, lastNumber - 1);
+        ASSERT_TRUE(staying && going);
+        staying->AddElement(new ImageElement(madeRoot, 50, 60, kept.x, kept.y));
+        going->AddElement(new ImageElement(madeRoot, 70, 80, removed.x, removed.y));
+
+        CountingDocument document(Read(Write(*made)).release());
+        ASSERT_TRUE(document.GetBook());
+        BookRoot& root = document.GetBook()->GetRoot();
+        Answer(count - 2, false);
+        BoxAnswers yes;
+        yes.Answer(wxID_YES);
+        document.ChangePageCount();
+        ASSERT_EQ(root.GetPageCount(), count - 2);
+        EXPECT_EQ(BoxSizes(root), std::vector<wxSize>{kept});
+
+        Answer(count, false);
+        document.ChangePageCount();
+        const std::unique_ptr<wxArrayInt> empty = document.GetBook()->FindEmptyPages();
+        ASSERT_TRUE(empty);
+        for (unsigned number = lastNumber - 1; number <= lastNumber; ++number) {
+            const BookPage* page = PageNumbered(root, number);
+            if (page && page->IsEditable())
+                EXPECT_NE(empty->Index(static_cast<int>(number)), wxNOT_FOUND) << "page " << number;
+        }
+        EXPECT_EQ(empty->Index(static_cast<int>(root.GetPageIndex(EditablePageDown(root, lastNumber - 2)))),
+                  wxNOT_FOUND);
+    }
 }
 
 // More pages keep the recorded steps, unless the new count calls for

@@ -10,6 +10,7 @@
 #include "book/persistence/LoaderThread.h"
 #include "book/persistence/SaverThread.h"
 #include "book/persistence/SimplePersistenceStrategy.h"
+#include "book/spreads/FacingPages.h"
 #include "book/persistence/SubdirPersistenceStrategy.h"
 #include "foundation/FileUtils.h"
 #include "render/ImageHolder.h"
@@ -178,6 +179,40 @@ TEST_F(StrategyTest, ASaveSeesAPictureChangedSinceTheSaveBefore)
                   wxFileName(stored).GetModificationTime().GetTicks());
         EXPECT_EQ(holder.GetProxy()->GetSize(), changedSize);
     }
+}
+
+// Opened in a later run, a document knows which pictures of its image folder
+// it stored there from its file, which names each copy with its original:
+// a copy no box uses any more goes with the next save, while the user's own
+// files stay, a photo placed from the folder itself among them.
+TEST_F(StrategyTest, ASaveDeletesOnlyTheCopiesTheDocumentFileNames)
+{
+    const wxString document = Path("Urlaub.lv");
+    const wxString images = SubdirPersistenceStrategy::ImageFolderOf(document);
+    const wxString own = MakePicture(images, "eigenes Foto.jpg");
+    const wxString notes = wxFileName(images, "Notizen.txt").GetFullPath();
+    ASSERT_TRUE(PictureFixtures::WriteBytes(notes, "Seite 3: Oma fragen"));
+    HeldBook book = MakeWithPictures({MakePicture(Path("Fotos"), "IMG_1.jpg"), MakePicture(Path("Fotos"), "IMG_2.jpg"), own});
+    ASSERT_TRUE(StrategyFor(document)->Save(*book));
+    const wxString copy1 = wxFileName(images, "IMG_1.jpg").GetFullPath();
+    const wxString copy2 = wxFileName(images, "IMG_2.jpg").GetFullPath();
+    ASSERT_TRUE(wxFileExists(copy1) && wxFileExists(copy2));
+
+    HeldBook loaded(StrategyFor(document)->Load());
+    ASSERT_TRUE(loaded);
+    // The cover spread is read with its boxes on its first page.
+    BookPage& page = *loaded->GetRoot().GetCoverSpread()->GetLeftPage();
+    ASSERT_EQ(page.GetElementCount(), 3u);
+    for (size_t index : {2, 1}) {
+        Element* box = page.GetElement(index);
+        ASSERT_TRUE(page.RemoveElement(box));
+        delete box;
+    }
+    ASSERT_TRUE(StrategyFor(document)->Save(*loaded));
+    EXPECT_TRUE(wxFileExists(copy1));
+    EXPECT_FALSE(wxFileExists(copy2));
+    EXPECT_TRUE(wxFileExists(own));
+    EXPECT_TRUE(wxFileExists(notes));
 }
 
 // The image folder's clean-up after a save keeps the backup of a document
