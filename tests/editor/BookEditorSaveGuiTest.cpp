@@ -119,6 +119,20 @@ protected:
     }
     static size_t BoxCount(Book& book) { return book.GetRoot().GetPage(1)->GetElementCount(); }
 
+    // The book the cart orders (its products load through the document
+    // cache) and the book of the file opened again hold the one box the
+    // file on the disc holds.
+    void ExpectOrderedAndOpenedWithOneBox(const wxString& path)
+    {
+        Book* ordered = LoadBook(path);
+        ASSERT_TRUE(ordered) << GetLastBookError();
+        EXPECT_EQ(BoxCount(*ordered), 1u);
+        ReleaseBook(ordered);
+        BookDocument* opened = Open(path);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(BoxCount(*opened->GetBook()), 1u);
+    }
+
     // A save of the changed document as the program's save command runs
     // it; no question may come.
     static void Save(BookDocument& document)
@@ -250,13 +264,7 @@ TEST_F(BookEditorSaveGuiTest, ChangesClosedWithoutSavingAreNeitherOpenedNorOrder
     ASSERT_TRUE(m_manager->CloseDocument(document));
     ASSERT_EQ(no.boxes.size(), 1u) << "the question whether to save";
 
-    Book* ordered = LoadBook(path);
-    ASSERT_TRUE(ordered) << GetLastBookError();
-    EXPECT_EQ(BoxCount(*ordered), 1u);
-    ReleaseBook(ordered);
-    BookDocument* opened = Open(path);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(BoxCount(*opened->GetBook()), 1u);
+    ExpectOrderedAndOpenedWithOneBox(path);
 }
 
 // A document saved twice keeps its first version as the backup. Put back
@@ -279,13 +287,7 @@ TEST_F(BookEditorSaveGuiTest, AFileChangedOnTheDiscSinceItWasCachedIsReadAgain)
         const wxString backup = SubdirPersistenceStrategy::BackupNameOf(path);
         ASSERT_TRUE(renamed ? wxRenameFile(backup, path) : wxCopyFile(backup, path));
 
-        Book* ordered = LoadBook(path);
-        ASSERT_TRUE(ordered) << GetLastBookError();
-        EXPECT_EQ(BoxCount(*ordered), 1u);
-        ReleaseBook(ordered);
-        BookDocument* opened = Open(path);
-        ASSERT_TRUE(opened);
-        EXPECT_EQ(BoxCount(*opened->GetBook()), 1u);
+        ExpectOrderedAndOpenedWithOneBox(path);
         m_manager->CloseDocuments(true);
     }
 }

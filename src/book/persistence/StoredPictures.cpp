@@ -25,6 +25,13 @@ void StoredPictures::Saved(Names named, const Names& kept)
     }
     for (const std::wstring& name : kept)
         m_leftOvers.insert(PathOf(name));
+    Named(std::move(named));
+}
+
+void StoredPictures::Named(Names named)
+{
+    for (const std::wstring& name : named)
+        m_leftOvers.erase(PathOf(name));
     m_named = std::move(named);
 }
 

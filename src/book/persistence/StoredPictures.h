@@ -38,6 +38,10 @@ public:
     // After a successful save of the folder: its book file names the copies
     // named; the document's other pictures still in the folder are kept.
     void Saved(Names named, const Names& kept);
+    // After a successful save whose clean-up could not look into the
+    // folder: its book file names the copies named, which are no left-overs
+    // any more; the other left-overs stay.
+    void Named(Names named);
     const Names& GetNamed() const { return m_named; }
     const Files& GetLeftOvers() const { return m_leftOvers; }
 

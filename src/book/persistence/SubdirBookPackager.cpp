@@ -151,8 +151,12 @@ void SubdirBookPackager::Commit()
     // folder since are its own copies and the backup, both kept.
     const wxCharBuffer folder = m_imageFolder.fn_str();
     const auto* names = folder.data() ? GetFiles().ListFolder(folder.data()) : nullptr;
-    if (!names)
+    if (!names) {
+        // Nothing is deleted; the copies the book file names must not be
+        // taken for left-overs when the document closes.
+        m_record->Named(CopyNames());
         return;
+    }
     wxLogNull quiet;
     const std::wstring_view kept = WideView(m_keptName);
     const StoredPictures::Names held = HeldNames();

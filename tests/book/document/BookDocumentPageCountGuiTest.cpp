@@ -301,8 +301,9 @@ TEST_F(BookDocumentPageCountGuiTest, RemovedPagesTakeWhatLiesOnThemAlong)
         ASSERT_TRUE(empty);
         for (unsigned number = lastNumber - 1; number <= lastNumber; ++number) {
             const BookPage* page = PageNumbered(root, number);
-            if (page && page->IsEditable())
+            if (page && page->IsEditable()) {
                 EXPECT_NE(empty->Index(static_cast<int>(number)), wxNOT_FOUND) << "page " << number;
+            }
         }
         EXPECT_EQ(empty->Index(static_cast<int>(root.GetPageIndex(EditablePageDown(root, lastNumber - 2)))),
                   wxNOT_FOUND);
