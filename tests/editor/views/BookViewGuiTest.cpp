@@ -324,9 +324,14 @@ TEST_F(BookViewGuiTest, TheHostShowsTheViewsHint)
     std::unique_ptr<RecordingView> view(MakeView());
     host.SetView(view.get());
     view->hint = "Doppelklicken zum Bearbeiten";
-    SendMouseEvent(&host, wxEVT_MOTION, wxPoint(30, 40));
-    EXPECT_TRUE(WaitForEvents([&] { return !view->hintPoints.empty(); }, 5000))
-        << "the hover timer asks the view once the pointer rests";
+    // The host maps under the display's pointer, and the enter event that
+    // brings may arrive after the motion and take its hint away, as a pointer
+    // coming back does: the pointer moves again until a rest is seen.
+    for (int move = 0; move < 5 && view->hintPoints.empty(); ++move) {
+        SendMouseEvent(&host, wxEVT_MOTION, wxPoint(30, 40));
+        WaitForEvents([&] { return !view->hintPoints.empty(); }, 2000);
+    }
+    EXPECT_FALSE(view->hintPoints.empty()) << "the hover timer asks the view once the pointer rests";
     view->hintPoints.clear();
     host.ShowHint(wxPoint(30, 40));
     EXPECT_EQ(host.GetShownHint(), "Doppelklicken zum Bearbeiten");
