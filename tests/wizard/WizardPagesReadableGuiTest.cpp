@@ -122,8 +122,9 @@ protected:
             const wxString name = wxString::Format("%s %zu%s", flow.title, page + 1,
                                                    product.fromPictures ? " (automatisch)" : "");
             EXPECT_TRUE(IsReadable(*host, name));
-            if (page == 0 && ChooseFirstOffers(*host->GetCurrentPage()))
+            if (page == 0 && ChooseFirstOffers(*host->GetCurrentPage())) {
                 EXPECT_TRUE(IsReadable(*host, name + ", gewählt"));
+            }
         }
         request.ReleaseDocument();
         host->Destroy();

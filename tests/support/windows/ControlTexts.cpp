@@ -199,7 +199,7 @@ bool PlaceListRows(wxWindow& window, std::vector<PlacedText>& texts)
 
 bool PlaceControlTexts(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    for (const TextProbe& probe : {PlaceLabel, PlaceField, PlaceChoice, PlaceButton, PlaceInfoText, PlaceListRows}) {
+    for (const TextProbe probe : {PlaceLabel, PlaceField, PlaceChoice, PlaceButton, PlaceInfoText, PlaceListRows}) {
         if (probe(window, texts))
             return true;
     }
