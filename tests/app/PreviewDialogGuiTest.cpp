@@ -92,7 +92,7 @@ TEST_F(PreviewDialogGuiTest, OpensOnTheUnitGivenAndPagesThroughTheUnits)
 }
 
 // The keys themselves, typed into the shown window, reach the commands.
-TEST_F(PreviewDialogGuiTest, TheKeysPageThroughTheUnits)
+TEST_F(PreviewDialogGuiTest, RealPointerKeysPageThroughTheUnits)
 {
     BookDocument& document = OpenHeld("A4-hoch", "hard", 24);
     PreviewDialog* preview = Open(document, 3);

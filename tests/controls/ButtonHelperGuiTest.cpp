@@ -79,7 +79,7 @@ TEST_F(ButtonHelperGuiTest, LabelShowAndEnableGoToTheVisibleButtonFirst)
 
 // Escape on the real keyboard ends a dialog of skinned buttons as a click
 // on "Abbrechen" does: the toolkit clicks the wxID_CANCEL helper.
-TEST_F(ButtonHelperGuiTest, EscapeEndsASkinnedDialogAsAbbrechen)
+TEST_F(ButtonHelperGuiTest, RealPointerEscapeEndsASkinnedDialogAsAbbrechen)
 {
     wxDialog dialog(m_frame, wxID_ANY, "Dialog", wxPoint(700, 40), wxSize(300, 160),
                     wxCLIP_CHILDREN | wxBORDER_NONE);

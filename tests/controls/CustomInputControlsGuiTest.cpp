@@ -93,7 +93,7 @@ TEST_F(CustomInputControlsGuiTest, SpinControlReportsTextChangesOnlyAsItsOwnSpin
 
 // A digit typed on the real keyboard after the value in the native control
 // reaches the dialog as exactly one spin event carrying the new value.
-TEST_F(CustomInputControlsGuiTest, TypedDigitGivesOneSpinEvent)
+TEST_F(CustomInputControlsGuiTest, RealPointerTypedDigitGivesOneSpinEvent)
 {
     m_frame->SetSize(300, 200);
     m_frame->Move(40, 700);

@@ -242,7 +242,7 @@ TEST_F(MainDialogGuiTest, EscapeCancelsButNeverGoesForwards)
 }
 
 // The real Escape key under the display server, on the second page.
-TEST_F(MainDialogGuiTest, RealEscapeKeyEndsWithZero)
+TEST_F(MainDialogGuiTest, RealPointerEscapeKeyEndsWithZero)
 {
     std::string log;
     MainDialog dialog(false, m_style.get(), m_frame, "Assistent");
