@@ -12,8 +12,6 @@
 #include "app/panels/LimitedNavigator.h"
 #include "app/panels/UnlimitedNavigator.h"
 #include "book/document/BookDocument.h"
-#include "book/persistence/BookFiles.h"
-#include "book/persistence/BookMap.h"
 #include "catalogue/UserPrefs.h"
 #include "controls/GuiStyle.h"
 #include "controls/ProgramEvents.h"
@@ -162,8 +160,6 @@ protected:
         // Closed frames still ask their document manager: they go first.
         wxTheApp->ProcessIdle();
         m_manager.reset();
-        for (const wxString& path : m_written)
-            BookMap::Get().Drop(path);
         m_shell.reset();
         DemoProductsTestOn<StyledFrameTest>::TearDown();
     }
@@ -176,17 +172,12 @@ protected:
     wxString Write(const wxString& name, const char* layout, const char* cover, unsigned pages,
                    const wxString& package = wxString(), const std::function<void(Book&)>& change = nullptr)
     {
-        HeldBook book = Make(layout, cover, pages);
-        if (!book)
-            return wxString();
-        if (!package.empty())
-            book->GetRoot().SetPackage(package);
-        if (change)
-            change(*book);
-        const wxString path = m_folder.Path(name);
-        EXPECT_TRUE(SaveBook(book.get(), path)) << GetLastBookError();
-        m_written.Add(path);
-        return path;
+        return SaveNew(m_folder.Path(name), layout, cover, pages, [&](Book& book) {
+            if (!package.empty())
+                book.GetRoot().SetPackage(package);
+            if (change)
+                change(book);
+        });
     }
 
     // The document file opened as the start request with the file does.
@@ -257,7 +248,6 @@ protected:
     wxWeakRef<MainWindow> m_window;
     UserPrefs m_prefs;
     TempDir m_folder;
-    wxArrayString m_written;
     // The end codes of the start pages to come, each with what runs while
     // the page is shown.
     std::deque<std::pair<int, std::function<void()>>> startCodes;

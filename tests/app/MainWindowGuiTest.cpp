@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, TheTitleNamesTheFileAtOnceAfterEverySave)
         for (const auto& [command, name] : {std::pair{wxID_SAVE, wxString(product.layout) + ".lv"},
                                             std::pair{wxID_SAVEAS, wxString(product.layout) + " Kopie.lv"}}) {
             const wxString path = m_folder.Path(name);
-            m_written.Add(path);
+            m_saved.Add(path);
             BoxAnswers files;
             files.Choose(path);
             ChooseItem(m_window->GetFileMenu(), command);
@@ -727,8 +727,8 @@ TEST_F(MainWindowTest, OpenOtherKeepsAChangedDocumentWhenClosingIsRefused)
 
     // Let go, the start page comes back.
     document->Modify(false);
-    startCodes.push_back({6011, [this]() { PostStartRequest(m_written[0]); }});
+    startCodes.push_back({6011, [this]() { PostStartRequest(m_saved[0]); }});
     ChooseItem(m_window->GetFileMenu(), wxID_OPEN);
     ASSERT_TRUE(WaitForEvents([this]() { return startPagesShown == 1 && m_window->GetCurrentDocument(); }));
-    EXPECT_EQ(m_window->GetCurrentDocument()->GetFilename(), m_written[0]);
+    EXPECT_EQ(m_window->GetCurrentDocument()->GetFilename(), m_saved[0]);
 }

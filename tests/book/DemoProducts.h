@@ -10,6 +10,8 @@
 #include "book/BookRoot.h"
 #include "book/containers/BookPage.h"
 #include "book/elements/ImageElement.h"
+#include "book/persistence/BookFiles.h"
+#include "book/persistence/BookMap.h"
 #include "book/persistence/BookParser.h"
 #include "book/persistence/SimpleBookPackager.h"
 #include "foundation/StatefulParser.h"
@@ -19,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/mstream.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,12 +60,37 @@ protected:
         ASSERT_TRUE(m_factory) << "the build packs the demo layouts into program/resource.db";
     }
 
+    // Books saved by SaveNew stay cached with pictures of the factory: they
+    // leave the process-wide cache before the factory goes.
+    void TearDown() override
+    {
+        for (const wxString& path : m_saved)
+            BookMap::Get().Drop(path);
+        Base::TearDown();
+    }
+
     // A new product of the factory; fails the test when none is made.
     HeldBook Make(const char* layout, const char* cover, unsigned pages, const char* variant = "")
     {
         HeldBook book(m_factory->CreateBook(layout, variant, cover, pages));
         EXPECT_TRUE(book) << layout << " " << cover;
         return book;
+    }
+
+    // A new product saved through the document cache as the file at path,
+    // after change made its changes; the path, or an empty text when no
+    // product was made.
+    wxString SaveNew(const wxString& path, const char* layout, const char* cover, unsigned pages,
+                     const std::function<void(Book&)>& change = nullptr)
+    {
+        HeldBook book = Make(layout, cover, pages);
+        if (!book)
+            return wxString();
+        if (change)
+            change(*book);
+        EXPECT_TRUE(SaveBook(book.get(), path)) << GetLastBookError();
+        m_saved.Add(path);
+        return path;
     }
 
     // A book file's bytes read back; fails the test when they do not read.
@@ -84,6 +113,7 @@ protected:
 
     PreshrinkImageProxyFactory m_pictures{wxSize(480, 480)};
     std::unique_ptr<BookFactory> m_factory;
+    wxArrayString m_saved;
 };
 
 using DemoProductsTest = DemoProductsTestOn<>;

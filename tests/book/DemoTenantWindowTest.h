@@ -8,8 +8,6 @@
 #include "DemoProducts.h"
 #include "StubApplicationShell.h"
 
-#include "book/persistence/BookFiles.h"
-#include "book/persistence/BookMap.h"
 #include "catalogue/PriceListFile.h"
 #include "catalogue/UserPrefsFile.h"
 #include "render/BuiltinObjects.h"
@@ -20,7 +18,6 @@
 #include "support/windows/ReadableWindows.h"
 #include "support/windows/StyledFrameTest.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,26 +45,14 @@ protected:
     void TearDown() override
     {
         HandlePendingEvents();
-        for (const wxString& path : m_saved)
-            BookMap::Get().Drop(path);
         m_shell.reset();
         DemoProductsTestOn<StyledFrameTest>::TearDown();
     }
 
-    // A demo product saved as "<name>.lv" in the test's folder, after change
-    // made its changes; its path.
-    wxString SaveDemoBook(const wxString& name, const char* layout, const char* cover, unsigned pages,
-                          const std::function<void(Book&)>& change = nullptr)
+    // The demo product saved as "<name>.lv" in the test's folder; its path.
+    wxString SaveDemoBook(const wxString& name, const char* layout, const char* cover, unsigned pages)
     {
-        HeldBook book = Make(layout, cover, pages);
-        if (!book)
-            return wxString();
-        if (change)
-            change(*book);
-        const wxString path = m_folder.Path(name + ".lv");
-        EXPECT_TRUE(SaveBook(book.get(), path)) << GetLastBookError();
-        m_saved.Add(path);
-        return path;
+        return SaveNew(m_folder.Path(name + ".lv"), layout, cover, pages);
     }
 
     UserPrefs& Prefs() { return *m_prefs.GetUserPrefs(); }
@@ -79,5 +64,4 @@ protected:
     UserPrefsFile m_prefs{m_folder.Path("lorvanta.xml")};
     PriceListFile m_priceList{SourcePath("data/demo/prices/lorvanta-prices.xml"), &m_prefs};
     std::unique_ptr<StubApplicationShell> m_shell;
-    wxArrayString m_saved;
 };

@@ -14,7 +14,6 @@
 #include "support/windows/BoxAnswers.h"
 
 #include "book/document/BookDocument.h"
-#include "book/persistence/BookMap.h"
 #include "book/persistence/SubdirPersistenceStrategy.h"
 #include "editor/BookEditor.h"
 #include "render/RotatedImageProxy.h"
@@ -59,9 +58,6 @@ protected:
             document->Modify(false);
         m_manager->CloseDocuments(true);
         m_manager.reset();
-        // Saved books stay cached, with pictures of the test's factory.
-        for (const wxString& path : m_written)
-            BookMap::Get().Drop(path);
         PersistenceTest::TearDown();
     }
 
@@ -91,7 +87,7 @@ protected:
 
     BookDocument* Open(const wxString& path)
     {
-        m_written.Add(path);
+        m_saved.Add(path);
         return wxDynamicCast(m_manager->CreateDocument(path, wxDOC_SILENT), BookDocument);
     }
 
@@ -101,7 +97,7 @@ protected:
         m_shell->newProduct = MakeBook({picture}).release();
         auto* document = wxDynamicCast(m_manager->CreateDocument(wxString(), wxDOC_NEW), BookDocument);
         const wxString path = Path(name);
-        m_written.Add(path);
+        m_saved.Add(path);
         EXPECT_TRUE(document && document->OnSaveDocument(path));
         return document;
     }
@@ -144,7 +140,6 @@ protected:
     }
 
     std::unique_ptr<wxDocManager> m_manager;
-    wxArrayString m_written;
 };
 
 } // namespace

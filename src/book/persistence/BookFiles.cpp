@@ -52,8 +52,7 @@ PersistenceStrategy* CreatePersistenceStrategy(const wxString& path)
 
 Book* LoadBook(const wxString& path)
 {
-    BookMap& cache = BookMap::Get();
-    if (Book* cached = cache.FindUnchanged(path)) {
+    if (Book* cached = BookMap::Get().FindUnchanged(path)) {
         cached->IncRef();
         return cached;
     }
@@ -76,9 +75,8 @@ Book* LoadBook(const wxString& path)
         book->DecRef();
         return nullptr;
     }
-    RegisterBook(path, book);
     // What was read is the file as it was before the read.
-    cache.Stamp(path, stamp);
+    RegisterBook(path, book, stamp);
     return book;
 }
 
@@ -105,11 +103,16 @@ bool SaveBook(Book* book, const wxString& path)
 
 bool RegisterBook(const wxString& path, Book* book)
 {
+    return RegisterBook(path, book, FileStamp::Of(path));
+}
+
+bool RegisterBook(const wxString& path, Book* book, const FileStamp& stamp)
+{
     if (!book)
         return false;
     BookMap& cache = BookMap::Get();
     const bool made = cache.Register(path, book);
-    cache.Stamp(path, FileStamp::Of(path));
+    cache.Stamp(path, stamp);
     return made;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class Book;
+class FileStamp;
 class PersistenceStrategy;
 
 // The strategy for a document path, owned by the caller: pictures left in
@@ -27,6 +28,8 @@ bool SaveBook(Book* book, const wxString& path);
 // Records the path in the book and caches the book under it as what the
 // file there holds now; true when a new cache entry was made.
 bool RegisterBook(const wxString& path, Book* book);
+// The same for the file as it was when it had the stamp.
+bool RegisterBook(const wxString& path, Book* book, const FileStamp& stamp);
 // Gives back one reference of a book from LoadBook.
 void ReleaseBook(Book* book);
 // Gives back one reference of a book whose changes the user did not save:

@@ -8,7 +8,6 @@
 
 #include "book/document/BookCommandProcessor.h"
 #include "book/document/BookDocument.h"
-#include "book/persistence/BookMap.h"
 
 #include <gtest/gtest.h>
 #include <wx/docview.h>
@@ -48,8 +47,6 @@ protected:
         // Documents and cached books hold pictures of the test's factory.
         m_manager->CloseDocuments(true);
         m_manager.reset();
-        for (const wxString& path : m_written)
-            BookMap::Get().Drop(path);
         PersistenceTest::TearDown();
     }
 
@@ -60,7 +57,7 @@ protected:
         m_shell->simpleSave = true;
         const wxString path = Path(name);
         EXPECT_TRUE(StrategyFor(path)->Save(book));
-        m_written.Add(path);
+        m_saved.Add(path);
         return path;
     }
 
@@ -70,7 +67,6 @@ protected:
     }
 
     std::unique_ptr<wxDocManager> m_manager;
-    wxArrayString m_written;
 };
 
 } // namespace

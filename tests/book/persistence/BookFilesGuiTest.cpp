@@ -79,15 +79,6 @@ wxGenericProgressDialog* FindShownProgressDialog()
 class BookFilesGuiTest : public PersistenceTest
 {
 protected:
-    void TearDown() override
-    {
-        // Saved books hold pictures of the test's factory: they leave the
-        // process-wide cache before it goes.
-        for (const wxString& path : m_saved)
-            BookMap::Get().Drop(path);
-        PersistenceTest::TearDown();
-    }
-
     bool Save(Book* book, const wxString& path)
     {
         m_saved.Add(path);
@@ -101,8 +92,6 @@ protected:
         EXPECT_TRUE(StrategyFor(path)->Save(book));
         return path;
     }
-
-    wxArrayString m_saved;
 };
 
 } // namespace

@@ -32,7 +32,11 @@ protected:
         m_shell = std::make_unique<StubApplicationShell>(m_factory.get());
     }
 
-    void TearDown() override { m_shell.reset(); }
+    void TearDown() override
+    {
+        m_shell.reset();
+        DemoProductsTest::TearDown();
+    }
 
     wxString Path(const wxString& name) const { return m_folder.Path(name); }
 
