@@ -11,6 +11,7 @@
 #include "support/windows/FixtureResources.h"
 #include "support/windows/PointerLock.h"
 #include "support/windows/Screenshot.h"
+#include "support/windows/ToolkitAnimations.h"
 #include "support/windows/WindowEvents.h"
 
 #include "render/FontRegistry.h"
@@ -34,6 +35,7 @@ TEST(WindowTestKitGuiTest, EnvironmentIsFixedAndGerman)
     EXPECT_STREQ(std::getenv("GDK_SCALE"), "1");
     EXPECT_STREQ(std::getenv("LC_ALL"), "de_DE.UTF-8");
     EXPECT_EQ(GetScreenDPI(), 96);
+    EXPECT_FALSE(ToolkitAnimates());
     EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Abbrechen");
 }
 

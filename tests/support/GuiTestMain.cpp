@@ -4,12 +4,13 @@
 // wxTheApp->ProcessPendingEvents().
 //
 // The toolkit starts in a fixed environment, so that what a window shows does
-// not depend on the desktop: the Adwaita theme, no scaling, the German locale
-// and the toolkit's German messages. A toolkit assertion fails the running
+// not depend on the desktop: the Adwaita theme, no scaling, no animations,
+// the German locale and the toolkit's German messages. A toolkit assertion fails the running
 // test instead of showing its dialog, and so does a modal dialog that no test
 // answers (see windows/DialogAnswers.h).
 #include "foundation/Utf8Codeset.h"
 #include "windows/ModalDialogGuard.h"
+#include "windows/ToolkitAnimations.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         return 2;
     if (!wxTheApp->CallOnInit())
         return 2;
+    TurnOffToolkitAnimations();
     LoadGermanCatalog();
     UseUtf8Codeset();
     wxSetAssertHandler(FailOnAssertion);

@@ -1,6 +1,7 @@
 #include "ReadableWindows.h"
 
 #include "ControlTexts.h"
+#include "PointerLock.h"
 #include "Screenshot.h"
 
 #include "support/WaitForEvents.h"
@@ -11,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/vscroll.h>
 
@@ -239,6 +241,15 @@ bool PutOnScreen(wxWindow& window)
     return true;
 }
 
+// The toolkit draws the controls of a window without the keyboard focus in
+// paler colours: the texts are looked at as the active window shows them.
+// The raise gave the window the focus; it comes with the toolkit's events.
+bool IsActiveWindow(wxWindow& window)
+{
+    auto* top = wxDynamicCast(wxGetTopLevelParent(&window), wxTopLevelWindow);
+    return top && WaitForEvents([top] { return top->IsActive(); }, kShowTimeoutMs);
+}
+
 wxString FileNameOf(wxString name)
 {
     for (const char forbidden : {'/', '\\', ' ', '"', '&'})
@@ -264,8 +275,13 @@ wxString SaveFailed(const wxImage& picture, const wxString& name)
 
 testing::AssertionResult IsReadable(wxWindow& window, const wxString& name, const TextProbe& probe)
 {
+    // The display has one keyboard focus, which each check takes: the
+    // checks of parallel tests take it in turn, as the pointer is.
+    const PointerLock focus;
     if (!PutOnScreen(window))
         return testing::AssertionFailure() << "window \"" << name << "\" never came on the screen";
+    if (!IsActiveWindow(window))
+        return testing::AssertionFailure() << "window \"" << name << "\" never took the keyboard focus";
     Reader reader(window, probe);
     if (!reader.HasPicture())
         return testing::AssertionFailure() << "window \"" << name << "\" could not be looked at";

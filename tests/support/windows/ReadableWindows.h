@@ -20,8 +20,8 @@ class wxWindow;
 // The lowest contrast ratio a text may have.
 constexpr double kLeastContrast = 3.0;
 
-// Shows window (a top-level window) on the screen, lets it paint, and
-// checks every text of its shown children. probe, when given, is asked
+// Shows window (a top-level window) on the screen with the keyboard focus,
+// lets it paint, and checks every text of its shown children. probe, when given, is asked
 // before the probe of the controls (ControlTexts.h) for the texts of
 // windows that paint their own.
 testing::AssertionResult IsReadable(wxWindow& window, const wxString& name, const TextProbe& probe = TextProbe());

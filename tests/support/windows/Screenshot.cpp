@@ -7,8 +7,9 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "ToolkitFunction.h"
+
 #include <cairo.h>
-#include <dlfcn.h>
 
 namespace {
 // The screen's drawing surface is shared and lives on, and the drawing
@@ -55,12 +56,6 @@ namespace {
 // them (the build has the toolkit's library, not its headers).
 using DrawWidget = void (*)(WXWidget widget, cairo_t* context);
 using CheckResize = void (*)(WXWidget container);
-
-template <class Function>
-Function ToolkitFunction(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
 
 wxImage ImageOf(cairo_surface_t* surface)
 {
