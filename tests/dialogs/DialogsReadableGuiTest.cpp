@@ -39,6 +39,7 @@
 #include "support/windows/DialogAnswers.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/stattext.h>
 
 #include <fstream>
@@ -208,11 +209,17 @@ TEST_F(DialogsReadableGuiTest, DownloadDialogsAreReadableWhileTheyFetch)
         return check(dialog);
     };
     answers.AnswerShown(check).AnswerShown(checkNamed).AnswerShown(checkNamed);
+    wxString fetched;
     {
         DownloadDialog dialog(URL(server.Url("slow/liste.xml?pause=0.5")), wxString(), wxString(), m_frame,
                               "Lorvanta Demo");
         dialog.ShowModal();
+        fetched = dialog.GetDownloadedFile();
     }
+    // Ended from outside, as no user can end it, the dialog leaves what it
+    // fetched so far; its thread is gone with it.
+    if (!fetched.empty())
+        wxRemoveFile(fetched);
     TemplateManager templates(m_folder.Path("lokal.xml"), m_folder.Path("fern.xml"), m_folder.Path("Vorlagen"));
     TemplatePackage package("urlaub", "Urlaub am Meer", wxString(), true, server.Url("slow/urlaub"));
     package.AddImage(std::make_unique<TemplateImage>("muschel.png", wxString::FromUTF8(kObjectName), "vorschau.png",
