@@ -250,7 +250,7 @@ bool AtomicFileWriter::CreateTempFile()
     return fchmod(fd, static_cast<mode_t>(m_permissions)) == 0;
 }
 
-bool AtomicFileWriter::TakeOverPreviousFile()
+bool AtomicFileWriter::TakeOverPreviousFile(size_t size)
 {
     struct stat target, previous;
     if (::lstat(m_target.fn_str(), &target) != 0 || !S_ISREG(target.st_mode) ||
@@ -266,7 +266,7 @@ bool AtomicFileWriter::TakeOverPreviousFile()
     const bool same = fd >= 0 && ::fstat(fd, &opened) == 0 && IsOwnSingleFile(opened) &&
                       opened.st_dev == previous.st_dev && opened.st_ino == previous.st_ino;
     const mode_t mode = static_cast<mode_t>(m_permissions);
-    if (!same || ((opened.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)) {
+    if (!same || ((opened.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) || !Reserve(fd, size, opened)) {
         if (fd >= 0)
             ::close(fd);
         ::renameat2(AT_FDCWD, moved.fn_str(), AT_FDCWD, m_previousPath.fn_str(), RENAME_NOREPLACE);
@@ -275,6 +275,20 @@ bool AtomicFileWriter::TakeOverPreviousFile()
     m_tempPath = moved;
     m_file->Attach(fd);
     return true;
+}
+
+bool AtomicFileWriter::Reserve(int fd, size_t size, const struct stat& status)
+{
+    // The blocks the file has are written over in place; a file that grows
+    // needs more, which a full disc refuses before anything is written.
+    if (size == 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(size)) == 0)
+        return true;
+    // Back to what it was, its time included: part of the blocks may have
+    // been given before the disc refused the rest.
+    ::ftruncate(fd, status.st_size);
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    ::futimens(fd, times);
+    return false;
 }
 
 bool AtomicFileWriter::IsOwnSingleFile(const struct stat& status)
@@ -286,7 +300,7 @@ bool AtomicFileWriter::WriteGathered()
 {
     const auto& gathered = static_cast<const wxMemoryOutputStream&>(*m_stream);
     const size_t size = static_cast<size_t>(gathered.GetLength());
-    if (!TakeOverPreviousFile() && !CreateTempFile())
+    if (!TakeOverPreviousFile(size) && !CreateTempFile())
         return false;
     const int fd = m_file->fd();
     return WriteAll(fd, static_cast<const char*>(gathered.GetOutputStreamBuffer()->GetBufferStart()), size) &&

@@ -10,7 +10,9 @@
 // of its own. Such a writer gathers the new content in memory and makes its
 // file only at Commit, where the file kept the time before, which is about
 // to go, takes the new content over its own blocks, so that the disc
-// neither frees them nor takes new ones.
+// neither frees them nor takes new ones. The blocks that a larger content
+// needs beyond them are taken first: a disc without room for them leaves
+// that file as it was, at its path.
 #pragma once
 
 #include <wx/string.h>
@@ -33,9 +35,13 @@ public:
     // before Commit, and the stream is null when the target's folder cannot
     // be written. At Commit, while a plain file stands at the target, a plain
     // file of this user with no other name at previousPath is moved beside
-    // the target and written over; anything else there stays as it is until
-    // the replaced file takes its place. A commit that fails after the move
-    // has lost that file; the target stays as it was.
+    // the target and written over, once the disc gave it the room the new
+    // content needs (without that room it goes back untouched and a new file
+    // takes the content); anything else there stays as it is until the
+    // replaced file takes its place. A commit that fails while the content
+    // is written over that file (a fault of the disc, or a file system that
+    // puts every change into new blocks) has lost it; the target stays as
+    // it was.
     explicit AtomicFileWriter(const wxString& target, int permissions = 0600,
                               const wxString& previousPath = wxString());
     // Removes the temporary file unless Commit succeeded.
@@ -64,8 +70,12 @@ private:
     // A new file beside the target, exclusively, with the permissions.
     bool CreateTempFile();
     // Moves the file at the previous path beside the target and opens it,
-    // when the target and it are as the constructor says.
-    bool TakeOverPreviousFile();
+    // when the target and it are as the constructor says and the disc has
+    // room for size bytes in it; otherwise the file stays as it was.
+    bool TakeOverPreviousFile(size_t size);
+    // Gives the open file (whose status is given) the blocks for size bytes;
+    // when the disc has not that many, the file is left as it was.
+    static bool Reserve(int fd, size_t size, const struct stat& status);
     static bool IsOwnSingleFile(const struct stat& status);
     // The gathered content into the file kept before, or into a new one.
     bool WriteGathered();

@@ -28,6 +28,7 @@ wxArrayString FolderEntries(const wxString& folder)
 {
     wxArrayString names;
     wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    names.Sort();
     return names;
 }
 }
@@ -65,8 +66,15 @@ TEST(AtomicFileWriterFullDiskTest, WriteCutShortByAFullDiskKeepsTheOldFile)
                 EXPECT_FALSE(writer.Commit());
             }
             EXPECT_EQ(ReadBytes(target), old);
-            // The kept file, written over, went with the failed commit.
-            EXPECT_EQ(FolderEntries(folder.GetPath()), wxArrayString(1, &target));
+            // The file kept the time before is still there as it was: the
+            // disc had no room for the new content, which was to go over it.
+            wxArrayString entries(1, &target);
+            if (keeping) {
+                EXPECT_EQ(ReadBytes(previous), old);
+                entries.Add(previous);
+                entries.Sort();
+            }
+            EXPECT_EQ(FolderEntries(folder.GetPath()), entries);
         }
     }
 }

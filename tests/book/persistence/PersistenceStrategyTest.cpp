@@ -249,9 +249,8 @@ TEST_F(StrategyTest, BackupsGoBesideTheDocumentOrIntoItsImageFolder)
     EXPECT_EQ(StrategyFor("/F/Urlaub.lv")->GetBackupName(), "/F/Urlaub.lv-Dateien/Urlaub.vorher.lv");
 }
 
-// Every way a save can fail keeps the old document byte for byte, leaves no
-// temporary file and says why; the backup stays unless the failure came
-// while the new file was written over it.
+// Every way a save can fail keeps the old document and its backup byte for
+// byte, leaves no temporary file and says why.
 TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
 {
     const wxString source = MakePicture(Path("Fotos"), "IMG_1.jpg");
@@ -263,9 +262,6 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         const char* name;
         Failure fail;
         const char* message;
-        // A failure before the new file is written leaves the backup; one
-        // while it is written over the old backup's blocks has lost it.
-        bool keepsBackup;
     } cases[] = {
         {"picture missing",
          [&](const wxString&, Book& book, std::shared_ptr<void>&) {
@@ -273,7 +269,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              PlacePicture(book, gone);
              return wxRemoveFile(gone);
          },
-         "2002 Fehler beim Exportieren von", true},
+         "2002 Fehler beim Exportieren von"},
         {"picture cannot be copied",
          [&](const wxString&, Book& book, std::shared_ptr<void>& guard) {
              PlacePicture(book, MakePicture(Path("gross"), "IMG_3.jpg", wxSize(640, 480)));
@@ -281,20 +277,20 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              guard = limit;
              return limit->IsActive();
          },
-         "Bild kann nicht kopiert werden.", true},
+         "Bild kann nicht kopiert werden."},
         {"disc full",
          [&](const wxString&, Book&, std::shared_ptr<void>& guard) {
              auto limit = std::make_shared<ScopedFileSizeLimit>(512);
              guard = limit;
              return limit->IsActive();
          },
-         "Failed to save document to the file", false},
+         "Failed to save document to the file"},
         {"image folder blocked by a file",
          [&](const wxString& document, Book&, std::shared_ptr<void>&) {
              const wxString images = SubdirPersistenceStrategy::ImageFolderOf(document);
              return DeleteFolder(images) && PictureFixtures::WriteBytes(images, "x");
          },
-         "Fehler beim Anlegen des Verzeichnisses", true},
+         "Fehler beim Anlegen des Verzeichnisses"},
         {"read-only folder",
          [&](const wxString& document, Book&, std::shared_ptr<void>& guard) {
              const wxString folder = wxFileName(document).GetPath();
@@ -302,7 +298,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
              // Root writes into read-only folders anyway.
              return ::geteuid() != 0 && ::chmod(folder.fn_str(), 0555) == 0;
          },
-         "Sorry, could not open this file for saving.", true},
+         "Sorry, could not open this file for saving."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,10 +329,7 @@ TEST_F(StrategyTest, AFailedSaveLeavesTheOldFileAsItWas)
         EXPECT_FALSE(saved);
         EXPECT_EQ(Sha256sumOfFile(document.utf8_string()), before);
         EXPECT_EQ(Listing(folder.GetPath()), listing);
-        if (c.keepsBackup)
-            EXPECT_EQ(Sha256sumOfFile(backup), backupBefore);
-        else
-            EXPECT_FALSE(wxFileExists(wxString::FromUTF8(backup)));
+        EXPECT_EQ(Sha256sumOfFile(backup), backupBefore);
         ASSERT_TRUE(strategy->GetErrors().HasErrors());
         EXPECT_TRUE(strategy->GetErrors().GetMessage(0).StartsWith(wxString::FromUTF8(c.message)))
             << strategy->GetErrors().GetText();
