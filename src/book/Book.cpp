@@ -82,7 +82,7 @@ Spine* Book::CreateSpine()
 
 bool Book::Write(XMLWriter& writer, BookPackager& packager)
 {
-    BookSaver saver(writer, packager, m_imageProxyFactory);
+    BookSaver saver(writer, packager);
     AttributeList attributes;
     attributes.Add(L"xmlns", kBookNamespace)
         .Add(L"version", 2)

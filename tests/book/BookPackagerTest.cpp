@@ -101,7 +101,9 @@ TEST_F(BookPackagerTest, CopiesEachPictureOnceUnderAUniqueNameAndTidiesUp)
         ++count;
     EXPECT_EQ(count, 3u);
     EXPECT_NE(bytes.find("origFile=\"" + b.utf8_string() + "\""), std::string::npos);
-    // The document now shows the copy.
+    // The document shows the copy once the save has succeeded.
+    EXPECT_EQ(second.GetImageHolder().GetProxy()->GetFileName(), b);
+    packager.GetStoredCopies().Show(book->GetImageProxyFactory());
     EXPECT_EQ(second.GetImageHolder().GetProxy()->GetFileName(), copyB);
     EXPECT_EQ(second.GetImageHolder().GetProxy()->GetOriginalFileName(), b);
     EXPECT_NE(bytes.find("file=\"" + inside.utf8_string() + "\""), std::string::npos);

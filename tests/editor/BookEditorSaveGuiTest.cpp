@@ -10,7 +10,11 @@
 //   there itself; the user's own files stay.
 // - A document closed without saving leaves nothing of its changes for the
 //   next opening or order, and a file changed on the disc is read again.
+// - A save that fails on a full disc leaves the document, its files and the
+//   disc as they were, and the next save succeeds.
 #include "book/persistence/PersistenceFixture.h"
+#include "support/PrivateTempFiles.h"
+#include "support/ScopedFileSizeLimit.h"
 #include "support/windows/BoxAnswers.h"
 
 #include "book/document/BookDocument.h"
@@ -23,9 +27,110 @@
 #include <wx/filefn.h>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace {
+
+// A folder on a disc that the test fills: a small tmpfs mounted there where
+// the test may mount one (as root, as CI runs), else a folder of the
+// temporary disc under the process's file size limit, where each file stops
+// growing at the room left.
+class FillingDisc
+{
+public:
+    FillingDisc()
+    {
+        m_mounted = ::mount("/dev/lorvanta-disc", m_folder.GetPath().fn_str(), "tmpfs", 0, "size=1m,mode=0700") == 0;
+    }
+    ~FillingDisc()
+    {
+        Free();
+        if (m_mounted)
+            ::umount2(m_folder.GetPath().fn_str(), MNT_DETACH);
+    }
+    FillingDisc(const FillingDisc&) = delete;
+    FillingDisc& operator=(const FillingDisc&) = delete;
+
+    const wxString& GetPath() const { return m_folder.GetPath(); }
+    wxString Path(const wxString& name) const { return m_folder.Path(name); }
+
+    // Leaves room for that many more bytes: on the tmpfs in all, a filler
+    // file taking the rest, else in each file.
+    bool Fill(size_t room)
+    {
+        if (!m_mounted) {
+            m_limit = std::make_unique<ScopedFileSizeLimit>(room);
+            return m_limit->IsActive();
+        }
+        struct statvfs disc;
+        if (::statvfs(GetPath().fn_str(), &disc) != 0 || disc.f_bavail * disc.f_frsize <= room)
+            return false;
+        const int filler = ::open(Filler().fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const bool filled =
+            filler >= 0 && ::posix_fallocate(filler, 0, static_cast<off_t>(disc.f_bavail * disc.f_frsize - room)) == 0;
+        return ::close(filler) == 0 && filled;
+    }
+
+    // The disc has room again.
+    void Free()
+    {
+        m_limit.reset();
+        ::unlink(Filler().fn_str());
+    }
+
+private:
+    wxString Filler() const { return m_folder.Path(".fueller"); }
+
+    TempDir m_folder;
+    bool m_mounted = false;
+    std::unique_ptr<ScopedFileSizeLimit> m_limit;
+};
+
+// Every file below the folder with its size and a digest of its bytes, and
+// every folder (its name ending in "/").
+using FileTree = std::map<std::string, std::string>;
+
+void ReadTree(const wxString& folder, const std::string& prefix, FileTree& tree)
+{
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DEFAULT | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name)) {
+        const wxString path = wxFileName(folder, name).GetFullPath();
+        const std::string entry = prefix + name.utf8_string();
+        if (wxDirExists(path)) {
+            tree[entry + "/"];
+            ReadTree(path, entry + "/", tree);
+            continue;
+        }
+        const std::string bytes = PictureFixtures::ReadBytes(path);
+        tree[entry] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>()(bytes));
+    }
+}
+
+FileTree Tree(const wxString& folder)
+{
+    FileTree tree;
+    ReadTree(folder, std::string(), tree);
+    return tree;
+}
+
+// Paths, sorted, as the failure messages print them.
+std::set<std::string> Sorted(const StoredPictures::Files& files)
+{
+    std::set<std::string> paths;
+    for (const wxString& path : files)
+        paths.insert(path.utf8_string());
+    return paths;
+}
 
 // The least view the framework needs to make a document.
 class SavedStepsView : public wxView
@@ -114,6 +219,47 @@ protected:
         return picture ? picture->GetFileName() : wxString();
     }
     static size_t BoxCount(Book& book) { return book.GetRoot().GetPage(1)->GetElementCount(); }
+
+    // A box showing the picture on the inner page of that index.
+    static void PlaceOn(Book& book, unsigned page, const wxString& picture)
+    {
+        auto* box = new ImageElement(book.GetRoot(), 100, 100, 400, 300);
+        box->GetImageHolder().SetProxy(new RotatedImageProxy(book.CreateImageProxy(picture, picture)));
+        book.GetRoot().GetPage(page)->AddElement(box);
+    }
+
+    // The same through the editor: a new box, then its picture.
+    static void AddPicture(BookEditor& editor, unsigned page, const wxString& picture)
+    {
+        Book& book = *editor.GetDocument()->GetBook();
+        BookPage& container = *book.GetRoot().GetPage(page);
+        ImageElement* box = editor.InsertImageBox(&container, wxPoint(300, 300), wxSize(400, 300), 0, container.GetSize());
+        ASSERT_TRUE(box);
+        auto* proxy = new RotatedImageProxy(book.CreateImageProxy(picture, picture));
+        editor.SetElementImage(box, proxy);
+        proxy->DecRef();
+    }
+
+    // Every picture box of the inner pages shows a copy in the folder of
+    // the picture it was given.
+    void ExpectCopiesIn(Book& book, const wxString& folder) const
+    {
+        size_t pictures = 0;
+        for (unsigned page = 0; page < book.GetRoot().GetPageCount(); ++page) {
+            const BookPage& container = *book.GetRoot().GetPage(page);
+            for (size_t i = 0; i < container.GetElementCount(); ++i) {
+                const auto* box = dynamic_cast<const ImageElement*>(container.GetElement(i));
+                RotatedImageProxy* picture = box ? box->GetImageHolder().GetProxy() : nullptr;
+                if (!picture)
+                    continue;
+                ++pictures;
+                EXPECT_EQ(wxFileName(picture->GetFileName()).GetPath(), folder);
+                EXPECT_EQ(Bytes(picture->GetFileName()), Bytes(picture->GetOriginalFileName()));
+                EXPECT_EQ(wxFileName(picture->GetOriginalFileName()).GetPath(), Path("Fotos"));
+            }
+        }
+        EXPECT_GT(pictures, 0u);
+    }
 
     // The book the cart orders (its products load through the document
     // cache) and the book of the file opened again hold the one box the
@@ -284,5 +430,102 @@ TEST_F(BookEditorSaveGuiTest, AFileChangedOnTheDiscSinceItWasCachedIsReadAgain)
 
         ExpectOrderedAndOpenedWithOneBox(path);
         m_manager->CloseDocuments(true);
+    }
+}
+
+// A save onto a disc that filled up switched the boxes to the copies it was
+// making and left them behind: afterwards the boxes named copies that were
+// never finished, or that a failed save left, and the next save elsewhere
+// failed on them. A book grown by pages only lost its backup, which the
+// failed write had been written over. A failed save leaves the document, its
+// undo history, its record of stored pictures and the disc as they were;
+// the next save, elsewhere or after space was freed, succeeds.
+TEST_F(BookEditorSaveGuiTest, ASaveThatFailsOnAFullDiscLeavesTheDocumentAsItWas)
+{
+    const wxString big = MakePicture(Path("Fotos"), "gross.jpg", wxSize(1600, 1200));
+    wxArrayString old, added;
+    for (unsigned i = 0; i < 4; ++i) {
+        old.Add(MakePicture(Path("Fotos"), wxString::Format("alt_%u.jpg", i)));
+        added.Add(MakePicture(Path("Fotos"), wxString::Format("neu_%u.jpg", i)));
+    }
+    // The room left for a save that adds pictures: the large picture does
+    // not fit, the small ones do (on the tmpfs each takes a page of 4096
+    // bytes), so that the save fails with copies made before and after.
+    const size_t room = PictureFixtures::ReadBytes(big).size() / 2;
+    ASSERT_GT(room, 16u * 4096);
+    const struct {
+        const char* name;
+        // Saves into the disc before the change (the second leaves a backup).
+        unsigned savedBefore;
+        // The change adds pictures, the large one among them, or pages.
+        bool addsPictures;
+        const char* message;
+    } cases[] = {
+        {"erstes Speichern mit Bildern", 0, true, "Bild kann nicht kopiert werden."},
+        {"Speichern mit neuen Bildern", 2, true, "Bild kann nicht kopiert werden."},
+        {"Speichern mit mehr Seiten", 2, false, "Das Dokument konnte nicht in die Datei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillingDisc disc;
+        const wxString path = disc.Path("Buch.lv");
+        const wxString elsewhere = Path(wxString::FromUTF8(c.name) + "/Buch.lv");
+        wxFileName::Mkdir(wxFileName(elsewhere).GetPath());
+        m_saved.Add(path);
+        m_saved.Add(elsewhere);
+        HeldBook made = Make("A4-hoch", "hard", 24);
+        ASSERT_TRUE(made);
+        for (unsigned i = 0; i < 4; ++i)
+            PlaceOn(*made, i, old[i]);
+        m_shell->newProduct = made.release();
+        auto* document = wxDynamicCast(m_manager->CreateDocument(wxString(), wxDOC_NEW), BookDocument);
+        ASSERT_TRUE(document);
+        for (unsigned i = 0; i < c.savedBefore; ++i)
+            ASSERT_TRUE(document->OnSaveDocument(path)) << GetLastBookError();
+        Book& book = *document->GetBook();
+        BookEditor editor(document);
+        if (c.addsPictures) {
+            AddPicture(editor, 4, big);
+            for (unsigned i = 0; i < 4; ++i)
+                AddPicture(editor, 5 + i, added[i]);
+        } else {
+            // Up to the product's 96 pages: the file needs more blocks of the disc.
+            const size_t blocks = (Write(book).size() + 4095) / 4096;
+            ASSERT_EQ(book.AppendPages(72), 72u);
+            document->Modify(true);
+            ASSERT_GT((Write(book).size() + 4095) / 4096, blocks);
+        }
+        const std::string file = Write(book);
+        const StoredPictures record = book.GetStoredPictures();
+        const StoredPictures::Files history = document->GetHistoryPictures();
+        const FileTree onDisc = Tree(disc.GetPath());
+        const std::vector<std::string> temporary = PrivateTempFiles();
+
+        ASSERT_TRUE(disc.Fill(c.addsPictures ? room : 0));
+        {
+            BoxAnswers boxes;
+            boxes.Answer(wxID_OK);
+            EXPECT_FALSE(document->OnSaveDocument(path));
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            EXPECT_TRUE(boxes.boxes[0].message.Contains(wxString::FromUTF8(c.message))) << boxes.boxes[0].message;
+        }
+        disc.Free();
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(Write(book), file) << "every box shows the file it showed";
+        EXPECT_EQ(book.GetStoredPictures().GetFolder().utf8_string(), record.GetFolder().utf8_string());
+        EXPECT_EQ(book.GetStoredPictures().GetNamed(), record.GetNamed());
+        EXPECT_EQ(Sorted(book.GetStoredPictures().GetLeftOvers()), Sorted(record.GetLeftOvers()));
+        EXPECT_EQ(Sorted(document->GetHistoryPictures()), Sorted(history));
+        EXPECT_EQ(Tree(disc.GetPath()), onDisc) << "the document file, its backup and nothing more";
+        EXPECT_EQ(PrivateTempFiles(), temporary);
+
+        // Saved elsewhere, every box shows a copy of the picture it showed.
+        ASSERT_TRUE(document->OnSaveDocument(elsewhere)) << GetLastBookError();
+        EXPECT_FALSE(document->IsModified());
+        ExpectCopiesIn(book, SubdirPersistenceStrategy::ImageFolderOf(elsewhere));
+        // Saved where it failed, now that the disc has room.
+        ASSERT_TRUE(document->OnSaveDocument(path)) << GetLastBookError();
+        ExpectCopiesIn(book, SubdirPersistenceStrategy::ImageFolderOf(path));
+        EXPECT_TRUE(m_manager->CloseDocument(document));
     }
 }

@@ -1,10 +1,12 @@
 // Decides where the pictures of a book file live and under which name the
 // file refers to them. It also carries the creator strings written into the
 // file, collects the writer's messages (any message makes a save fail) and
-// owns the temporary files made during a write, which disappear with it, and
-// the write's answers on which picture files are there.
+// owns the temporary files made during a write, which disappear with it, the
+// write's answers on which picture files are there, and the boxes that show
+// their stored copies once the save succeeded.
 #pragma once
 
+#include "book/persistence/StoredCopies.h"
 #include "foundation/ErrorList.h"
 #include "foundation/FileExistenceCache.h"
 #include "foundation/TempFile.h"
@@ -36,9 +38,9 @@ public:
     // A new, empty temporary file owned by the packager: its path goes to
     // path; answers AddFile (path, path, background).
     virtual wxString CreateTempFile(wxString& path, bool background);
-    // Called when the book file is written, before it replaces the old one,
-    // and also when the write failed: the pictures stored so far reach the
-    // disc. False, with a message, when they cannot.
+    // Called when the book file is written without error, before it
+    // replaces the old one: the pictures stored reach the disc. False, with
+    // a message, when they cannot.
     virtual bool MakeDurable() { return true; }
     // Called after a successful save.
     virtual void Commit() {}
@@ -50,6 +52,8 @@ public:
     // Whether the pictures' files are there, each looked at (or its folder
     // read) once while the packager lives.
     FileExistenceCache& GetFiles() { return m_files; }
+    // The boxes the write found to show stored copies after the save.
+    StoredCopies& GetStoredCopies() { return m_storedCopies; }
 
 private:
     wxString m_creatorName;
@@ -57,4 +61,5 @@ private:
     std::vector<std::unique_ptr<TempFile>> m_tempFiles;
     ErrorList m_errors;
     FileExistenceCache m_files;
+    StoredCopies m_storedCopies;
 };

@@ -25,7 +25,6 @@
 #include "render/Graphic.h"
 #include "render/ImageCache.h"
 #include "render/ImageMirror.h"
-#include "render/ImageProxyFactory.h"
 #include "render/ImageRotation.h"
 #include "render/RotatedImageProxy.h"
 #include "render/Shape.h"
@@ -85,8 +84,7 @@ XMLWriter::Name PageTag(BookPage& page)
 
 } // namespace
 
-BookSaver::BookSaver(XMLWriter& writer, BookPackager& packager, ImageProxyFactory* imageProxyFactory)
-    : m_writer(writer), m_packager(packager), m_imageProxyFactory(imageProxyFactory)
+BookSaver::BookSaver(XMLWriter& writer, BookPackager& packager) : m_writer(writer), m_packager(packager)
 {
 }
 
@@ -242,14 +240,13 @@ void BookSaver::WriteImage(ImageElement& element, bool loads)
     {
         // What the tag asks of the picture under one round trip of the
         // picture's lock, which the proxies' own locks then only re-enter.
-        // The packager (which may let the toolkit's events run) and the
-        // switch to the stored copy (which takes the factory's lock) are
-        // left outside it.
+        // The packager (which may let the toolkit's events run) is left
+        // outside it.
         auto lock = picture->Lock();
         WriteImageTag(element, stored, picture, showsCopy);
     }
     if (showsCopy)
-        SwitchToStoredCopy(element, stored.name);
+        m_packager.GetStoredCopies().Add(element, stored.name);
 }
 
 void BookSaver::WriteImageTag(ImageElement& element, const StoredPicture& stored, RotatedImageProxy* picture,
@@ -363,18 +360,6 @@ bool BookSaver::ShowsStoredCopy(RotatedImageProxy& picture, const wxString& stor
     if (const FileImageProxy* file = picture.GetFileProxy())
         return !file->IsOriginalFileName(stored);
     return stored != picture.GetOriginalFileName();
-}
-
-void BookSaver::SwitchToStoredCopy(ImageElement& element, const wxString& stored)
-{
-    ImageHolder& holder = element.GetImageHolder();
-    // A box that shows the copy already (every save after the first) keeps
-    // its picture and what was drawn of it.
-    if (holder.GetProxy()->GetFileName() == stored)
-        return;
-    ImageProxy* copy = m_imageProxyFactory->GetProxy(stored, holder.GetProxy()->GetOriginalFileName(), wxBITMAP_TYPE_ANY);
-    copy->Release(ImageProxy::kReleaseDeep);
-    holder.SetImage(copy);
 }
 
 void BookSaver::VisitGraphics(GraphicsElement& element)

@@ -14,13 +14,12 @@ class BookPackager;
 class wxColour;
 class ElementContainer;
 class Element;
-class ImageProxyFactory;
 class RotatedImageProxy;
 
 class BookSaver : public BookNodeVisitor
 {
 public:
-    BookSaver(XMLWriter& writer, BookPackager& packager, ImageProxyFactory* imageProxyFactory);
+    BookSaver(XMLWriter& writer, BookPackager& packager);
 
     // The options, then the start of "Pages".
     void BeginRoot(BookRoot& root) override;
@@ -73,12 +72,10 @@ private:
     // looked at once per write, however many boxes show it.
     bool Loads(RotatedImageProxy& picture);
     // Whether a save into a folder makes the box show the stored copy, its
-    // picture's original file noted in the file.
+    // picture's original file noted in the file; the packager's list of
+    // stored copies then takes the box.
     bool ShowsStoredCopy(RotatedImageProxy& picture, const wxString& stored) const;
-    // After a save into a folder: the element shows the stored copy.
-    void SwitchToStoredCopy(ImageElement& element, const wxString& stored);
 
     XMLWriter& m_writer;
     BookPackager& m_packager;
-    ImageProxyFactory* m_imageProxyFactory;
 };

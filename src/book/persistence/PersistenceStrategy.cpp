@@ -26,6 +26,10 @@ bool PersistenceStrategy::PrepareSave(Book&)
     return true;
 }
 
+void PersistenceStrategy::AbandonSave(Book&)
+{
+}
+
 bool PersistenceStrategy::RemoveCompanions()
 {
     return true;
@@ -54,21 +58,28 @@ Book* PersistenceStrategy::Load()
 
 bool PersistenceStrategy::Save(Book& book)
 {
-    if (!PrepareSave(book))
+    if (!PrepareSave(book) || !WriteDocument(book)) {
+        AbandonSave(book);
         return false;
+    }
+    m_packager->GetStoredCopies().Show(book.GetImageProxyFactory());
+    m_packager->Commit();
+    return true;
+}
+
+bool PersistenceStrategy::WriteDocument(Book& book)
+{
     AtomicFileWriter file(m_path, GetDocumentPermissions(), GetBackupName());
     if (!file.GetStream()) {
         GetErrors().Add(_("Sorry, could not open this file for saving."));
         return false;
     }
     book.RefreshImages(&m_packager->GetFiles());
-    if (!Write(book, file)) {
-        if (!GetErrors().HasErrors())
-            GetErrors().Add(wxString::Format(_("Failed to save document to the file \"%s\"."), m_path));
-        return false;
-    }
-    m_packager->Commit();
-    return true;
+    if (Write(book, file))
+        return true;
+    if (!GetErrors().HasErrors())
+        GetErrors().Add(wxString::Format(_("Failed to save document to the file \"%s\"."), m_path));
+    return false;
 }
 
 bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
@@ -78,11 +89,8 @@ bool PersistenceStrategy::Write(Book& book, AtomicFileWriter& file)
         XMLWriter writer(file.GetStream());
         written = book.Write(writer, *m_packager);
     }
-    // The pictures copied so far reach the disc even when the save fails:
-    // the boxes show the copies from now on, and the next save names them
-    // without copying them again.
-    const bool durable = m_packager->MakeDurable();
-    if (!written || GetErrors().HasErrors() || !durable)
+    // The pictures copied reach the disc before the file that names them.
+    if (!written || GetErrors().HasErrors() || !m_packager->MakeDurable())
         return false;
     // The previous version stays at the document path until the new one
     // replaces it in one step, so that a save cut short at any moment

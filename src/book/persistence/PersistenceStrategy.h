@@ -27,6 +27,9 @@ public:
 
     // Called first by every save of the book; false ends it.
     virtual bool PrepareSave(Book& book);
+    // Called when a save failed, whether PrepareSave did or a later step:
+    // takes back what the save made and changed besides the document file.
+    virtual void AbandonSave(Book& book);
     // Deletes whatever belongs to the document besides its file.
     virtual bool RemoveCompanions();
     // Where the previous version of the document is kept by a save.
@@ -37,8 +40,9 @@ public:
     Book* Load();
     // Writes the book beside the document file and puts it in place only
     // once it is complete and on the disc; the version it replaces becomes
-    // the backup. On failure the document file is untouched. Messages are in
-    // the packager's error list.
+    // the backup. Only then do the book's boxes show the stored copies of
+    // their pictures. On failure the document file, its backup and the book
+    // are as they were. Messages are in the packager's error list.
     bool Save(Book& book);
     // Deletes the document file and its companions; true when there was no
     // document file.
@@ -49,6 +53,8 @@ public:
     ErrorList& GetErrors();
 
 private:
+    // The book written and put in place at the document path.
+    bool WriteDocument(Book& book);
     bool Write(Book& book, AtomicFileWriter& file);
 
     wxString m_path;

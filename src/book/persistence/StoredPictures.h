@@ -33,7 +33,7 @@ public:
     // document: its book file names it as a copy, or a save left it there.
     bool IsOwn(const std::wstring& name) const;
     // A save copied a picture to the path; until a save names it, it is a
-    // left-over (a save that fails leaves its copies so).
+    // left-over (so is a copy that a failed save could not remove).
     void AddCopy(const wxString& path) { m_leftOvers.insert(path); }
     // After a successful save of the folder: its book file names the copies
     // named; the document's other pictures still in the folder are kept.

@@ -78,6 +78,7 @@ wxString SubdirBookPackager::AddFile(const wxString& fileName, const wxString& k
     // Made durable all at once before the book file refers to the copies.
     if (CopyFileToNew(fileName, target, false)) {
         m_unsynced = true;
+        m_copies.push_back(target);
         if (m_record)
             m_record->AddCopy(target);
         wxLogNull quiet;
@@ -126,6 +127,18 @@ void SubdirBookPackager::Record(wxString& storedByKey, const wxString& key, cons
         m_usedNames.erase(fullName);
     else
         m_usedNames.insert(fullName);
+}
+
+std::vector<wxString> SubdirBookPackager::RemoveCopies()
+{
+    wxLogNull quiet;
+    std::vector<wxString> kept;
+    for (const wxString& copy : m_copies) {
+        if (!wxRemoveFile(copy))
+            kept.push_back(copy);
+    }
+    m_copies.clear();
+    return kept;
 }
 
 bool SubdirBookPackager::MakeDurable()

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class SubdirBookPackager : public BookPackager
 {
@@ -36,6 +37,9 @@ public:
     // The record learns which copies the book file now names and which
     // pictures stay for the history. Without a record nothing is deleted.
     void Commit() override;
+    // After a failed save: deletes the copies the save made (those of
+    // earlier saves stay); answers those that could not be deleted.
+    std::vector<wxString> RemoveCopies();
     // What the document stored in the folder and what its history holds;
     // not owned. Copies the save makes are recorded there as they are made.
     void SetStoredPictures(StoredPictures* record) { m_record = record; }
@@ -69,6 +73,8 @@ private:
     // as: the ends of the stored paths in m_storedByKey, which stay where
     // they are and unchanged once recorded.
     std::unordered_set<std::wstring_view> m_usedNames;
+    // The copies this packager made.
+    std::vector<wxString> m_copies;
     // Copies were made that have not reached the disc yet.
     bool m_unsynced = false;
     StoredPictures* m_record = nullptr;

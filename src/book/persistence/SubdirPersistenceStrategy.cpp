@@ -33,6 +33,7 @@ wxString SubdirPersistenceStrategy::ImageFolderOf(const wxString& path)
 bool SubdirPersistenceStrategy::PrepareSave(Book& book)
 {
     StoredPictures& record = book.GetStoredPictures();
+    m_recordBefore = record;
     if (record.GetFolder() != m_imageFolder)
         record.Start(m_imageFolder, StoredPictureReader::Read(GetPath(), m_imageFolder));
     m_packager.SetStoredPictures(&record);
@@ -43,8 +44,22 @@ bool SubdirPersistenceStrategy::PrepareSave(Book& book)
         GetErrors().Add(wxString::Format(wxS("Fehler beim Anlegen des Verzeichnisses %s"), m_imageFolder));
         return false;
     }
+    m_madeFolder = true;
     OnFolderCreated(m_imageFolder);
     return true;
+}
+
+void SubdirPersistenceStrategy::AbandonSave(Book& book)
+{
+    StoredPictures& record = book.GetStoredPictures();
+    record = m_recordBefore;
+    for (const wxString& copy : m_packager.RemoveCopies())
+        record.AddCopy(copy);
+    if (!m_madeFolder)
+        return;
+    wxLogNull quiet;
+    // Only an empty folder goes.
+    wxRmdir(m_imageFolder);
 }
 
 bool SubdirPersistenceStrategy::RemoveCompanions()

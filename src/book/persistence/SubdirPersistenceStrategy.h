@@ -4,6 +4,7 @@
 #pragma once
 
 #include "book/persistence/PersistenceStrategy.h"
+#include "book/persistence/StoredPictures.h"
 
 class SubdirBookPackager;
 
@@ -18,6 +19,11 @@ public:
     // book's record of what it stored in the folder, which starts, for a
     // folder new to it, with the copies the document file there names.
     bool PrepareSave(Book& book) override;
+    // Removes the picture copies the save made, and the image folder when
+    // the save made it and nothing else lies in it; the book's record is
+    // as it was before the save (a copy that cannot be removed stays in it
+    // as a left-over, which goes with the document).
+    void AbandonSave(Book& book) override;
     // Deletes the image folder with everything in it.
     bool RemoveCompanions() override;
     // "Urlaub.vorher.lv" inside "Urlaub.lv-Dateien".
@@ -34,4 +40,8 @@ private:
 
     SubdirBookPackager& m_packager;
     wxString m_imageFolder;
+    // The book's record as the save found it.
+    StoredPictures m_recordBefore;
+    // The save made the image folder.
+    bool m_madeFolder = false;
 };
