@@ -190,8 +190,8 @@ wxSizer* MainWindow::BuildHeader()
     buttons->AddSpacer(kGap);
     buttons->Add(m_style->CreateMenuButton(this, ID_HELP, "Hilfe"));
 
-    m_documentLine = new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Keine Datei geöffnet"), wxDefaultPosition,
-                                      wxDefaultSize, 0, "staticText");
+    m_documentLine =
+        new wxStaticText(this, wxID_ANY, NoDocumentText(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
 
     auto* warning = new wxStaticText(this, wxID_ANY,
                                      wxString::FromUTF8("Sie haben Ihre Änderungen längere Zeit nicht gespeichert"));

@@ -223,6 +223,9 @@ private:
     void ShowTemplatePackage();
     Book* CurrentBook() const;
     WorkMode* WorkModeOf(const Book& book) const;
+    // The document line: the text for a shown document, or that of none.
+    void SetDocumentLine(const wxString& text);
+    static wxString NoDocumentText();
     // The display name of the application shell (the toolkit's without one).
     static wxString AppName();
 

@@ -207,10 +207,18 @@ void MainWindow::ShowFirstPage(BookDocument* document)
     ApplicationShell* shell = ApplicationShell::Get();
     WorkMode* workMode = shell ? shell->GetCurrentWorkMode() : nullptr;
     if (workMode && document && document->GetBook())
-    {
-        m_documentLine->SetLabelText(workMode->GetDescription(*document->GetBook()));
-        Layout();
-    }
+        SetDocumentLine(workMode->GetDescription(*document->GetBook()));
+}
+
+void MainWindow::SetDocumentLine(const wxString& text)
+{
+    m_documentLine->SetLabelText(text);
+    Layout();
+}
+
+wxString MainWindow::NoDocumentText()
+{
+    return wxString::FromUTF8("Keine Datei geöffnet");
 }
 
 void MainWindow::UpdateTitle()
@@ -237,6 +245,7 @@ void MainWindow::OnDocumentClosed(BookDocument* document)
             m_templateObjectPicker->SetBook(nullptr);
         }
         UpdateTitle();
+        SetDocumentLine(NoDocumentText());
     }
     ReleaseLargeImages();
     ClearViews();

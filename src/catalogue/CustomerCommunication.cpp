@@ -15,6 +15,15 @@ bool IsEMailAddress(const wxString& text)
 }
 }
 
+wxString CustomerCommunication::PhoneDigits(const wxString& text)
+{
+    const wxString digits = DigitsOnly(text);
+    const size_t plus = text.find('+');
+    if (digits.empty() || plus == wxString::npos || plus > text.find_first_of("0123456789"))
+        return digits;
+    return "00" + digits;
+}
+
 bool CustomerCommunication::WriteXML(XMLWriter& writer)
 {
     WriteTextChildren(writer, L"Communication", nullptr,

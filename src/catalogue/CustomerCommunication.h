@@ -20,12 +20,17 @@ public:
     const wxString& GetEMail() const { return m_email; }
     bool GetOptIn() const { return m_optIn; }
 
-    void SetTelephone(const wxString& text) { m_telephone = DigitsOnly(text); }
-    void SetMobile(const wxString& text) { m_mobile = DigitsOnly(text); }
+    // The digits of the number as typed, a "+" before them (the
+    // international prefix) kept as "00": "+49 30 1234567" is stored as
+    // "0049301234567", not as the national-looking "49301234567".
+    void SetTelephone(const wxString& text) { m_telephone = PhoneDigits(text); }
+    void SetMobile(const wxString& text) { m_mobile = PhoneDigits(text); }
     void SetEMail(const wxString& text) { m_email = Trimmed(text); }
     void SetOptIn(bool optIn) { m_optIn = optIn; }
 
 private:
+    static wxString PhoneDigits(const wxString& text);
+
     wxString m_telephone;
     wxString m_mobile;
     wxString m_email;

@@ -52,7 +52,8 @@ public:
     // The option names defined for the cover, in order of first definition.
     virtual const wxArrayString& CoverOptions(const PageLayout& layout, const Cover& cover) const = 0;
     // The surcharge of one option value per multiplier unit (one copy, or all
-    // copies of a table for an exact copy count); 0 when not priced.
+    // copies of a table for an exact copy count); 0 when not priced, -1 when
+    // the price list gives it beyond 32 bits.
     virtual Money OptionPrice(const PageLayout& layout, const Cover& cover, unsigned pageCount, unsigned copies,
                               const wxString& option, const wxString& value) const = 0;
     // The product's price record; options map option names to chosen value

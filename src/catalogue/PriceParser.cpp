@@ -79,6 +79,17 @@ bool ReadAmounts(const wxArrayString& attributes, std::initializer_list<std::pai
     return true;
 }
 
+// A surcharge as written, kept in 64 bits: one beyond 32 bits stays beyond
+// them, so that no price includes it (read as 0 it would make the option
+// free); a number beyond 64 bits is taken as the largest there is.
+int64_t Surcharge(const wxArrayString& attributes)
+{
+    const wxString text = GetAttribute(attributes, L"price");
+    if (XMLExportable::IsLongOutOfRange(text))
+        return std::numeric_limits<int64_t>::max();
+    return XMLExportable::ParseLong(text);
+}
+
 unsigned Unsigned(const wxArrayString& attributes, const wchar_t* name)
 {
     const unsigned long value = XMLExportable::ParseULong(GetAttribute(attributes, name));
@@ -214,9 +225,9 @@ int PriceParser::StartPageCount(const wxArrayString& attributes)
 int PriceParser::StartValue(const wxArrayString& attributes)
 {
     wxString value;
-    int price = 0;
-    if (!FindAttribute(attributes, L"name", &value) || !ReadAmount(attributes, L"price", price))
+    if (!FindAttribute(attributes, L"name", &value))
         return kSkip;
+    const int64_t price = Surcharge(attributes);
     if (m_pageCount != 0)
         m_model->AddPageCountOption(m_layout, m_cover, m_copyCount, m_pageCount, m_option, value, price);
     else

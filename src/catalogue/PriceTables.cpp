@@ -12,7 +12,7 @@ StringIntegerMap& OptionPriceMap::Values(const wxString& option)
     return *values;
 }
 
-bool OptionPriceMap::FindPrice(const wxString& option, const wxString& value, int& price) const
+bool OptionPriceMap::FindPrice(const wxString& option, const wxString& value, int64_t& price) const
 {
     const StringIntegerMap* values = Get(option);
     if (!values)

@@ -10,12 +10,15 @@
 #include <wx/hashmap.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-WX_DECLARE_STRING_HASH_MAP(int, StringIntegerMap);
+// Surcharges are kept as the price list gives them, in 64 bits: one beyond
+// 32 bits makes any price that includes it no price.
+WX_DECLARE_STRING_HASH_MAP(int64_t, StringIntegerMap);
 
 // Option name → (value name → price in cents), in order of first definition.
 class OptionPriceMap : public OrderedMap<StringIntegerMap>
@@ -25,7 +28,7 @@ public:
     // The value map of the option, made empty when new.
     StringIntegerMap& Values(const wxString& option);
     // The price of the value; false when it has none.
-    bool FindPrice(const wxString& option, const wxString& value, int& price) const;
+    bool FindPrice(const wxString& option, const wxString& value, int64_t& price) const;
 };
 
 // An ascending array of distinct integers.

@@ -80,7 +80,7 @@ void SimplePriceModel::AddPageCountPrice(const wxString& layout, const wxString&
 
 void SimplePriceModel::AddPageCountOption(const wxString& layout, const wxString& cover, unsigned copies,
                                           unsigned pageCount, const wxString& option, const wxString& value,
-                                          int price)
+                                          int64_t price)
 {
     CopyCountPrice* table = MakeTable(layout, cover, copies);
     if (!table || !FitsKey(pageCount))
@@ -92,7 +92,7 @@ void SimplePriceModel::AddPageCountOption(const wxString& layout, const wxString
 }
 
 void SimplePriceModel::AddCoverOption(const wxString& layout, const wxString& cover, const wxString& option,
-                                      const wxString& value, int price)
+                                      const wxString& value, int64_t price)
 {
     LayoutPrice* layoutPrice = FindLayout(layout);
     if (!layoutPrice)
@@ -208,10 +208,11 @@ const wxArrayString& SimplePriceModel::CoverOptions(const PageLayout& layout, co
     return coverPrice ? coverPrice->options.GetKeys() : NoNames();
 }
 
-int SimplePriceModel::FindOptionPrice(const wxString& layout, const wxString& cover, const PageCountPrice* entry,
-                                      const wxString& option, const wxString& value) const
+int64_t SimplePriceModel::FindOptionPrice(const wxString& layout, const wxString& cover,
+                                          const PageCountPrice* entry, const wxString& option,
+                                          const wxString& value) const
 {
-    int price = 0;
+    int64_t price = 0;
     if (entry && entry->options.FindPrice(option, value, price))
         return price;
     const CoverPrice* coverPrice = FindCover(layout, cover);
@@ -224,7 +225,8 @@ Money SimplePriceModel::OptionPrice(const PageLayout& layout, const Cover& cover
                                     unsigned copies, const wxString& option, const wxString& value) const
 {
     const PageCountPrice* entry = FindPageCountPrice(layout.GetName(), cover.GetName(), pageCount, copies);
-    return MakeMoney(FindOptionPrice(layout.GetName(), cover.GetName(), entry, option, value));
+    const int64_t surcharge = FindOptionPrice(layout.GetName(), cover.GetName(), entry, option, value);
+    return MakeMoney(FitsAmount(surcharge) ? static_cast<int>(surcharge) : -1);
 }
 
 bool SimplePriceModel::TotalPrice(const wxString& layout, const wxString& cover, const PageCountPrice& entry,
@@ -236,9 +238,8 @@ bool SimplePriceModel::TotalPrice(const wxString& layout, const wxString& cover,
         return false;
     if (options) {
         for (StringMap::const_iterator it = options->begin(); it != options->end(); ++it) {
-            int64_t surcharge = 0;
-            if (!CheckedMultiply(FindOptionPrice(layout, cover, &entry, it->first, it->second), multiplier,
-                                 surcharge) ||
+            int64_t surcharge = FindOptionPrice(layout, cover, &entry, it->first, it->second);
+            if (!FitsAmount(surcharge) || !CheckedMultiply(surcharge, multiplier, surcharge) ||
                 !CheckedAdd(price, surcharge, price))
                 return false;
         }

@@ -31,13 +31,14 @@ public:
     // as needed and replaces an earlier entry for the page count.
     void AddPageCountPrice(const wxString& layout, const wxString& cover, unsigned copies, unsigned pageCount,
                            int price, int weight, int packing);
-    // Ignored for an unknown layout or page-count entry.
+    // Ignored for an unknown layout or page-count entry. A surcharge beyond
+    // 32 bits is kept: an item with the value chosen then has no price.
     void AddPageCountOption(const wxString& layout, const wxString& cover, unsigned copies, unsigned pageCount,
-                            const wxString& option, const wxString& value, int price);
+                            const wxString& option, const wxString& value, int64_t price);
     // On the named cover when it has prices, or on every cover the layout has
     // now when cover is empty; an earlier price of the value is replaced.
     void AddCoverOption(const wxString& layout, const wxString& cover, const wxString& option,
-                        const wxString& value, int price);
+                        const wxString& value, int64_t price);
     // The layout need not be known: discounts are kept by layout name.
     void AddDiscount(const wxString& layout, uint64_t bookCount, int type, int amount);
     // Bands for single products of a product type (keyword) and payment kind.
@@ -87,8 +88,10 @@ private:
     // of copies; false when either leaves 32 bits.
     bool TotalPrice(const wxString& layout, const wxString& cover, const PageCountPrice& entry, unsigned copies,
                     const StringMap* options, int64_t& price, int64_t& weight) const;
-    int FindOptionPrice(const wxString& layout, const wxString& cover, const PageCountPrice* entry,
-                        const wxString& option, const wxString& value) const;
+    // The surcharge of the entry's value, else of the cover's; 0 when neither
+    // prices it.
+    int64_t FindOptionPrice(const wxString& layout, const wxString& cover, const PageCountPrice* entry,
+                            const wxString& option, const wxString& value) const;
     // The first band with the smallest maximum not below the weight.
     const ShippingBand* FindBand(const wxString& key, int weight) const;
     const Discount* MatchDiscount(const wxString& layout, unsigned copies) const;

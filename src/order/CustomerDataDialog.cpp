@@ -64,8 +64,8 @@ constexpr int kGap = 4;
 constexpr int kSectionGap = 20;
 // Telephone numbers are typed as people write them, with blanks, brackets,
 // "/", "-" and a leading "+": their fields take the written form whole (a
-// maximum length of 0 sets no limit), and the check counts the digits kept,
-// at most 15.
+// maximum length of 0 sets no limit), and the check counts the digits kept
+// (the "+" kept as "00"), at most 15.
 constexpr unsigned long kWrittenNumber = 0;
 
 const char* const kNameAdditionText = "Etage, c/o etc.";

@@ -51,6 +51,8 @@
 #include <vector>
 
 namespace {
+// The document line while no document is open.
+const char kNoDocument[] = "Keine Datei geöffnet";
 
 // A window that notes where its pop-up menus would open instead of running
 // the menu's own loop.
@@ -210,13 +212,15 @@ TEST_F(MainWindowTest, MakingADocumentCurrentFollowsItsProductKind)
         EXPECT_TRUE(m_window->GetReminderTimer().IsRunning());
     }
 
-    // Closing forgets it: no views, no document, the title alone.
+    // Closing forgets it: no views, no document, the title alone and the
+    // document line of no document.
     ASSERT_TRUE(m_manager->CloseDocuments(true));
     EXPECT_EQ(m_window->GetCurrentDocument(), nullptr);
     EXPECT_EQ(m_window->GetCurrentView(), nullptr);
     EXPECT_EQ(m_window->GetPageDesignerView(), nullptr);
     EXPECT_EQ(m_window->GetOverviewView(), nullptr);
     EXPECT_EQ(m_window->GetTitle(), "Lorvanta-Designer");
+    EXPECT_EQ(m_window->GetDocumentLine()->GetLabelText(), wxString::FromUTF8(kNoDocument));
 }
 
 // A new book, calendar and canvas are named after their file as soon as they
@@ -437,11 +441,15 @@ TEST_F(MainWindowTest, ACancelledSaveStartsNoOrder)
 
 TEST_F(MainWindowTest, CtrlNWithACancelledWizardLeavesTheWindowEmptyButNewFileBringsTheStartPageBack)
 {
-    BookDocument* document = OpenDemo("A4-hoch", "hard", 24);
+    BookDocument* document = OpenDemo("klappkarte-a6", "keine", 0);
     ASSERT_TRUE(document);
+    ASSERT_EQ(m_window->GetDocumentLine()->GetLabelText(), "Ohne Klappkarte A6");
     SendMenuCommand(wxID_NEW);
     EXPECT_EQ(m_shell->wizardRuns, 1);
     EXPECT_EQ(m_window->GetCurrentDocument(), nullptr);
+    EXPECT_EQ(m_window->GetDocumentLine()->GetLabelText(), wxString::FromUTF8(kNoDocument))
+        << "the closed product is named no longer";
+    EXPECT_EQ(m_window->GetTitle(), "Lorvanta-Designer");
     EXPECT_EQ(startPagesShown, 0) << "the accelerator reaches the document manager alone";
 
     // From the file menu the start page follows; its postcard code makes the

@@ -94,7 +94,9 @@ TEST(CustomerDataTest, SettersTrimOrKeepDigitsOnly)
          " Am  Markt ", "Am  Markt"},
         {"telephone",
          [](const wxString& t) { CustomerCommunication c; c.SetTelephone(t); return c.GetTelephone(); },
-         "+49 (30) 12-34", "49301234"},
+         "+49 (30) 12-34", "0049301234"},
+        {"mobile", [](const wxString& t) { CustomerCommunication c; c.SetMobile(t); return c.GetMobile(); },
+         "+49 171/12 34", "00491711234"},
         {"e-mail", [](const wxString& t) { CustomerCommunication c; c.SetEMail(t); return c.GetEMail(); },
          " a@b.de\n", "a@b.de"},
         {"account", [](const wxString& t) { BankAccount b; b.SetAccountNumber(t); return b.GetAccountNumber(); },
@@ -108,6 +110,33 @@ TEST(CustomerDataTest, SettersTrimOrKeepDigitsOnly)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.apply(wxString::FromUTF8(c.input)), wxString::FromUTF8(c.stored)) << c.label;
+}
+
+// A "+" before the first digit is the international prefix: it is kept as
+// "00", so that the number does not read as a national one. Telephone and
+// mobile alike.
+TEST(CustomerDataTest, PhoneNumbersKeepTheirInternationalPrefix)
+{
+    const struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"+49 30 1234567", "0049301234567"},
+        {" (+49) 30 1234567", "0049301234567"},
+        {"0049 30 1234567", "0049301234567"},
+        {"030 1234567", "0301234567"},
+        {"49 30 + 1234567", "49301234567"},  // a "+" after the first digit is no prefix
+        {"++49", "0049"},
+        {"+", ""},                            // no digits, no number
+        {"+ -/", ""},
+    };
+    for (const Case& c : cases) {
+        CustomerCommunication communication;
+        communication.SetTelephone(c.typed);
+        communication.SetMobile(c.typed);
+        EXPECT_EQ(communication.GetTelephone(), wxString(c.stored)) << c.typed;
+        EXPECT_EQ(communication.GetMobile(), wxString(c.stored)) << c.typed;
+    }
 }
 
 TEST(CustomerDataTest, AddressNeedsItsFieldsAndAFourDigitPostcode)
@@ -138,6 +167,11 @@ TEST(CustomerDataTest, CommunicationChecksPhoneLengthsAndEMail)
     const Case cases[] = {
         {"123456789012345", "", "a@b.de", true},
         {"1234567890123456", "", "a@b.de", false},
+        // The prefix counts: 13 digits after a "+" are 15, 14 are too many.
+        {"+49 30 123456789", "", "a@b.de", true},
+        {"+49 30 1234567890", "", "a@b.de", false},
+        {"030", "+49 171 12345678", "a@b.de", true},
+        {"030", "+49 171 123456789", "a@b.de", false},
         {"", "", "a@b.de", false},
         {"030", "123456789012345", "a@b.de", true},
         {"030", "1234567890123456", "a@b.de", false},

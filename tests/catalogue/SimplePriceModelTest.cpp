@@ -306,11 +306,13 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
   <PageCount count="36" price="100" weight="5000000000"/>
   <PageCount count="40" price="2147483647" weight="1"><Option name="Extra"><Value name="ja" price="1"/></Option></PageCount>
   <PageCount count="44" price="100" weight="1"><Option name="Extra"><Value name="ja" price="5000000000"/></Option></PageCount>
+  <PageCount count="46" price="100" weight="1"><Option name="Extra"><Value name="ja" price="-99999999999999999999"/></Option></PageCount>
   <PageCount count="48" price="100" weight="1" packing="-99999999999999999999"/>
   <PageCount count="52" price="2147483647" weight="-1"><Option name="A"><Value name="ja" price="2147483647"/></Option>
     <Option name="B"><Value name="ja" price="2147483647"/></Option><Option name="C"><Value name="ja" price="2147483647"/></Option>
     <Option name="D"><Value name="ja" price="4"/></Option></PageCount>
-</PageCounts><Options><Option name="Extra"><Value name="ja" price="7"/></Option></Options></Cover></Covers>
+</PageCounts><Options><Option name="Extra"><Value name="ja" price="7"/></Option>
+  <Option name="Gross"><Value name="ja" price="5000000000"/></Option></Options></Cover></Covers>
 <Discounts><Discount type="percent" bookCount="1" amount="1000"/></Discounts></PageLayout>
 <PaymentMethod name="Vorauskasse" for="Lorvanta"><Weight max="2147483647" shippingFee="495"/></PaymentMethod>
 <PaymentMethod name="Rechnung" for="Lorvanta"><Weight max="1000" shippingFee="5000000000"/>
@@ -325,6 +327,8 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
     Product book("buch", "hard");
     StringMap extra;
     extra["Extra"] = "ja";
+    StringMap gross;
+    gross["Gross"] = "ja";
     StringMap four;
     for (const char* option : {"A", "B", "C", "D"})
         four[option] = "ja";
@@ -344,7 +348,11 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
         {48, 1, nullptr, -1, 0},       // and a packing beyond 64 bits
         {40, 1, nullptr, 2147483647, 1},
         {40, 1, &extra, -1, 0},        // one cent of surcharge too many
-        {44, 1, &extra, 107, 1},       // the surcharge beyond 32 bits is not used: the cover's applies
+        {44, 1, &extra, -1, 0},        // a surcharge beyond 32 bits is no price, not a free option
+        {44, 1, nullptr, 100, 1},      // without the option the entry keeps its price
+        {46, 1, &extra, -1, 0},        // nor is one beyond 64 bits
+        {24, 1, &gross, -1, 0},        // on the cover as on the page count
+        {24, 1, &extra, 2000000007, 1007},
         {24, 4000000000u, nullptr, -1, 0},
         // (2^31 - 1) × 4 + 4 = 2^33 cents for 2^31 copies: 2^64, which wraps to 0 in 64 bits.
         {52, 2147483648u, &four, -1, 0},
@@ -354,6 +362,8 @@ TEST(SimplePriceModelTest, PricesBeyond32BitsAreNoPriceRatherThanWrapped)
         EXPECT_EQ(item->GetPrice().GetAmount(), c.price) << c.pages << " x" << c.copies;
         EXPECT_EQ(item->GetWeight(), c.weight) << c.pages << " x" << c.copies;
     }
+    EXPECT_EQ(model->OptionPrice(book.layout, book.cover, 44, 1, "Extra", "ja").GetAmount(), -1);
+    EXPECT_EQ(model->OptionPrice(book.layout, book.cover, 24, 1, "Extra", "ja").GetAmount(), 7);
     ExpectFees(model->ItemFees(book.layout, book.cover, 28, 2, kPaymentPrepayment),
                {0, 1900, -1, -1, -1}, "weight beyond 32 bits");
     ExpectFees(model->ItemFees(book.layout, book.cover, 28, 1, kPaymentPrepayment),

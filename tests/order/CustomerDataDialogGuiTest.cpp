@@ -3,12 +3,15 @@
 #include "catalogue/Country.h"
 #include "catalogue/CustomerData.h"
 #include "catalogue/UserPrefs.h"
+#include "catalogue/UserPrefsFile.h"
 #include "controls/CustomComboBox.h"
 #include "controls/CustomRadioGroup.h"
 #include "dialogs/MainDialog.h"
+#include "order/RunOrderWizard.h"
 
 #include "../book/StubApplicationShell.h"
 #include "OrderPageDriving.h"
+#include "support/TempDir.h"
 #include "support/windows/BoxAnswers.h"
 #include "support/windows/StyledFrameTest.h"
 #include "support/windows/WindowEvents.h"
@@ -162,9 +165,50 @@ TEST_F(CustomerDataDialogGuiTest, RefusesWithTheMessageOfTheFirstFailingStep)
     EXPECT_EQ(billing.GetStreet(), wxString::FromUTF8("Heidestraße"));
     EXPECT_EQ(billing.GetCountry(), "DE");
     EXPECT_EQ(billing.GetGender(), 0);
-    EXPECT_EQ(m_record.GetCommunication().GetTelephone(), "4922112345");
+    EXPECT_EQ(m_record.GetCommunication().GetTelephone(), "004922112345");
     EXPECT_EQ(m_record.GetCommunication().GetMobile(), "0171123456");
     EXPECT_TRUE(m_record.GetShippingAddress().IsEmpty());
+}
+
+// A telephone typed with "+" keeps its international prefix as "00", counted
+// among its 15 digits; the number is kept in the preferences so and shown
+// so on the customer page of the next order.
+TEST_F(CustomerDataDialogGuiTest, ATelephoneWithAPlusKeepsItsInternationalPrefixUpToTheNextOrder)
+{
+    TypeBilling();
+    const struct
+    {
+        const char* typed;
+        const char* message;
+        const char* stored;
+    } cases[] = {
+        {"+49 30 1234567890", kIncomplete, "0049301234567890"},
+        {"+49 30 123456789", "", "004930123456789"},
+        {"+49 30 1234567", "", "0049301234567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type({{6217, c.typed}});
+        ExpectLeave(c.message);
+        EXPECT_EQ(m_record.GetCommunication().GetTelephone(), c.stored);
+    }
+
+    TempDir folder;
+    const wxString path = folder.Path("lorvanta.xml");
+    {
+        UserPrefsFile prefs(path);
+        prefs.Load();
+        KeepCustomerData(m_record, prefs.GetUserPrefs()->GetCustomerData());
+        ASSERT_TRUE(prefs.Save());
+    }
+    UserPrefsFile prefs(path);
+    ASSERT_TRUE(prefs.Load());
+    CustomerData next(prefs.GetUserPrefs()->GetCustomerData());
+    EXPECT_EQ(next.GetCommunication().GetTelephone(), "0049301234567");
+    auto* nextPage = ShowOrderPage<CustomerDataDialog>(m_style.get(), m_frame, next);
+    EXPECT_EQ(wxDynamicCast(nextPage->FindWindow(6217), wxTextCtrl)->GetValue(), "0049301234567");
+    ::ExpectLeave(*nextPage, "");
+    EXPECT_EQ(next.GetCommunication().GetTelephone(), "0049301234567");
 }
 
 TEST_F(CustomerDataDialogGuiTest, PostcodeLengthIsThatOfTheChosenCountry)

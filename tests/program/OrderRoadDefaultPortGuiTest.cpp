@@ -56,9 +56,6 @@
 #include <unistd.h>
 
 namespace {
-// A modal dialog's own loop has turned this many times under the test's
-// step before the step acts in it: acting earlier crashes the toolkit.
-constexpr int kTurnsBeforeActing = 3;
 // The page designer's canvas is at least this high before boxes go in.
 constexpr int kCanvasHeight = 400;
 // The canvas is probed for a box in steps of this many pixels.
@@ -136,18 +133,6 @@ BookDocument* Document(Application& application)
     return window ? window->GetCurrentDocument() : nullptr;
 }
 
-// The modal dialog whose title starts so, once its loop has turned enough.
-MainDialog* RunningDialog(const wxString& title, int& turns)
-{
-    for (wxWindow* top : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<MainDialog*>(top);
-        if (dialog && dialog->IsModal() && dialog->GetTitle().StartsWith(title))
-            return ++turns > kTurnsBeforeActing ? dialog : nullptr;
-    }
-    turns = 0;
-    return nullptr;
-}
-
 // The road as a sequence of steps, each run by the harness's step until it
 // says it is through; what the steps saw is kept for the checks.
 class OrderRoad
@@ -204,7 +189,7 @@ private:
     // Binding, size and own design with the first offered page count.
     bool SetUpTheBook(Application&)
     {
-        MainDialog* wizard = RunningDialog("Neu", m_turns);
+        MainDialog* wizard = ProgramHarness::RunningDialog("Neu", m_turns);
         auto* page = wizard ? dynamic_cast<NewBookDialog*>(wizard->GetCurrentPage()) : nullptr;
         if (!page)
             return false;
@@ -218,7 +203,7 @@ private:
     // The empty book: no template chosen.
     bool TakeNoTemplate(Application&)
     {
-        MainDialog* wizard = RunningDialog("Neu", m_turns);
+        MainDialog* wizard = ProgramHarness::RunningDialog("Neu", m_turns);
         auto* page = wizard ? dynamic_cast<TemplateSelectDialog*>(wizard->GetCurrentPage()) : nullptr;
         return page && PressDialogButton(*page, wxID_OK);
     }
@@ -251,7 +236,7 @@ private:
             return false;
         }
         // The view lays its spread out anew when it paints.
-        if (++m_turns <= kTurnsBeforeActing) {
+        if (++m_turns <= ProgramHarness::kTurnsBeforeActing) {
             canvas->Refresh();
             return false;
         }
@@ -280,7 +265,7 @@ private:
         PageEditor* canvas = Canvas(application);
         if (!canvas)
             return false;
-        if (++m_turns <= kTurnsBeforeActing) {
+        if (++m_turns <= ProgramHarness::kTurnsBeforeActing) {
             canvas->Refresh();
             return false;
         }
@@ -353,7 +338,7 @@ private:
     template <class Page>
     Page* OrderPage()
     {
-        MainDialog* dialog = RunningDialog("Warenkorb", m_turns);
+        MainDialog* dialog = ProgramHarness::RunningDialog("Warenkorb", m_turns);
         return dialog ? dynamic_cast<Page*>(dialog->GetCurrentPage()) : nullptr;
     }
 

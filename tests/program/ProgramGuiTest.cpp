@@ -291,6 +291,13 @@ bool BrokenArchiveEndsStartUpWithTheBox(bool missing)
     return !testing::Test::HasFailure();
 }
 
+// The dialog's "Abbrechen" button clicked.
+void CancelDialog(wxWindow& dialog)
+{
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    dialog.FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+}
+
 // The photo-book button of the start page opens the photo book's wizard in
 // the tenant's style; cancelling it leads back to the start page, and
 // quitting there ends the program.
@@ -306,16 +313,11 @@ bool ProductButtonOpensTheWizardAndCancelLeadsBack()
         if (state == kStart && ProgramHarness::FindWindow(WelcomeDialog::ID_BOOK)) {
             state = ProgramHarness::Press(WelcomeDialog::ID_BOOK) ? kWizard : kStart;
         } else if (state == kWizard) {
-            for (wxWindow* top : wxTopLevelWindows) {
-                auto* wizard = dynamic_cast<MainDialog*>(top);
-                // A few turns of its own loop first: the page is up.
-                if (wizard && wizard->IsModal() && wizard->GetTitle().StartsWith("Neu") && ++wizardTurns > 3) {
-                    title = wizard->GetTitle();
-                    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
-                    wizard->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
-                    state = kCancelled;
-                    break;
-                }
+            // A few turns of its own loop first: the page is up.
+            if (MainDialog* wizard = ProgramHarness::RunningDialog("Neu", wizardTurns)) {
+                title = wizard->GetTitle();
+                CancelDialog(*wizard);
+                state = kCancelled;
             }
         } else if (state == kCancelled && ProgramHarness::FindWindow(WelcomeDialog::ID_BOOK)) {
             state = ProgramHarness::Press(wxID_CANCEL) ? kQuit : kCancelled;
@@ -325,6 +327,48 @@ bool ProductButtonOpensTheWizardAndCancelLeadsBack()
     EXPECT_TRUE(started);
     EXPECT_EQ(title, "Neues Lorvanta erstellen");
     EXPECT_EQ(state, kQuit);
+    return !testing::Test::HasFailure();
+}
+
+// The program's messages that the toolkit's German catalog lacks come from
+// its own catalog, which start-up finds in the program folder: the file
+// chooser that the cart opens to add another saved product is titled in
+// German, and so is the message of a book file that cannot be written.
+bool ProgramMessagesMissingFromTheToolkitAreGerman()
+{
+    constexpr int kAddProduct = 7000;
+    ProgramHarness harness;
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    BoxAnswers boxes;
+    boxes.Answer(wxID_CANCEL);
+    enum { kStart, kCart, kAsked, kQuit } state = kStart;
+    int turns = 0;
+    wxString saveMessage;
+    const bool started = harness.Run({}, [&](Application&) {
+        if (state == kStart && ProgramHarness::FindWindow(WelcomeDialog::ID_SHOPPING_CART)) {
+            saveMessage = _("Sorry, could not open this file for saving.");
+            state = ProgramHarness::Press(WelcomeDialog::ID_SHOPPING_CART) ? kCart : kStart;
+        } else if (state == kCart) {
+            MainDialog* cart = ProgramHarness::RunningDialog("Warenkorb", turns);
+            if (cart && ProgramHarness::Press(kAddProduct)) {
+                CancelDialog(*cart);
+                state = kAsked;
+            }
+        } else if (state == kAsked && ProgramHarness::FindWindow(WelcomeDialog::ID_SHOPPING_CART)) {
+            state = ProgramHarness::Press(wxID_CANCEL) ? kQuit : kAsked;
+        }
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_EQ(state, kQuit);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(boxes.fileQuestions.size(), 1u);
+    if (!boxes.fileQuestions.empty()) {
+        EXPECT_EQ(boxes.fileQuestions[0].message, wxString::FromUTF8("Datei auswählen"));
+        EXPECT_EQ(boxes.fileQuestions[0].wildcard, "*.lv");
+    }
+    EXPECT_EQ(saveMessage, wxString::FromUTF8("Datei konnte nicht zum Speichern geöffnet werden."));
     return !testing::Test::HasFailure();
 }
 }
@@ -381,4 +425,9 @@ TEST(ProgramGuiTest, ExecutableEndsAfterItsHelp)
 TEST(ProgramGuiTest, ProductButtonOpensTheWizardAndCancelLeadsBack)
 {
     EXPECT_IN_FRESH_PROCESS(ProductButtonOpensTheWizardAndCancelLeadsBack());
+}
+
+TEST(ProgramGuiTest, ProgramMessagesMissingFromTheToolkitAreGerman)
+{
+    EXPECT_IN_FRESH_PROCESS(ProgramMessagesMissingFromTheToolkitAreGerman());
 }

@@ -1,6 +1,7 @@
 #include "ProgramHarness.h"
 
 #include "app/Application.h"
+#include "dialogs/MainDialog.h"
 
 #include "support/TestPaths.h"
 #include "support/ProgramFolderCopy.h"
@@ -160,6 +161,17 @@ wxWindow* ProgramHarness::FindWindow(int id)
         if (wxWindow* found = window->FindWindow(id))
             return found;
     }
+    return nullptr;
+}
+
+MainDialog* ProgramHarness::RunningDialog(const wxString& title, int& turns)
+{
+    for (wxWindow* top : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<MainDialog*>(top);
+        if (dialog && dialog->IsModal() && dialog->GetTitle().StartsWith(title))
+            return ++turns > kTurnsBeforeActing ? dialog : nullptr;
+    }
+    turns = 0;
     return nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 class Application;
+class MainDialog;
 class ModalDialogGuard;
 class wxWindow;
 
@@ -60,6 +61,12 @@ public:
     // A button event with the id sent to the window that carries the id, as
     // a click on it sends it.
     static bool Press(int id);
+    // A modal dialog's own loop has turned this many times under the test's
+    // step before the step acts in it: acting earlier crashes the toolkit.
+    static constexpr int kTurnsBeforeActing = 3;
+    // The modal dialog whose title starts so, once its loop has turned
+    // enough (turns counts them, back to 0 while none runs); null before.
+    static MainDialog* RunningDialog(const wxString& title, int& turns);
 
 private:
     // Asked after the test's answers, which come later.

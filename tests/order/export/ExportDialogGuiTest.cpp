@@ -449,7 +449,8 @@ protected:
 
 // Telephone numbers typed as people write them, with blanks, brackets, "/",
 // "-" and a leading "+", reach the order file whole, as the digits the
-// customer data keeps; the limit of 15 is on the digits.
+// customer data keeps, the "+" as the international prefix "00"; the limit
+// of 15 is on the digits, the prefix's included.
 TEST_F(ExportedCustomerDataGuiTest, TheOrderFileCarriesEveryDigitOfTheWrittenTelephoneNumbers)
 {
     MakeOrder(1);
@@ -471,9 +472,10 @@ TEST_F(ExportedCustomerDataGuiTest, TheOrderFileCarriesEveryDigitOfTheWrittenTel
         const char* phoneSent;
         const char* mobileSent;
     } cases[] = {
-        {"+49 (30) 123 4567", "", "", "49301234567", ""},
+        {"+49 (30) 123 4567", "", "", "0049301234567", ""},
         {"030/123 45-67", "0171 / 123 456 78", "", "0301234567", "017112345678"},
-        {"+49 (0151) 123-456-789", "+49 (171) 1234 5678-9", "", "490151123456789", "49171123456789"},
+        {"+49 (151) 123-456-78", "+49 (171) 1234 567-8", "", "004915112345678", "004917112345678"},
+        {"+49 (0151) 123-456-789", "", kIncomplete, "", ""},
         {"+49 (0151) 123-456-7890", "", kIncomplete, "", ""},
         {"0221 123456", "+49 (0171) 1234-5678-90", kIncomplete, "", ""},
     };

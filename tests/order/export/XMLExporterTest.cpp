@@ -208,6 +208,14 @@ TEST(XMLExporterTest, WritesElementsUnderTheirConditions)
         {"delivery address", nullptr, "count(" + E("ExtendedOrder/Order/ShippingAddress") + ")", "1"},
         {"no delivery address", [](FullOrder& t) { t.m_customer.GetShippingAddress().Clear(); },
          "count(" + E("ExtendedOrder/Order/ShippingAddress") + ")", "0"},
+        {"numbers typed with the international \"+\"",
+         [](FullOrder& t) {
+             t.m_customer.GetCommunication().SetTelephone("+49 221 123456");
+             t.m_customer.GetCommunication().SetMobile("+49 171 9876543");
+         },
+         "concat(string(" + E("ExtendedOrder/Order/Customer/BillingAddress/Phone") + "),'/',string(" +
+             E("ExtendedOrder/Order/Customer/BillingAddress/Mobile") + "))",
+         "0049221123456/00491719876543"},
         {"no phone, mobile, e-mail",
          [](FullOrder& t) { t.m_customer.GetCommunication().Clear(); },
          "count(" + E("ExtendedOrder/Order/Customer/BillingAddress") + "/*)", "9"},
