@@ -89,8 +89,11 @@ void ColourLeft(wxWindow* window, const GuiStyle* style)
 }
 }
 
+// Made at its minimum size: at the toolkit's smaller default size the first
+// layout would squeeze the page browser's controls (the page field to a few
+// pixels) below what they need.
 MainWindow::MainWindow(const GuiStyle* style, wxDocManager* manager, const wxString& title)
-    : wxDocParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+    : wxDocParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition, kMinimumSize, wxDEFAULT_FRAME_STYLE,
                        "frame"),
       m_style(style), m_reminderTimer(this, ID_SAVE_REMINDER), m_startPageMaker(CreateStartPage),
       m_orderRunner(RunOrderWizard)

@@ -1,6 +1,7 @@
 #include "render/ImageHolder.h"
 
 #include "render/ColorEffect.h"
+#include "render/PictureLimits.h"
 #include "render/RectHelpers.h"
 #include "render/RenderContext.h"
 #include "render/RotatedImageProxy.h"
@@ -202,7 +203,8 @@ void ImageHolder::Draw(RenderContext& ctx, const wxRect& rect) const
 {
     if (!m_picture || rect.width <= 0 || rect.height <= 0)
         return;
-    if (!m_picture->IsOk()) {
+    // A frame too large to scale the picture to shows it as unavailable.
+    if (!m_picture->IsOk() || !IsWithinPictureLimit(rect.GetSize())) {
         DrawUnavailable(ctx, rect);
         return;
     }

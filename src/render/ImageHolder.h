@@ -71,7 +71,8 @@ public:
     wxSize GetSourceRect(const wxSize& frame) const;
 
     // The shown part into rect; a light grey box when the picture cannot be
-    // read; nothing without a picture or for an empty rectangle.
+    // read or rect is beyond the picture limit (PictureLimits.h); nothing
+    // without a picture or for an empty rectangle.
     void Draw(RenderContext& ctx, const wxRect& rect) const;
     // What stands for a picture that cannot be read: a light grey box.
     static void DrawUnavailable(RenderContext& ctx, const wxRect& rect);

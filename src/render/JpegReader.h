@@ -10,6 +10,8 @@
 // converted to RGB, greyscale files expanded to RGB.
 #pragma once
 
+#include "render/PictureLimits.h"
+
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
@@ -57,7 +59,7 @@ private:
 
     wxSize m_minimum;
     wxSize m_maximum;
-    uint64_t m_pixelLimit = uint64_t(1) << 28;
+    uint64_t m_pixelLimit = kMaxPicturePixels;
     size_t m_memoryLimit = size_t(1) << 30;
 
     wxImage m_image;

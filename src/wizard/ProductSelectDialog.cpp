@@ -23,8 +23,10 @@ const Link kLinks[] = {
     {"Warenkorb", ProductSelectDialog::ID_SHOPPING_CART, 565},
     {"Beenden", wxID_CANCEL, 720},
 };
-constexpr int kLinkTop = -18;
-const wxSize kLinkSize(140, 100);
+// A link writes its label at its own top left: it stands inside the page
+// (one reaching above it shows no label) and is as high as its label.
+constexpr int kLinkTop = 8;
+constexpr int kLinkWidth = 140;
 constexpr int kLinkFontSize = 12;
 
 BitmapPanel* MakePicture(const GuiStyle* style, wxWindow* parent, const char* bitmap, const wxPoint& position,
@@ -53,9 +55,9 @@ ProductSelectDialog::ProductSelectDialog(const GuiStyle* style, MainDialog* host
     const wxFont font = GuiStyle::WithPixelSize(GetFont(), kLinkFontSize);
     for (const Link& link : kLinks) {
         auto* button = new CustomButton4(style, background, link.id, wxString::FromUTF8(link.label));
-        button->SetPosition(wxPoint(link.x, kLinkTop));
-        button->SetSize(kLinkSize);
         button->SetFont(font);
+        button->SetPosition(wxPoint(link.x, kLinkTop));
+        button->SetSize(wxSize(kLinkWidth, button->GetMinSize().y));
     }
 
     Bind(wxEVT_BUTTON, &ProductSelectDialog::OnProduct, this, ID_PRODUCT_CHOOSER);

@@ -13,6 +13,7 @@
 #include "book/nodes/RenderMode.h"
 #include "render/AGGContext.h"
 #include "render/AGGTestSupport.h"
+#include "render/BuiltinObjects.h"
 #include "render/PictureChecks.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +249,44 @@ TEST_F(ElementDrawingGuiTest, ATextBoxDrawsItselfIntoATransparentPicture)
     EXPECT_GT(CountPixels(picture, [](const wxColour& c) { return c == wxColour(200, 10, 128); }), 50);
     TextElement loose(*root, 0, 0, 10, 10);
     EXPECT_FALSE(loose.RenderToImage().IsOk());
+}
+
+// A picture box so large (read from a damaged file) that its picture cannot
+// be scaled to its drawn size, about 4e8 pixels here, is drawn in every mode
+// as an unavailable picture, light grey, and no toolkit assertion fails;
+// with or without picture, shape and edge gradient, wide or high.
+TEST_F(ElementDrawingGuiTest, APictureBoxTooLargeToScaleItsPictureToIsDrawnLightGrey)
+{
+    const wxColour grey(192, 192, 192);
+    const struct {
+        wxSize size;
+        bool picture;
+        const char* shape;
+        const char* gradient;
+    } cases[] = {
+        {wxSize(2000000000, 500), false, "", ""},
+        {wxSize(500, 2000000000), false, "", ""},
+        {wxSize(2000000000, 500), true, "", ""},
+        {wxSize(500, 2000000000), true, "ellipse", "lt"},
+    };
+    RegisterBuiltinObjects();
+    for (const auto& c : cases) {
+        auto* box = new ImageElement(*root, 500, 500, c.size.x, c.size.y);
+        page.AddElement(box);
+        if (c.picture) {
+            box->GetImageHolder().SetProxy(Picture(wxSize(64, 48), true, kBlue));
+            box->GetImageHolder().SetShape(FindShape(c.shape));
+            box->GetImageHolder().SetGradient(FindGradient(c.gradient));
+        }
+        for (int mode : {kRenderLayoutPreview, kRenderEditing, kRenderThumbnail, kRenderPreview}) {
+            SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << ", mode " << mode);
+            const wxImage picture = Draw(mode);
+            // An empty box in the thumbnail and preview modes draws only its outline.
+            const bool drawn = c.picture || mode <= kRenderEditing;
+            // Clear of the warning band along the box's long top or left edge.
+            EXPECT_EQ(PixelAt(picture, 170, 170), drawn ? grey : kWhite);
+        }
+        ASSERT_TRUE(page.RemoveElement(box));
+        delete box;
+    }
 }

@@ -13,6 +13,7 @@
 #include "support/ZipFixture.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/windows/BoxAnswers.h"
+#include "support/windows/ToolkitWarnings.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -45,6 +46,20 @@ wxString OpenDocumentPath(Application& application)
     auto* window = wxDynamicCast(application.GetMainWindow(), MainWindow);
     BookDocument* document = window ? window->GetCurrentDocument() : nullptr;
     return document ? document->GetFilename() : wxString();
+}
+
+// Runs the program with the arguments until its start page shows and quits
+// there, as the user would; fails the test when it did not get so far.
+void QuitAtTheStartPage(ProgramHarness& harness, const std::vector<std::string>& arguments = {})
+{
+    bool quit = false;
+    const bool started = harness.Run(arguments, [&](Application&) {
+        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
+            quit = ProgramHarness::Press(wxID_CANCEL);
+        return false;
+    });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(quit);
 }
 
 // Whether a GL library is mapped into this process.
@@ -86,6 +101,23 @@ bool ToolkitStartsWithoutOpenGl(const std::optional<std::string>& userSwitch)
     EXPECT_EQ(switchSeen, userSwitch);
     if (!userSwitch) {
         EXPECT_FALSE(glLoaded);
+    }
+    return !testing::Test::HasFailure();
+}
+
+// A start lays the main window out at its own size before the toolkit
+// shows it: no text field gets less room than the toolkit needs to draw it
+// (the toolkit warns "... allocation ..." once per field and layout).
+bool StartGivesEveryControlItsRoom()
+{
+    if (!ToolkitWarnings::Record("Gtk"))
+        return false;
+    ProgramHarness harness;
+    if (!harness.IsReady() || !harness.WritePreferences({}, true))
+        return false;
+    QuitAtTheStartPage(harness);
+    for (const std::string& warning : ToolkitWarnings::Recorded()) {
+        EXPECT_EQ(warning.find("allocat"), std::string::npos) << warning;
     }
     return !testing::Test::HasFailure();
 }
@@ -189,14 +221,7 @@ bool BadCommandLineFileLeadsToTheStartPage()
     ProgramHarness harness;
     if (!harness.IsReady() || !harness.WritePreferences({}, true))
         return false;
-    bool quit = false;
-    const bool started = harness.Run({"kein-buch.txt"}, [&](Application&) {
-        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
-            quit = ProgramHarness::Press(wxID_CANCEL);
-        return false;
-    });
-    EXPECT_TRUE(started);
-    EXPECT_TRUE(quit);
+    QuitAtTheStartPage(harness, {"kein-buch.txt"});
     return !testing::Test::HasFailure();
 }
 
@@ -219,14 +244,7 @@ bool UnreadableUserFileGivesDefaults(Unreadable which)
     // Asked by start-up and again by the start page's price notice.
     if (which == Unreadable::kPriceList)
         boxes.Answer(wxID_NO).Answer(wxID_NO);
-    bool quit = false;
-    const bool started = harness.Run({}, [&](Application&) {
-        if (!quit && ProgramHarness::FindWindow(WelcomeDialog::ID_OPEN_MARKED))
-            quit = ProgramHarness::Press(wxID_CANCEL);
-        return false;
-    });
-    EXPECT_TRUE(started);
-    EXPECT_TRUE(quit);
+    QuitAtTheStartPage(harness);
     if (which == Unreadable::kPreferences) {
         EXPECT_EQ(ReadFileBytes(file + ".defekt"), garbage);
         EXPECT_NE(RequestAt(harness, "/update/update.xml"), std::string::npos);
@@ -382,6 +400,11 @@ TEST(ProgramGuiTest, ToolkitStartsWithoutOpenGlUnlessTheUserSaysOtherwise)
 {
     EXPECT_IN_FRESH_PROCESS(ToolkitStartsWithoutOpenGl(std::nullopt));
     EXPECT_IN_FRESH_PROCESS(ToolkitStartsWithoutOpenGl(std::string("disable")));
+}
+
+TEST(ProgramGuiTest, StartGivesEveryControlItsRoom)
+{
+    EXPECT_IN_FRESH_PROCESS(StartGivesEveryControlItsRoom());
 }
 
 TEST(ProgramGuiTest, DueChecksRunInOrderAndQuittingEndsTheProgram)

@@ -9,6 +9,9 @@ sizes. One archive is written per "style" text:
     <output>/<variant>/resource.db   variant "default" (empty style), "KVR", "Tessaline"
     <output>/colours.txt             "name RRGGBB" for each colour and bitmap
 
+The variant "demo-Tessaline" is the demo's archive itself, its real colours
+and skins, with the style "Tessaline": the demo as that style shows it.
+
 Two further image names test the fallbacks: "fixture-broken" names an entry
 that does not decode and "fixture-missing" one the archive lacks. The text
 "fixture" holds the variant's name."""
@@ -28,6 +31,7 @@ from pack_resources import write_archive  # noqa: E402
 from raster import Canvas  # noqa: E402
 
 VARIANTS = {"default": "", "KVR": "KVR", "Tessaline": "Tessaline"}
+DEMO_VARIANTS = {"demo-Tessaline": "Tessaline"}
 
 # In the order of the style's accessors.
 COLOUR_NAMES = [
@@ -73,7 +77,25 @@ def set_text(parent, tag, name, text):
     element.text = text
 
 
+def write_variant(root, members, variant, style, output):
+    """The archive of the description with the variant's style and name,
+    then the other members."""
+    strings = root.find("./Strings")
+    set_text(strings, "String", "style", style)
+    set_text(strings, "String", "fixture", variant)
+    description = ElementTree.tostring(root, encoding="utf-8", xml_declaration=True)
+    write_archive([("resource.xml", description)] + members, os.path.join(output, variant, "resource.db"))
+
+
+def build_demo_variants(demo, output):
+    root = ElementTree.fromstring(demo["resource.xml"])
+    members = [(name, data) for name, data in demo.items() if name != "resource.xml"]
+    for variant, style in DEMO_VARIANTS.items():
+        write_variant(root, members, variant, style, output)
+
+
 def build(demo, output):
+    build_demo_variants(demo, output)
     root = ElementTree.fromstring(demo["resource.xml"])
     images = root.find("./Images")
     entries = {element.get("name"): element.text for element in images}
@@ -97,13 +119,8 @@ def build(demo, output):
 
     kept = [(name, data) for name, data in demo.items()
             if name not in ("resource.xml",) and name not in entries.values()]
-    strings = root.find("./Strings")
     for variant, style in VARIANTS.items():
-        set_text(strings, "String", "style", style)
-        set_text(strings, "String", "fixture", variant)
-        description = ElementTree.tostring(root, encoding="utf-8", xml_declaration=True)
-        members = [("resource.xml", description)] + kept + sorted(pictures.items())
-        write_archive(members, os.path.join(output, variant, "resource.db"))
+        write_variant(root, kept + sorted(pictures.items()), variant, style, output)
 
     with open(os.path.join(output, "colours.txt"), "w", encoding="ascii") as table:
         for name in COLOUR_NAMES + names:

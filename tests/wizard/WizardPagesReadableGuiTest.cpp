@@ -3,10 +3,12 @@
 // page with the demo's A4 hard-cover book among the recent files under a
 // long name with an "&" (the marked entry on the list's selection colour),
 // and each page of each flow in the demo's style, the template pages
-// offering the demo's templates for the products made on the setup pages.
+// offering the demo's templates for the products made on the setup pages;
+// and the start page of the style "Tessaline" on the demo packed with it.
 #include "book/Book.h"
 #include "catalogue/TemplateManager.h"
 #include "dialogs/MainDialog.h"
+#include "wizard/ProductSelectDialog.h"
 #include "wizard/WelcomeDialog.h"
 #include "wizard/WizardPages.h"
 #include "workmodes/NewProductRequest.h"
@@ -143,6 +145,12 @@ protected:
     TemplateManager m_templates{m_folder.Path("lorvanta-templates.xml"), m_folder.Path("lorvanta-tcache.xml"),
                                 m_folder.Path("Lorvanta-Vorlagen")};
 };
+
+class TessalineStartPageReadableGuiTest : public DemoTenantWindowTest
+{
+protected:
+    std::string ResourceVariant() const override { return "demo-Tessaline"; }
+};
 }
 
 TEST_F(WizardPagesReadableGuiTest, StartPageWithTheRecentFilesIsReadable)
@@ -160,4 +168,15 @@ TEST_F(WizardPagesReadableGuiTest, EveryProductsWizardPagesAreReadable)
 {
     for (const Product& product : kProducts)
         ExpectEveryPageReadable(product);
+}
+
+// The links "Öffnen", "Warenkorb" and "Beenden" over the page's picture
+// show their labels.
+TEST_F(TessalineStartPageReadableGuiTest, StartPageIsReadable)
+{
+    ASSERT_EQ(m_style->GetKind(), GuiStyleKind::Tessaline);
+    auto* host = new MainDialog(false, m_style.get(), m_frame, "Lorvanta Demo");
+    host->AddPage(new ProductSelectDialog(m_style.get(), host));
+    EXPECT_TRUE(IsReadable(*host, "Startseite Tessaline"));
+    host->Destroy();
 }

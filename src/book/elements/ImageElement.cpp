@@ -6,6 +6,7 @@
 #include "book/nodes/RenderMode.h"
 #include "catalogue/PageLayout.h"
 #include "render/BitmapImageProxy.h"
+#include "render/PictureLimits.h"
 #include "render/RenderContext.h"
 #include "render/RotatedImageProxy.h"
 #include "render/Shape.h"
@@ -166,6 +167,11 @@ void ImageElement::DrawPlaceholder(RenderContext& context) const
     const wxRect& r = GetBounds();
     if (r.width <= 0 || r.height <= 0)
         return;
+    // Too large to scale the placeholder to, as a picture would be.
+    if (!IsWithinPictureLimit(r.GetSize())) {
+        ImageHolder::DrawUnavailable(context, r);
+        return;
+    }
     ImageProxy& placeholder = GetPlaceholder();
     auto lock = placeholder.Lock();
     if (const wxImage* picture = placeholder.GetImage(r.GetSize()))

@@ -4,7 +4,8 @@
 // its own. One archive per "style" text: "default", "KVR", "Tessaline".
 // The variant "demo" is the demo tenant's own archive from the program
 // folder, with its real colours and skins, for looking at windows as the
-// program shows them (ReadableWindows.h).
+// program shows them (ReadableWindows.h); "demo-Tessaline" is that archive
+// with the style "Tessaline".
 #pragma once
 
 #include <gtest/gtest.h>
