@@ -43,6 +43,7 @@ void EntryDeflater::Start()
     if (!m_workers.empty() || m_jobs.empty())
         return;
     const unsigned threads = static_cast<unsigned>(std::min<size_t>(m_threads, m_jobs.size()));
+    m_started = wxDateTime::Now();
     m_ahead = kAheadPerThread * threads;
     for (unsigned i = 0; i < threads; ++i) {
         try {
@@ -56,6 +57,11 @@ void EntryDeflater::Start()
 void EntryDeflater::Work()
 {
     std::unique_lock<std::mutex> lock(m_lock);
+    // The toolkit keeps a thread's log switch in a record it makes on the
+    // thread's first use, listed under a lock it makes on the first use by
+    // any thread: switched under m_lock, the first worker makes that lock
+    // before the others use it.
+    wxLogNull quiet;
     for (;;) {
         m_changed.wait(lock, [this] {
             return m_stopping || m_taken >= m_jobs.size() || m_taken < m_next + m_ahead;
@@ -83,7 +89,6 @@ void EntryDeflater::Work()
 
 std::unique_ptr<TempFile> EntryDeflater::Deflate(const Job& job) const
 {
-    wxLogNull quiet;
     auto output = std::make_unique<TempFile>(wxS("lvz"));
     if (output->GetPath().empty())
         return nullptr;
@@ -93,7 +98,7 @@ std::unique_ptr<TempFile> EntryDeflater::Deflate(const Job& job) const
     bool deflated = file.IsOk();
     if (deflated) {
         wxZipOutputStream zip(file, m_level, wxConvUTF8);
-        deflated = AddFileToArchive(zip, job.name, job.path, wxDateTime::Now()) && zip.Close();
+        deflated = AddFileToArchive(zip, job.name, job.path, m_started) && zip.Close();
     }
     if (!file.Close() || !deflated)
         return nullptr;

@@ -7,11 +7,15 @@
 //
 // Threads: the owner's thread adds, starts, writes, cancels and destroys;
 // workers only deflate. The job list is fixed once started; each job's state
-// and output change only under m_lock.
+// and output change only under m_lock. Workers read the start time made
+// before they start and make no time of their own: making one sets up the
+// C library's time zone again, which its own lock guards out of the
+// sanitizer's sight.
 #pragma once
 
 #include "foundation/TempFile.h"
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <condition_variable>
@@ -68,6 +72,9 @@ private:
 
     const unsigned m_threads;
     const int m_level;
+    // The time of Start, which the one-entry archives carry; the writer
+    // stamps each entry again as it copies it.
+    wxDateTime m_started;
     std::vector<Job> m_jobs;
     std::vector<std::thread> m_workers;
     std::mutex m_lock;
