@@ -339,8 +339,9 @@ ImageElement* BookEditor::InsertImageBox(ElementContainer* container, const wxPo
     return Insert(*container, box);
 }
 
-GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, Graphic* graphic, const wxPoint& position,
-                                           const wxSize& size, int angle, const wxSize& bounds)
+GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, std::shared_ptr<const Graphic> graphic,
+                                           const wxPoint& position, const wxSize& size, int angle,
+                                           const wxSize& bounds)
 {
     DropStaleSelection();
     if (!container)
@@ -348,7 +349,7 @@ GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, Graphic*
     const wxPoint place = ClampCentre(wxRect(position, size), bounds);
     auto* box = new GraphicsElement(container->GetRoot(), place.x, place.y, size.x, size.y);
     box->SetAngle(angle);
-    box->SetGraphic(graphic);
+    box->SetGraphic(std::move(graphic));
     return Insert(*container, box);
 }
 

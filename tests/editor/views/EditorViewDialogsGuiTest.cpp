@@ -37,7 +37,7 @@ protected:
         m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
         ASSERT_TRUE(m_graphic) << "the fixture resources hold the demo's clip art";
         m_clipArt = new GraphicsElement(m_fixture.Root(), 1200, 100, 300, 300);
-        m_clipArt->SetGraphic(m_graphic.get());
+        m_clipArt->SetGraphic(m_graphic);
         m_spread->GetLeftPage()->AddElement(m_clipArt);
         Drawn();
     }
@@ -60,7 +60,7 @@ protected:
         });
     }
 
-    std::unique_ptr<Graphic> m_graphic;
+    std::shared_ptr<Graphic> m_graphic;
     TextElement* m_text = nullptr;
     GraphicsElement* m_clipArt = nullptr;
     std::vector<wxWindow*> m_chooserParents;
