@@ -109,7 +109,7 @@ TEST_F(ElementTest, ClonesKeepTheirAngleAndCopiesTheirKind)
 
     const Frame frame(FrameType::Image, wxPoint(50, 60), wxSize(300, 200), 0);
     std::unique_ptr<Element> clone(box.Clone(&frame));
-    auto* picture = wxDynamicCast(clone.get(), ImageElement);
+    auto* picture = dynamic_cast<ImageElement*>(clone.get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetRect(), wxRect(50, 60, 300, 200));
     EXPECT_EQ(picture->GetAngle(), 30);
@@ -142,7 +142,7 @@ TEST_F(ElementTest, ClonesKeepTheirAngleAndCopiesTheirKind)
     EXPECT_TRUE(art.IsEmpty());
     EXPECT_TRUE(art.IsValid());
     std::unique_ptr<Element> artClone(art.Clone(nullptr));
-    EXPECT_TRUE(wxDynamicCast(artClone.get(), GraphicsElement));
+    EXPECT_TRUE(dynamic_cast<GraphicsElement*>(artClone.get()));
 }
 
 // Undo steps and the clipboard hold copies of a clip-art box: they show the

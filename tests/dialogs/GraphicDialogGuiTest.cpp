@@ -61,8 +61,8 @@ protected:
     // The box as the saved book has it.
     const GraphicsElement* Saved(HeldBook& read)
     {
-        return wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(m_box)),
-                             GraphicsElement);
+        return dynamic_cast<GraphicsElement*>(
+            read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(m_box)));
     }
 
     std::unique_ptr<PointerLock> m_pointer;

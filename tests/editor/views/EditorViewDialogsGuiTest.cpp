@@ -93,7 +93,7 @@ TEST_F(EditorViewDialogsGuiTest, BoxesOpenTheirDialogs)
     const Case cases[] = {
         {"text box", m_text, DialogAnswers::For<TextEntryDialog>(),
          [](wxDialog& dialog) {
-             wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_TEXT), wxRichTextCtrl)->SetValue("Winter");
+             dynamic_cast<wxRichTextCtrl*>(dialog.FindWindow(TextEntryDialog::ID_TEXT))->SetValue("Winter");
          },
          [this] { return m_text->GetTextBlock().GetText() == "Winter"; }},
         {"picture box", m_left, DialogAnswers::For<CropDialog>(),
