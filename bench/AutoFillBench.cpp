@@ -139,7 +139,7 @@ double RunPage(const GuiStyle& style, wxFrame* frame, StubApplicationShell& shel
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("page run: %.3f s\n", seconds);
         if (fill) {
-            wxDynamicCast(run.page->FindWindow(ContentSelectDialog::ID_TITLE), wxTextCtrl)->ChangeValue("Urlaub");
+            dynamic_cast<wxTextCtrl*>(run.page->FindWindow(ContentSelectDialog::ID_TITLE))->ChangeValue("Urlaub");
             outcome.fillSeconds = bench::Seconds([&] { outcome.filled = run.page->OnLeave(); });
         }
     }

@@ -134,8 +134,7 @@ struct Spread {
             }
         }
         auto* clipArt = new GraphicsElement(*root, 1500, 1050, 400, 400);
-        graphic = std::make_unique<AGGSVGGraphic>("bench", LoadSVG(kClipArt, int(std::strlen(kClipArt))));
-        clipArt->SetGraphic(graphic.get());
+        clipArt->SetGraphic(std::make_shared<AGGSVGGraphic>("bench", LoadSVG(kClipArt, int(std::strlen(kClipArt)))));
         spread->GetLeftPage()->AddElement(clipArt);
         view = std::make_unique<EditLayoutView>(new EditorDecoratorStack(new BookEditor(&document)));
         view->SetNavigationStrategy(new FacingNavigation(*document.GetBook()));
@@ -145,7 +144,6 @@ struct Spread {
 
     PageLayout layout;
     Cover* cover;
-    std::unique_ptr<AGGSVGGraphic> graphic; // outlives the clip-art box
     BookDocument document;
     std::unique_ptr<EditLayoutView> view;
     ImageElement* moved = nullptr;

@@ -131,7 +131,7 @@ struct Spread {
     {
         for (BookPage* page : {spread->GetLeftPage(), spread->GetRightPage()}) {
             for (size_t i = 0; i < page->GetElementCount(); ++i) {
-                auto* picture = wxDynamicCast(page->GetElement(i), ImageElement);
+                auto* picture = dynamic_cast<ImageElement*>(page->GetElement(i));
                 if (picture && !picture->IsValid())
                     return false;
             }
@@ -188,7 +188,7 @@ private:
 
     void Add(Element& element)
     {
-        if (auto* picture = wxDynamicCast(&element, ImageElement)) {
+        if (auto* picture = dynamic_cast<ImageElement*>(&element)) {
             m_pictures.push_back({picture->GetBounds(), &picture->GetImageHolder()});
             return;
         }

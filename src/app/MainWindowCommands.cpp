@@ -251,7 +251,7 @@ void MainWindow::OnImageFolderChanged(wxCommandEvent& event)
     // The layout and template pickers browse folders too; only the
     // picture browsers' folders are the book's.
     const int index = event.GetId() - ID_IMAGES_FIRST;
-    auto* picker = wxDynamicCast(event.GetEventObject(), ImageSelectBox);
+    auto* picker = dynamic_cast<ImageSelectBox*>(event.GetEventObject());
     if (!HasCurrentBook() || !picker || index < 0 || index >= kImagePickerCount)
         return;
     m_document->GetBook()->SetFolder(static_cast<size_t>(index), picker->GetFolder());

@@ -103,7 +103,7 @@ int CustomNotebook::SetSelection(int index)
     if (!SendPageEvent(wxEVT_NOTEBOOK_PAGE_CHANGING, index, old))
         return old;
     for (size_t i = 0; i < m_pages.GetCount(); ++i) {
-        if (auto* tab = wxDynamicCast(GetTab(i), CustomButton))
+        if (auto* tab = dynamic_cast<CustomButton*>(GetTab(i)))
             tab->SetSelected(static_cast<int>(i) == index);
     }
     wxWindow* shown = GetPage(static_cast<size_t>(index));

@@ -34,7 +34,7 @@ void CustomRadioGroup::AddButton(wxWindowID id, const wxString& label)
 
 void CustomRadioGroup::SetSelection(wxWindowID id)
 {
-    auto* button = wxDynamicCast(FindWindow(id), wxRadioButton);
+    auto* button = dynamic_cast<wxRadioButton*>(FindWindow(id));
     if (!button)
         return;
     button->SetValue(true);

@@ -471,7 +471,7 @@ void CropDialog::ReadCrop()
     const ImageHolder* holder = &m_element->GetImageHolder();
     bool leftPart = false;
     if (m_joined && m_spread->HasCommonBackground()) {
-        if (wxDynamicCast(m_spread, FacingCoverPages)) {
+        if (dynamic_cast<FacingCoverPages*>(m_spread)) {
             holder = &m_spread->GetBackgroundElement().GetImageHolder();
         } else {
             holder = &m_spread->GetLeftPage()->GetBackgroundElement().GetImageHolder();
@@ -677,7 +677,7 @@ void CropDialog::AddSeparation(BookDocument& document, CompoundCommand& command)
 {
     command.Add(new CommonBGCommand(document, *m_spread, false));
     std::vector<ImageElement*> others;
-    if (const auto* cover = wxDynamicCast(m_spread, FacingCoverPages)) {
+    if (const auto* cover = dynamic_cast<FacingCoverPages*>(m_spread)) {
         if (Spine* spine = cover->GetSpine())
             others.push_back(&spine->GetBackgroundElement());
     }
@@ -706,7 +706,7 @@ void CropDialog::AddSplit(BookDocument& document, CompoundCommand& command) cons
 {
     const wxRect crop = m_cropBox->GetCrop();
     const SpreadBackgroundSplit split(*m_spread);
-    const auto* cover = wxDynamicCast(m_spread, FacingCoverPages);
+    const auto* cover = dynamic_cast<FacingCoverPages*>(m_spread);
     if (cover)
         AddPictureCommand(document, command, m_spread->GetBackgroundElement(), crop.GetTopLeft(), crop.width);
     const auto addPart = [&](ImageElement& target, const SpreadBackgroundSplit::Part& part) {

@@ -45,7 +45,7 @@ wxSizer* FramedDialog::MakeChoices(const std::vector<Choice>& choices) const
 
 bool FramedDialog::IsChosen(int id) const
 {
-    const auto* button = wxDynamicCast(FindWindow(id), wxRadioButton);
+    const auto* button = dynamic_cast<wxRadioButton*>(FindWindow(id));
     return button && button->GetValue();
 }
 

@@ -72,7 +72,7 @@ GraphicDialog::GraphicDialog(GraphicsElement* element, int, const GuiStyle* styl
 void GraphicDialog::CreateControls()
 {
     m_style->ApplyToDialog(this);
-    if (const Graphic* graphic = m_element->GetGraphic())
+    if (const Graphic* graphic = m_element->GetGraphic().get())
         SetTitle(wxString::Format("%s - %s", GetTitle(), graphic->GetDisplayName()));
     ControlDecorator* frame = m_style->CreateDialogFrame(this);
     auto* panel = new CustomPanel(m_style, frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "CustomPanel");

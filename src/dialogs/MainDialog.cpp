@@ -81,7 +81,7 @@ void MainDialog::MakeCurrent(size_t index)
     m_currentIndex = index;
     wxSizerItem* item = m_pageSizer->GetItem(index);
     item->Show(true);
-    m_currentPage = wxDynamicCast(item->GetWindow(), MainDialogPlugin);
+    m_currentPage = dynamic_cast<MainDialogPlugin*>(item->GetWindow());
     if (m_currentPage)
         m_currentPage->OnEnter();
     m_content->Layout();

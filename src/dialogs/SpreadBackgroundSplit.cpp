@@ -19,7 +19,7 @@ SpreadBackgroundSplit::SpreadBackgroundSplit(const FacingPages& spread)
 {
     const BookRoot& root = spread.GetRoot();
     m_stacked = root.HasTopBottomSpreads();
-    if (const auto* cover = wxDynamicCast(&spread, FacingCoverPages)) {
+    if (const auto* cover = dynamic_cast<const FacingCoverPages*>(&spread)) {
         m_a = m_b = Length(root.GetCover().GetPageSize(), m_stacked);
         m_margin = static_cast<int>(root.GetCover().GetMargin());
         m_spine = cover->GetSpineSize();

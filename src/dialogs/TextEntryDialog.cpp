@@ -175,7 +175,7 @@ void TextEntryDialog::CreateControls()
     SetEvtHandlerEnabled(false);
     m_style->ApplyToDialog(this);
     m_spellingTimer.SetOwner(this, ID_SPELLING_TIMER);
-    m_onSpine = wxDynamicCast(m_element->GetOwner(), Spine) != nullptr;
+    m_onSpine = dynamic_cast<Spine*>(m_element->GetOwner()) != nullptr;
     InitColours();
 
     wxWindow* text = CreateTextSection();

@@ -82,7 +82,7 @@ wxPoint Centre(const Element& element)
 
 bool IsOnSpine(const Element& element)
 {
-    return wxDynamicCast(element.GetOwner(), Spine) != nullptr;
+    return dynamic_cast<Spine*>(element.GetOwner()) != nullptr;
 }
 
 std::vector<Element*> ListOf(const ElementList& list)
@@ -339,8 +339,9 @@ ImageElement* BookEditor::InsertImageBox(ElementContainer* container, const wxPo
     return Insert(*container, box);
 }
 
-GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, Graphic* graphic, const wxPoint& position,
-                                           const wxSize& size, int angle, const wxSize& bounds)
+GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, std::shared_ptr<const Graphic> graphic,
+                                           const wxPoint& position, const wxSize& size, int angle,
+                                           const wxSize& bounds)
 {
     DropStaleSelection();
     if (!container)
@@ -348,7 +349,7 @@ GraphicsElement* BookEditor::InsertGraphic(ElementContainer* container, Graphic*
     const wxPoint place = ClampCentre(wxRect(position, size), bounds);
     auto* box = new GraphicsElement(container->GetRoot(), place.x, place.y, size.x, size.y);
     box->SetAngle(angle);
-    box->SetGraphic(graphic);
+    box->SetGraphic(std::move(graphic));
     return Insert(*container, box);
 }
 
@@ -596,8 +597,8 @@ void BookEditor::TransferFrame(Element* source, const std::vector<Element*>& tar
 
 void BookEditor::TransferFrameWithin(Element* source, bool sameKindOnly, BookNode& scope)
 {
-    const bool isText = wxDynamicCast(source, TextElement) != nullptr;
-    const bool isImage = wxDynamicCast(source, ImageElement) != nullptr;
+    const bool isText = dynamic_cast<TextElement*>(source) != nullptr;
+    const bool isImage = dynamic_cast<ImageElement*>(source) != nullptr;
     BookElementFinder finder(!sameKindOnly || isText, !sameKindOnly || isImage);
     scope.Accept(finder);
     TransferFrame(source, finder.GetElements());
@@ -633,9 +634,9 @@ bool BookEditor::WouldLoseContent(const std::vector<Element*>& elements, const F
     if (std::all_of(elements.begin(), elements.end(), [](const Element* element) { return element->IsEmpty(); }))
         return false;
     const auto images = std::count_if(elements.begin(), elements.end(),
-                                      [](Element* element) { return wxDynamicCast(element, ImageElement); });
+                                      [](Element* element) { return dynamic_cast<ImageElement*>(element); });
     const auto texts = std::count_if(elements.begin(), elements.end(),
-                                     [](Element* element) { return wxDynamicCast(element, TextElement); });
+                                     [](Element* element) { return dynamic_cast<TextElement*>(element); });
     const FrameList& list = frames.GetFrames();
     const auto imageFrames = std::count_if(list.begin(), list.end(), [](const std::unique_ptr<Frame>& frame) {
         return frame->type == FrameType::Image;
@@ -653,9 +654,9 @@ void BookEditor::ApplyLayout(ElementContainer* page, const wxPoint& offset, cons
     std::deque<Element*> images;
     std::deque<Element*> texts;
     for (Element* element : elements) {
-        if (wxDynamicCast(element, ImageElement))
+        if (dynamic_cast<ImageElement*>(element))
             images.push_back(element);
-        else if (wxDynamicCast(element, TextElement))
+        else if (dynamic_cast<TextElement*>(element))
             texts.push_back(element);
     }
     auto* compound = new CompoundCommand("Layout ändern");

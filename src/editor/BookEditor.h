@@ -12,6 +12,7 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
+#include <memory>
 #include <vector>
 
 class BookDocument;
@@ -75,8 +76,8 @@ public:
                                const wxSize& bounds);
     ImageElement* InsertImageBox(ElementContainer* container, const wxPoint& position, const wxSize& size, int angle,
                                  const wxSize& bounds);
-    GraphicsElement* InsertGraphic(ElementContainer* container, Graphic* graphic, const wxPoint& position,
-                                   const wxSize& size, int angle, const wxSize& bounds);
+    GraphicsElement* InsertGraphic(ElementContainer* container, std::shared_ptr<const Graphic> graphic,
+                                   const wxPoint& position, const wxSize& size, int angle, const wxSize& bounds);
 
     // Each needs two selected boxes.
     void AlignLeft();

@@ -59,7 +59,7 @@ int FontWeightOf(int weight)
 
 bool IsOnSpine(const TextElement& element)
 {
-    return wxDynamicCast(element.GetOwner(), Spine) != nullptr;
+    return dynamic_cast<Spine*>(element.GetOwner()) != nullptr;
 }
 
 }

@@ -14,6 +14,14 @@ int CategoryMask(int category)
     default: return 0;
     }
 }
+
+// What newlocale changes: a copy of the thread's current locale, or nothing
+// when every category changes (for "C" glibc then answers its static C
+// locale and leaves a copy it was given unused and unfreed).
+locale_t BaseFor(int mask)
+{
+    return mask == LC_ALL_MASK ? static_cast<locale_t>(0) : duplocale(uselocale(static_cast<locale_t>(0)));
+}
 }
 
 ScopedLocale::ScopedLocale(int category, const wxString& name) : m_category(category)
@@ -22,12 +30,13 @@ ScopedLocale::ScopedLocale(int category, const wxString& name) : m_category(cate
     if (mask == 0)
         return;
     // The new thread locale is the current one with only this category changed.
-    locale_t base = duplocale(uselocale(static_cast<locale_t>(0)));
-    if (!base)
+    locale_t base = BaseFor(mask);
+    if (!base && mask != LC_ALL_MASK)
         return;
     m_switched = newlocale(mask, name.utf8_str(), base);
     if (!m_switched) {
-        freelocale(base);
+        if (base)
+            freelocale(base);
         return;
     }
     m_previous = uselocale(m_switched);

@@ -233,7 +233,7 @@ wxFlexGridSizer* CampaignDialog::MakeAmounts(wxWindow* parent)
 unsigned CampaignDialog::GetQuantity() const
 {
     wxWindow* quantity = FindWindow(kQuantity);
-    if (auto* counts = wxDynamicCast(quantity, CustomComboBox)) {
+    if (auto* counts = dynamic_cast<CustomComboBox*>(quantity)) {
         unsigned long count = 0;
         return counts->GetValue().ToULong(&count) ? static_cast<unsigned>(count) : 0;
     }

@@ -274,7 +274,7 @@ void CartListBox::OnCopies(wxCommandEvent& event)
 
 void CartListBox::OnOption(wxCommandEvent& event)
 {
-    auto* box = wxDynamicCast(event.GetEventObject(), wxCheckBox);
+    auto* box = dynamic_cast<wxCheckBox*>(event.GetEventObject());
     ProductEntry* entry = EntryOf(event.GetId(), kFirstOptionOffset);
     const auto* record = box ? static_cast<const OptionRecord*>(box->GetClientObject()) : nullptr;
     if (!entry || !record)

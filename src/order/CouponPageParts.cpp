@@ -15,7 +15,7 @@
 namespace {
 wxRadioButton* Radio(wxWindow* page, int id)
 {
-    return wxDynamicCast(page->FindWindow(id), wxRadioButton);
+    return dynamic_cast<wxRadioButton*>(page->FindWindow(id));
 }
 }
 

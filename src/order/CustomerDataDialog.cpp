@@ -82,7 +82,7 @@ wxFlexGridSizer* Grid()
 void AddRow(wxFlexGridSizer* grid, wxWindow* label, wxObject* control)
 {
     grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
-    if (auto* window = wxDynamicCast(control, wxWindow))
+    if (auto* window = dynamic_cast<wxWindow*>(control))
         grid->Add(window, 0, wxEXPAND);
     else
         grid->Add(static_cast<wxSizer*>(control), 0, wxEXPAND);

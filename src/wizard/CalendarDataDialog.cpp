@@ -48,8 +48,8 @@ CalendarDataDialog::CalendarDataDialog(const GuiStyle* style, MainDialog* host, 
 
 bool CalendarDataDialog::OnLeave()
 {
-    const auto* years = wxDynamicCast(FindWindow(ID_YEAR), wxComboBox);
-    const auto* months = wxDynamicCast(FindWindow(ID_MONTH), wxComboBox);
+    const auto* years = dynamic_cast<wxComboBox*>(FindWindow(ID_YEAR));
+    const auto* months = dynamic_cast<wxComboBox*>(FindWindow(ID_MONTH));
     if (!years || !months)
         return false;
     const wxString year = years->GetValue();

@@ -176,7 +176,7 @@ wxString TemplateListBox::TextOf(const TemplateObject* object, bool& hasPreviewL
     hasPreviewLink = false;
     if (!object)
         return m_showPageCounts ? m_noTemplateLabel + "\n" : m_noTemplateLabel;
-    if (const auto* book = wxDynamicCast(object, TemplateBook)) {
+    if (const auto* book = dynamic_cast<const TemplateBook*>(object)) {
         hasPreviewLink = true;
         if (m_showPageCounts)
             return wxString::Format("%s\n(bis zu %llu Seiten)", book->GetDisplayName(),
@@ -214,8 +214,8 @@ void TemplateListBox::SelectPicture(int id)
 
 void TemplateListBox::OpenPreviewLink(size_t index)
 {
-    const auto* book = wxDynamicCast(static_cast<TemplateObject*>(m_cells[index].picture->GetClientData()),
-                                     TemplateBook);
+    const auto* book =
+        dynamic_cast<TemplateBook*>(static_cast<TemplateObject*>(m_cells[index].picture->GetClientData()));
     if (!book)
         return;
     if (book->GetDetailURL().empty())

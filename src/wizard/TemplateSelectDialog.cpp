@@ -125,7 +125,7 @@ bool TemplateSelectDialog::OnLeave()
         document->GetRoot().SetPackage(wxString());
         return true;
     }
-    if (auto* book = wxDynamicCast(chosen, TemplateBook))
+    if (auto* book = dynamic_cast<TemplateBook*>(chosen))
         return ApplyTemplateBook(this, m_request, *book);
     // A background package: only its name is recorded, for the automatic
     // fill that follows.

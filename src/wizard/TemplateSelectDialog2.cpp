@@ -33,7 +33,7 @@ void TemplateSelectDialog2::OnEnter()
 // it would hand over nothing.
 bool TemplateSelectDialog2::OnLeave()
 {
-    auto* book = wxDynamicCast(static_cast<TemplateObject*>(GetChosenData()), TemplateBook);
+    auto* book = dynamic_cast<TemplateBook*>(static_cast<TemplateObject*>(GetChosenData()));
     if (!book)
         return GetRequest().GetDocument() != nullptr;
     return ApplyTemplateBook(this, GetRequest(), *book);

@@ -76,7 +76,7 @@ bool TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators()
     application.InitWorkModes();
     WorkMode* book = application.GetCurrentWorkMode();
     WorkMode* greetingCard = application.GetWorkMode(3);
-    if (!wxDynamicCast(book, BookWorkMode) || !wxDynamicCast(greetingCard, GreetingcardWorkMode) ||
+    if (!dynamic_cast<BookWorkMode*>(book) || !dynamic_cast<GreetingcardWorkMode*>(greetingCard) ||
         application.GetWorkMode(7) || application.GetWorkMode(-1))
         return false;
     application.SetCurrentWorkMode(greetingCard);
@@ -86,7 +86,7 @@ bool TheApplicationKeepsTheCurrentWorkModeAndMakesNavigators()
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Lorvanta");
     PageNavigator* limited = greetingCard->CreateEditNavigator(frame);
     PageNavigator* unlimited = book->CreatePreviewNavigator(frame);
-    const bool made = wxDynamicCast(limited, LimitedNavigator) && wxDynamicCast(unlimited, UnlimitedNavigator) &&
+    const bool made = dynamic_cast<LimitedNavigator*>(limited) && dynamic_cast<UnlimitedNavigator*>(unlimited) &&
                       limited->GetParent() == frame && limited->GetName() == "PageNavigator" &&
                       unlimited->GetName() == "PageNavigator" && limited->GetStyle() == application.GetGuiStyle();
     frame->Destroy();

@@ -93,7 +93,7 @@ void ChooseInDialog(DialogAnswers& answers, unsigned pageCount, bool pageNumbers
 {
     answers.AnswerShown([=](wxDialog& dialog) {
         shown->title = dialog.GetTitle();
-        auto* list = wxDynamicCast(dialog.FindWindow("listBox"), wxListBox);
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow("listBox"));
         const wxString row = wxString::Format("%u Seiten (", pageCount);
         for (unsigned i = 0; i < list->GetCount(); ++i) {
             if (list->GetString(i).StartsWith(row)) {
@@ -101,7 +101,7 @@ void ChooseInDialog(DialogAnswers& answers, unsigned pageCount, bool pageNumbers
                 shown->row = list->GetString(i);
             }
         }
-        wxDynamicCast(dialog.FindWindow("check"), wxCheckBox)->SetValue(pageNumbers);
+        dynamic_cast<wxCheckBox*>(dialog.FindWindow("check"))->SetValue(pageNumbers);
         SendClick(dialog.FindWindow(wxID_OK + 11000), wxPoint(5, 5));
         return static_cast<int>(wxID_NONE);
     });

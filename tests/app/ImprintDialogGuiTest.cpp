@@ -121,7 +121,7 @@ TEST_F(ImprintDialogTest, TheAddressComesFromTheCurrentPricesOrStaysEmpty)
     // Without current prices the placeholder goes, and the dialog opens.
     m_shell.prices = nullptr;
     ImprintDialog dialog("agree", false, m_style.get(), m_frame, "Impressum");
-    auto* text = wxDynamicCast(dialog.FindWindow("CustomTextCtrl"), CustomTextCtrl);
+    auto* text = dynamic_cast<CustomTextCtrl*>(dialog.FindWindow("CustomTextCtrl"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetValue(),
               wxString::FromUTF8("Mit Ihrer Bestellung akzeptieren Sie die Allgemeinen Geschäftsbedingungen von:\n"));

@@ -183,7 +183,7 @@ protected:
     // The document file opened as the start request with the file does.
     BookDocument* Open(const wxString& path)
     {
-        return wxDynamicCast(m_manager->CreateDocument(path, wxDOC_SILENT), BookDocument);
+        return dynamic_cast<BookDocument*>(m_manager->CreateDocument(path, wxDOC_SILENT));
     }
 
     BookDocument* OpenDemo(const char* layout, const char* cover, unsigned pages,

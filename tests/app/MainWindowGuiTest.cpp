@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, FoldingCardShowsItsOutsideAndItsInsideTwoPagesEach)
     BookDocument* document = OpenDemo("klappkarte-a6", "keine", 0);
     ASSERT_TRUE(document);
     PageNavigator* navigator = m_window->GetPageDesigner()->GetNavigator();
-    auto* designer = wxDynamicCast(m_window->GetPageDesignerView(), MetaEditorView);
+    auto* designer = dynamic_cast<MetaEditorView*>(m_window->GetPageDesignerView());
     ASSERT_TRUE(navigator);
     ASSERT_TRUE(designer);
     std::set<const BookPage*> shown;
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, FoldingCardShowsItsOutsideAndItsInsideTwoPagesEach)
         press.SetEventObject(shownButton);
         shownButton->ProcessWindowEvent(press);
         HandlePendingEvents();
-        auto* part = wxDynamicCast(designer->GetActiveView(), EditorView);
+        auto* part = dynamic_cast<EditorView*>(designer->GetActiveView());
         ASSERT_TRUE(part);
         auto* spread = dynamic_cast<FacingPages*>(part->GetNavigationStrategy()->GetCurrentUnitNode());
         ASSERT_TRUE(spread);
@@ -648,7 +648,7 @@ TEST_F(MainWindowTest, RealPointerPreviewPagesWithItsKeysAndTheWindowKeepsItsOwn
     ChooseItem(m_window->GetViewMenu(), MainWindow::ID_PREVIEW);
     PreviewDialog* preview = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* shown = wxDynamicCast(window, PreviewDialog))
+        if (auto* shown = dynamic_cast<PreviewDialog*>(window))
             preview = shown;
     ASSERT_TRUE(preview);
     ASSERT_EQ(preview->GetParent(), m_window);
@@ -698,7 +698,7 @@ TEST_F(MainWindowTest, ImprintAndPackageHelpOpenTheTextDialog)
     std::vector<Shown> shown;
     DialogAnswers dialogs(DialogAnswers::For<ImprintDialog>());
     const auto note = [&shown](wxDialog& dialog) {
-        auto* text = wxDynamicCast(dialog.FindWindow("CustomTextCtrl"), wxTextCtrl);
+        auto* text = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("CustomTextCtrl"));
         shown.push_back({dialog.GetTitle(), text ? text->GetValue() : wxString()});
         return wxID_CANCEL;
     };

@@ -46,7 +46,7 @@ TEST_F(BookFactoryGuiTest, BoundCoversGetTwoCoverPagesAndTheSpineForThePageCount
         ASSERT_TRUE(root.GetSpine());
         EXPECT_EQ(root.GetSpine()->GetSize().x, c.spineWidth);
         ASSERT_EQ(root.GetSpine()->GetElementCount(), 1u);
-        EXPECT_TRUE(wxDynamicCast(root.GetSpine()->GetElement(0), TextElement));
+        EXPECT_TRUE(dynamic_cast<TextElement*>(root.GetSpine()->GetElement(0)));
         EXPECT_EQ(root.GetPageCount(), c.innerPages);
         EXPECT_EQ(root.GetProductPageCount(), c.innerPages);
     }

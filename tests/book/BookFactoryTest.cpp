@@ -94,7 +94,7 @@ TEST_F(BookFactoryTest, GreetingCardsAloneHaveADesignableBack)
         const PageLayout* found = m_factory->FindLayout(layout);
         ASSERT_TRUE(found);
         HeldBook book(m_factory->CreateBookByName(layout, "", found->GetCovers().GetKey(0)));
-        const auto* root = wxDynamicCast(&book->GetRoot(), PostcardRoot);
+        const auto* root = dynamic_cast<PostcardRoot*>(&book->GetRoot());
         ASSERT_TRUE(root) << layout;
         EXPECT_EQ(root->IsBackDesignable(), std::string(layout) == "grusskarte-a6") << layout;
     }

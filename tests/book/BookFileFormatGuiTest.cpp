@@ -3,10 +3,13 @@
 // also written by hand): every element kind with every attribute, version 1
 // and 2, the tolerance rules and refused files. The reader's own writer
 // plays no part, so that a misreading shared by reader and writer shows.
+// The clip-art graphics a read makes go with the book that holds them.
 // Text boxes need a display, clip-art the resource archive's graphics.
 #include "BookReport.h"
 #include "DemoProducts.h"
 
+#include "book/elements/GraphicsElement.h"
+#include "book/nodes/BookNodeVisitor.h"
 #include "book/persistence/BookParser.h"
 #include "foundation/StatefulParser.h"
 #include "render/BuiltinObjects.h"
@@ -23,7 +26,9 @@
 #include <wx/tokenzr.h>
 
 #include <ctime>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,15 @@ std::string Expected(const wxString& path)
     }
     return expected;
 }
+
+// The graphics of a book's clip-art boxes, held without keeping them.
+class ClipArtGraphics : public BookNodeVisitor
+{
+public:
+    void VisitGraphics(GraphicsElement& box) override { graphics.push_back(box.GetGraphic()); }
+
+    std::vector<std::weak_ptr<const Graphic>> graphics;
+};
 
 class BookFileFormatGuiTest : public DemoProductsTest
 {
@@ -62,17 +76,49 @@ protected:
     std::string ReadReport(const std::string& bytes)
     {
         BookParser reader(*m_factory);
-        reader.SetDocumentFolder(m_folder.GetPath());
-        StatefulParser parser(&reader);
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
         const time_t readAt = std::time(nullptr);
-        HeldBook book(parser.Parse(stream) ? reader.TakeBook() : nullptr);
+        HeldBook book = ReadHere(reader, bytes);
         if (book)
             return BookReport::Of(*book, m_folder.GetPath(), readAt);
         std::string report = "refused\n";
         for (size_t i = 0; i < reader.GetErrors().GetCount(); ++i)
             report += reader.GetErrors().GetMessage(i).utf8_string() + "\n";
         return report;
+    }
+
+    // The book the reader makes of the file as if it lay in the test's
+    // folder; null when refused.
+    HeldBook ReadHere(BookParser& reader, const std::string& bytes)
+    {
+        reader.SetDocumentFolder(m_folder.GetPath());
+        StatefulParser parser(&reader);
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        return HeldBook(parser.Parse(stream) ? reader.TakeBook() : nullptr);
+    }
+
+    // Reads the file with a clip-art box again and again, as a user opens
+    // books: each read makes the box's graphic, which goes with its book.
+    bool ClipArtGoesWithItsBook()
+    {
+        const std::string bytes = PictureFixtures::ReadBytes(SourcePath("tests/book/data/every-element.lv"));
+        for (int read = 0; read < 20; ++read) {
+            ClipArtGraphics art;
+            {
+                BookParser reader(*m_factory);
+                HeldBook book = ReadHere(reader, bytes);
+                EXPECT_TRUE(book) << reader.GetErrors().GetText();
+                if (!book)
+                    return false;
+                book->GetRoot().Accept(art);
+                EXPECT_EQ(art.graphics.size(), 1u);
+                for (const auto& graphic : art.graphics)
+                    EXPECT_FALSE(graphic.expired()) << "the fixture archive holds the clip-art";
+            }
+            m_pictures.Purge();
+            for (const auto& graphic : art.graphics)
+                EXPECT_TRUE(graphic.expired()) << "read " << read;
+        }
+        return true;
     }
 
     // Each file's report against the one written by hand.
@@ -108,4 +154,9 @@ protected:
 TEST_F(BookFileFormatGuiTest, HandWrittenFilesReadAsTheFormatSays)
 {
     EXPECT_IN_FRESH_PROCESS(UseFixtureResources("default") && AllReadAsReported());
+}
+
+TEST_F(BookFileFormatGuiTest, ClipArtGraphicsGoWithTheBookThatReadThem)
+{
+    EXPECT_IN_FRESH_PROCESS(UseFixtureResources("default") && ClipArtGoesWithItsBook());
 }

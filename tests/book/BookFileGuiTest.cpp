@@ -31,20 +31,20 @@ TEST_F(BookFileGuiTest, TextsComeBackExactlyAndSavesRepeatByteForByte)
         Spine* spine = root.GetSpine();
         ASSERT_TRUE(spine);
         ASSERT_GE(spine->GetElementCount(), 1u);
-        auto* spineText = wxDynamicCast(spine->GetElement(0), TextElement);
+        auto* spineText = dynamic_cast<TextElement*>(spine->GetElement(0));
         ASSERT_TRUE(spineText);
         spineText->GetTextBlock().SetText("Urlaub & <Meer>");
 
         const std::string first = Write(*book);
         HeldBook second = Read(first);
         ASSERT_TRUE(second);
-        const auto* read = wxDynamicCast(second->GetRoot().GetPage(0)->GetElement(0), TextElement);
+        const auto* read = dynamic_cast<TextElement*>(second->GetRoot().GetPage(0)->GetElement(0));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetText(), text);
         EXPECT_EQ(read->GetTextBlock().GetHorizontalAlignment(), 3);
         EXPECT_EQ(read->GetTextBlock().GetVerticalAlignment(), 2);
         EXPECT_EQ(read->GetRect(), wxRect(10, -20, 400, 300));
-        const auto* readSpine = wxDynamicCast(second->GetRoot().GetSpine()->GetElement(0), TextElement);
+        const auto* readSpine = dynamic_cast<TextElement*>(second->GetRoot().GetSpine()->GetElement(0));
         ASSERT_TRUE(readSpine);
         EXPECT_EQ(readSpine->GetText(), "Urlaub & <Meer>");
         const std::string secondBytes = Write(*second);
@@ -77,7 +77,7 @@ TEST_F(BookFileGuiTest, PointSizesBeyondTheFontEngineAreReadAsItsLargest)
         file.replace(at, 10, std::string(" size=\"") + c.size + "\"");
         HeldBook read = Read(file);
         ASSERT_TRUE(read);
-        const auto* text = wxDynamicCast(read->GetRoot().GetPage(0)->GetElement(0), TextElement);
+        const auto* text = dynamic_cast<TextElement*>(read->GetRoot().GetPage(0)->GetElement(0));
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetFont().GetPointSize(), c.read);
         const std::string again = Write(*read);

@@ -188,7 +188,7 @@ TEST_F(BookPagesTest, NormaliserMovesTheRightPagesBoxesOntoTheLeftPage)
     Element* stays = Box(left, 5, 6);
     Element* lower = Box(right, 100, 100);
     Element* upper = Box(right, -50, 200);
-    FacingCoverPages& cover = *wxDynamicCast(root.GetCoverSpread(), FacingCoverPages);
+    FacingCoverPages& cover = *dynamic_cast<FacingCoverPages*>(root.GetCoverSpread());
     Element* onFront = Box(*cover.GetRightPage(), 10, 20);
 
     book->Normalize();

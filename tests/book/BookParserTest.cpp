@@ -256,7 +256,7 @@ TEST_F(BookParserTest, LastModReadsAsTheFileFormatSays)
             wxArrayString errors;
             HeldBook book = Read(file, &errors);
             ASSERT_TRUE(book) << errors[errors.GetCount() - 1];
-            const auto* box = wxDynamicCast(book->GetRoot().GetPage(1)->GetElement(0), ImageElement);
+            const auto* box = dynamic_cast<ImageElement*>(book->GetRoot().GetPage(1)->GetElement(0));
             ASSERT_TRUE(box);
             const wxDateTime* time = box->GetImageHolder().GetProxy()->GetModificationTime();
             if (c.seconds < 0) {

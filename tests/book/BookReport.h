@@ -76,7 +76,7 @@ public:
     void VisitImage(ImageElement& box) override { Line("  image " + Frame(box, true) + Picture(box)); }
     void VisitGraphics(GraphicsElement& box) override
     {
-        const Graphic* graphic = box.GetGraphic();
+        const Graphic* graphic = box.GetGraphic().get();
         Line("  graphics " + Frame(box, true) + " graphic=" + (graphic ? graphic->GetName() : wxString("none")));
     }
     void VisitText(TextElement& box) override

@@ -119,6 +119,6 @@ TEST(BookTest, MakesPagesAndSpinesOfItsRootWithoutInsertingThem)
     EXPECT_EQ(&spine->GetRoot(), &root);
     EXPECT_EQ(spine->GetVariant(), product.cover->GetSpineVariants()[2].get());
     ASSERT_EQ(spine->GetElementCount(), 1u);
-    EXPECT_TRUE(wxDynamicCast(spine->GetElement(0), ImageElement));
+    EXPECT_TRUE(dynamic_cast<ImageElement*>(spine->GetElement(0)));
     EXPECT_EQ(root.GetSpine(), nullptr);
 }

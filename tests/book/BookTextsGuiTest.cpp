@@ -60,7 +60,7 @@ TEST_F(BookTextsGuiTest, CollectsTheMissingFaceOfEveryTextBoxInVisitOrder)
     Text(*Root().GetPage(0), "Futura");
     Text(*Root().GetPage(0), "DejaVu Serif");
     Text(*Root().GetPage(5), "Futura");
-    auto* spineText = wxDynamicCast(Root().GetSpine()->GetElement(0), TextElement);
+    auto* spineText = dynamic_cast<TextElement*>(Root().GetSpine()->GetElement(0));
     ASSERT_TRUE(spineText);
     spineText->SetFontByName("Gill Sans", 30, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 

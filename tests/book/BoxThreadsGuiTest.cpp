@@ -97,8 +97,8 @@ TEST(BoxThreadsGuiTest, BoxesAreBuiltOnAWorkerWhileTheGuiThreadDrawsText)
         const std::unique_ptr<BookPage> same = BuildPage(*root, i);
         ASSERT_EQ(built[i]->GetElementCount(), 4u);
         for (size_t e = 0; e < 3; ++e) {
-            auto* text = wxDynamicCast(built[i]->GetElement(e), TextElement);
-            auto* expected = wxDynamicCast(same->GetElement(e), TextElement);
+            auto* text = dynamic_cast<TextElement*>(built[i]->GetElement(e));
+            auto* expected = dynamic_cast<TextElement*>(same->GetElement(e));
             ASSERT_TRUE(text && expected);
             EXPECT_EQ(text->GetFont().GetFaceName(), expected->GetFont().GetFaceName());
             EXPECT_EQ(text->GetFont().GetPointSize(), expected->GetFont().GetPointSize());
@@ -110,5 +110,5 @@ TEST(BoxThreadsGuiTest, BoxesAreBuiltOnAWorkerWhileTheGuiThreadDrawsText)
         }
         EXPECT_EQ(built[i]->GetBackgroundColour(), wxColour(i, 100, 100));
     }
-    EXPECT_EQ(wxDynamicCast(built[3]->GetElement(0), TextElement)->GetMissingFaceName(), "Gibt Es Nicht");
+    EXPECT_EQ(dynamic_cast<TextElement*>(built[3]->GetElement(0))->GetMissingFaceName(), "Gibt Es Nicht");
 }

@@ -137,14 +137,14 @@ TEST_F(ElementContainerTest, FramesReceivePictureBoxesInOrderAndClipArtIsDeleted
     EXPECT_TRUE(page.ApplyFrames(frames));
     EXPECT_EQ(deleted, 2);
     ASSERT_EQ(page.GetElementCount(), 3u);
-    auto* first = wxDynamicCast(page.GetElement(0), ImageElement);
+    auto* first = dynamic_cast<ImageElement*>(page.GetElement(0));
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->IsEmpty());
     EXPECT_EQ(first->GetRect(), wxRect(10, 20, 300, 200));
     // A clone keeps the source's angle whatever the frame's angle.
     EXPECT_EQ(first->GetAngle(), 30);
     for (size_t i = 1; i < 3; ++i) {
-        auto* box = wxDynamicCast(page.GetElement(i), ImageElement);
+        auto* box = dynamic_cast<ImageElement*>(page.GetElement(i));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->IsEmpty());
         EXPECT_EQ(box->GetOwner(), &page);

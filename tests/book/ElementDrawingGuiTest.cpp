@@ -144,7 +144,7 @@ TEST_F(ElementDrawingGuiTest, EmptyPictureBoxesShowThePlaceholderOnlyInModesZero
     }
     // The same through a broken picture in the editing view.
     page.GetElement(0)->SetSize(wxSize(500, 500));
-    wxDynamicCast(page.GetElement(0), ImageElement)->GetImageHolder().SetProxy(Picture(wxSize(1, 1), false));
+    dynamic_cast<ImageElement*>(page.GetElement(0))->GetImageHolder().SetProxy(Picture(wxSize(1, 1), false));
     EXPECT_EQ(PixelAt(Draw(kRenderEditing), 150, 180), kMagenta);
     EXPECT_EQ(PixelAt(Draw(kRenderThumbnail), 150, 180), wxColour(192, 192, 192));
 }
@@ -212,7 +212,7 @@ TEST_F(ElementDrawingGuiTest, SpineTextReadsUpwards)
 {
     Spine spine(*root, product.cover->GetSpineVariants()[0].get());
     ASSERT_EQ(spine.GetElementCount(), 2u);
-    auto* text = wxDynamicCast(spine.GetElement(0), TextElement);
+    auto* text = dynamic_cast<TextElement*>(spine.GetElement(0));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetTextBlock().GetRotation(), 3);
     EXPECT_FALSE(text->HasHorizontalPadding());

@@ -5,10 +5,25 @@
 
 #include "book/elements/GraphicsElement.h"
 #include "book/elements/ImageElement.h"
+#include "render/Graphic.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+// Clip art that draws nothing.
+class BlankGraphic : public Graphic
+{
+public:
+    BlankGraphic() : Graphic("leer") {}
+    void Draw(wxImage&, const wxRect&, unsigned char, const agg::trans_affine&) const override {}
+    void DrawColoured(wxImage&, const wxRect&, const wxColour&, unsigned char, double,
+                      const agg::trans_affine&) const override
+    {
+    }
+};
 
 class ElementTest : public testing::Test
 {
@@ -94,7 +109,7 @@ TEST_F(ElementTest, ClonesKeepTheirAngleAndCopiesTheirKind)
 
     const Frame frame(FrameType::Image, wxPoint(50, 60), wxSize(300, 200), 0);
     std::unique_ptr<Element> clone(box.Clone(&frame));
-    auto* picture = wxDynamicCast(clone.get(), ImageElement);
+    auto* picture = dynamic_cast<ImageElement*>(clone.get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetRect(), wxRect(50, 60, 300, 200));
     EXPECT_EQ(picture->GetAngle(), 30);
@@ -127,7 +142,32 @@ TEST_F(ElementTest, ClonesKeepTheirAngleAndCopiesTheirKind)
     EXPECT_TRUE(art.IsEmpty());
     EXPECT_TRUE(art.IsValid());
     std::unique_ptr<Element> artClone(art.Clone(nullptr));
-    EXPECT_TRUE(wxDynamicCast(artClone.get(), GraphicsElement));
+    EXPECT_TRUE(dynamic_cast<GraphicsElement*>(artClone.get()));
+}
+
+// Undo steps and the clipboard hold copies of a clip-art box: they show the
+// same graphic, which goes with the last box that shows it.
+TEST_F(ElementTest, ClipArtSharesItsGraphicWithItsCopiesUntilTheLastGoes)
+{
+    auto art = std::make_unique<GraphicsElement>(*root, 0, 0, 5, 5);
+    std::weak_ptr<const Graphic> graphic;
+    {
+        auto made = std::make_shared<BlankGraphic>();
+        graphic = made;
+        art->SetGraphic(made);
+    }
+    std::unique_ptr<Element> clone(art->Clone(nullptr));
+    auto* clonedArt = dynamic_cast<GraphicsElement*>(clone.get());
+    ASSERT_TRUE(clonedArt);
+    EXPECT_EQ(clonedArt->GetGraphic(), graphic.lock());
+    GraphicsElement copy(*root, 0, 0, 5, 5);
+    ASSERT_TRUE(copy.CopyFrom(*art, false));
+    EXPECT_EQ(copy.GetGraphic(), graphic.lock());
+    art.reset();
+    clone.reset();
+    EXPECT_FALSE(graphic.expired()) << "the copy still shows it";
+    copy.SetGraphic(nullptr);
+    EXPECT_TRUE(graphic.expired());
 }
 
 TEST_F(ElementTest, BorderColourIgnoresInvalidColours)

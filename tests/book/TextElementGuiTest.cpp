@@ -154,7 +154,7 @@ TEST_F(TextElementGuiTest, CopyingCarriesTextStyleAndPaddingSwitches)
 
     const Frame frame(FrameType::Text, wxPoint(0, 0), wxSize(50, 50), 0);
     std::unique_ptr<Element> clone(source.Clone(&frame));
-    auto* copy = wxDynamicCast(clone.get(), TextElement);
+    auto* copy = dynamic_cast<TextElement*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetRect(), wxRect(0, 0, 50, 50));
     EXPECT_EQ(copy->GetAngle(), 30);
@@ -191,11 +191,11 @@ TEST_F(TextElementGuiTest, SurplusTextBoxesLeaveTheirFrames)
     frames.AddFrame(new Frame(FrameType::Image, wxPoint(5, 100), wxSize(700, 700), 0));
     ASSERT_TRUE(page.ApplyFrames(frames));
     ASSERT_EQ(page.GetElementCount(), 2u);
-    auto* text = wxDynamicCast(page.GetElement(0), TextElement);
+    auto* text = dynamic_cast<TextElement*>(page.GetElement(0));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), "unten");
     EXPECT_EQ(text->GetRect(), wxRect(5, 6, 700, 80));
-    EXPECT_TRUE(wxDynamicCast(page.GetElement(1), ImageElement));
+    EXPECT_TRUE(dynamic_cast<ImageElement*>(page.GetElement(1)));
 }
 
 TEST_F(TextElementGuiTest, TheSpineReusesItsBoxesForAnotherVariant)
@@ -206,7 +206,7 @@ TEST_F(TextElementGuiTest, TheSpineReusesItsBoxesForAnotherVariant)
     EXPECT_EQ(spine.GetMargins(), (Quadruple{0, 40, 0, 40}));
     EXPECT_EQ(spine.GetSnapMargins(), (Quadruple{0, 25, 0, 25}));
     EXPECT_EQ(spine.GetBackgroundElement().GetSize(), wxSize(100, 1680));
-    auto* title = wxDynamicCast(spine.GetElement(0), TextElement);
+    auto* title = dynamic_cast<TextElement*>(spine.GetElement(0));
     ASSERT_NE(title, nullptr);
     title->GetTextBlock().SetText("Titel");
     // The same variant again changes nothing.
@@ -221,7 +221,7 @@ TEST_F(TextElementGuiTest, TheSpineReusesItsBoxesForAnotherVariant)
     EXPECT_EQ(spine.GetSize(), wxSize(140, 1600));
     EXPECT_EQ(spine.GetBackgroundElement().GetSize(), wxSize(140, 1680));
     ASSERT_EQ(spine.GetElementCount(), 1u);
-    auto* moved = wxDynamicCast(spine.GetElement(0), TextElement);
+    auto* moved = dynamic_cast<TextElement*>(spine.GetElement(0));
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->GetText(), "Titel");
     EXPECT_EQ(moved->GetRect(), wxRect(0, 100, 140, 1400));

@@ -136,7 +136,7 @@ TEST(TemplateXMLExportTest, NumbersBeyondThirtyTwoBitsComeBackWhole)
     TemplatePackage* read = map->Get("gross");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetLastMod(), 4102444800LL);
-    auto* book = wxDynamicCast(read->FindObject("buch.lv"), TemplateBook);
+    auto* book = dynamic_cast<TemplateBook*>(read->FindObject("buch.lv"));
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetSize(), 5000000000ULL);
     EXPECT_EQ(book->GetPageCount(), 4294967296ULL);

@@ -39,7 +39,7 @@ TEST_F(ButtonHelperGuiTest, DialogButtonIsAVisibleButtonAndAnOutOfSightHelper)
     EXPECT_EQ(button->GetId(), 16100);
     EXPECT_EQ(button->GetParent(), m_panel);
     EXPECT_EQ(button->GetMinSize().x, std::max(100, button->GetContentSize().x + 8));
-    auto* helper = wxDynamicCast(m_panel->FindWindow(wxID_OK), ButtonHelper);
+    auto* helper = dynamic_cast<ButtonHelper*>(m_panel->FindWindow(wxID_OK));
     ASSERT_TRUE(helper);
     EXPECT_EQ(helper->GetCustomButton(), button);
     EXPECT_EQ(helper->GetParent(), m_panel);
@@ -98,5 +98,5 @@ TEST_F(ButtonHelperGuiTest, RealPointerEscapeEndsASkinnedDialogAsAbbrechen)
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     ASSERT_EQ(recorder.GetCommands().size(), 1u);
     EXPECT_EQ(recorder.GetCommands()[0].id, wxID_CANCEL);
-    EXPECT_TRUE(wxDynamicCast(recorder.GetCommands()[0].object, ButtonHelper));
+    EXPECT_TRUE(dynamic_cast<ButtonHelper*>(recorder.GetCommands()[0].object));
 }

@@ -233,7 +233,7 @@ TEST_F(CustomNotebookGuiTest, CaptionFollowsTheTabsAndHidesWithThem)
     notebook->SetLabel("Hintergründe");
     notebook->SetSize(500, 200);
     notebook->Layout();
-    auto* caption = wxDynamicCast(notebook->FindWindow("staticText"), wxStaticText);
+    auto* caption = dynamic_cast<wxStaticText*>(notebook->FindWindow("staticText"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->GetLabel(), "Hintergründe");
     EXPECT_EQ(caption->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);

@@ -24,7 +24,7 @@ protected:
 
     static wxRadioButton* Button(CustomRadioGroup* group, int id)
     {
-        return wxDynamicCast(group->FindWindow(id), wxRadioButton);
+        return dynamic_cast<wxRadioButton*>(group->FindWindow(id));
     }
 };
 }

@@ -56,7 +56,7 @@ private:
 
 wxListBox* List(ChangePriceDialog& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow("listBox"), wxListBox);
+    return dynamic_cast<wxListBox*>(dialog.FindWindow("listBox"));
 }
 
 std::vector<std::string> Rows(ChangePriceDialog& dialog)
@@ -72,7 +72,7 @@ int Answer(ChangePriceDialog& dialog, int row, int button)
 {
     DialogAnswers answers;
     answers.AnswerShown([row, button](wxDialog& shown) {
-        wxDynamicCast(shown.FindWindow("listBox"), wxListBox)->SetSelection(row);
+        dynamic_cast<wxListBox*>(shown.FindWindow("listBox"))->SetSelection(row);
         SendClick(shown.FindWindow(button + 11000), wxPoint(5, 5));
         return static_cast<int>(wxID_NONE);
     });

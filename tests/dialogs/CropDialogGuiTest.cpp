@@ -53,17 +53,17 @@ const char kTitle[] = "Bild bearbeiten";
 
 CustomButton1* Tool(wxWindow& dialog, int id)
 {
-    return wxDynamicCast(dialog.FindWindow(id), CustomButton1);
+    return dynamic_cast<CustomButton1*>(dialog.FindWindow(id));
 }
 
 wxCheckBox* Check(wxWindow& dialog, int id)
 {
-    return wxDynamicCast(dialog.FindWindow(id), wxCheckBox);
+    return dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
 }
 
 wxComboBox* Shapes(wxWindow& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(CropDialog::ID_SHAPE), wxComboBox);
+    return dynamic_cast<wxComboBox*>(dialog.FindWindow(CropDialog::ID_SHAPE));
 }
 
 // The warning line: the one text that starts "Das gewählte Bild".
@@ -398,7 +398,7 @@ TEST_F(CropDialogGuiTest, OkGivesOneUndoStepThatTheSavedBookKeeps)
     HeldBook read = Read(after);
     ASSERT_TRUE(read);
     const auto* saved =
-        wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(box)), ImageElement);
+        dynamic_cast<ImageElement*>(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(box)));
     ASSERT_TRUE(saved);
     const ImageHolder& holder = saved->GetImageHolder();
     EXPECT_EQ(holder.GetRotation(), FindImageRotation("right"));
@@ -574,8 +574,8 @@ TEST_F(CropDialogGuiTest, BrokenValuesOfABookFileAreHeldToTheControls)
     bytes.replace(begin, end - begin, tag);
     HeldBook read = Read(bytes);
     ASSERT_TRUE(read);
-    auto* loaded = wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(box)),
-                                 ImageElement);
+    auto* loaded =
+        dynamic_cast<ImageElement*>(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(box)));
     ASSERT_TRUE(loaded);
     CropDialog dialog(loaded, 2, m_style.get(), m_frame, kTitle);
     EXPECT_EQ(Spin(dialog, CropDialog::ID_BRIGHTNESS)->GetValue(), 200);

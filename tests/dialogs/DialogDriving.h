@@ -22,7 +22,7 @@ constexpr int kVisibleButtonOffset = 11000;
 
 inline CustomSpinCtrl* Spin(wxWindow& dialog, int id)
 {
-    return wxDynamicCast(dialog.FindWindow(id), CustomSpinCtrl);
+    return dynamic_cast<CustomSpinCtrl*>(dialog.FindWindow(id));
 }
 
 // The static text of the dialog whose label starts with start.
@@ -30,7 +30,7 @@ inline wxStaticText* FindTextStartingWith(wxWindow& dialog, const wxString& star
 {
     wxWindowList windows = dialog.GetChildren();
     for (auto it = windows.begin(); it != windows.end(); ++it) {
-        auto* text = wxDynamicCast(*it, wxStaticText);
+        auto* text = dynamic_cast<wxStaticText*>(*it);
         if (text && text->GetLabel().StartsWith(start))
             return text;
         for (wxWindow* child : (*it)->GetChildren())
@@ -66,7 +66,7 @@ inline void ClickTool(wxWindow& dialog, int id)
 // The check box is clicked into the state checked.
 inline void SetCheck(wxWindow& dialog, int id, bool checked)
 {
-    auto* box = wxDynamicCast(dialog.FindWindow(id), wxCheckBox);
+    auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
     ASSERT_TRUE(box) << id;
     box->SetValue(checked);
     wxCommandEvent event(wxEVT_CHECKBOX, id);
@@ -78,7 +78,7 @@ inline void SetCheck(wxWindow& dialog, int id, bool checked)
 // The entry of the drop-down list at index is chosen.
 inline void ChooseEntry(wxWindow& dialog, int id, int index)
 {
-    auto* list = wxDynamicCast(dialog.FindWindow(id), wxComboBox);
+    auto* list = dynamic_cast<wxComboBox*>(dialog.FindWindow(id));
     ASSERT_TRUE(list) << id;
     list->SetSelection(index);
     wxCommandEvent event(wxEVT_COMBOBOX, id);

@@ -95,7 +95,7 @@ protected:
     {
         m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
         auto* box = new GraphicsElement(Root(), 200, 1500, 900, 900);
-        box->SetGraphic(m_graphic.get());
+        box->SetGraphic(m_graphic);
         Root().GetPage(1)->AddElement(box);
         return box;
     }
@@ -108,7 +108,7 @@ protected:
     }
 
     HeldBook m_book;
-    std::unique_ptr<Graphic> m_graphic;
+    std::shared_ptr<Graphic> m_graphic;
     wxString m_photo;
 };
 

@@ -42,7 +42,7 @@ protected:
         m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
         ASSERT_TRUE(m_graphic);
         m_box = new GraphicsElement(Root(), 200, 300, 900, 900);
-        m_box->SetGraphic(m_graphic.get());
+        m_box->SetGraphic(m_graphic);
         m_box->SetOpacity(60);
         m_box->SetBorderWidth(50); // 4.2 mm at 300 dpi
         m_box->SetBorderColour(wxColour(1, 2, 3));
@@ -61,13 +61,13 @@ protected:
     // The box as the saved book has it.
     const GraphicsElement* Saved(HeldBook& read)
     {
-        return wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(m_box)),
-                             GraphicsElement);
+        return dynamic_cast<GraphicsElement*>(
+            read->GetRoot().GetPage(1)->GetElement(Root().GetPage(1)->IndexOf(m_box)));
     }
 
     std::unique_ptr<PointerLock> m_pointer;
     BookDocument m_document;
-    std::unique_ptr<Graphic> m_graphic;
+    std::shared_ptr<Graphic> m_graphic;
     GraphicsElement* m_box = nullptr;
 };
 }

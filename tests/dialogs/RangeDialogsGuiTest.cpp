@@ -26,7 +26,7 @@ std::vector<std::pair<int, std::string>> Choices(wxWindow* window)
 {
     std::vector<std::pair<int, std::string>> choices;
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* button = wxDynamicCast(child, wxRadioButton)) {
+        if (auto* button = dynamic_cast<wxRadioButton*>(child)) {
             const wxWindow* label = window->FindWindow(button->GetId() + 1000);
             choices.emplace_back(button->GetId(), label ? label->GetLabel().utf8_string() : "");
         }
@@ -164,7 +164,7 @@ TEST_F(RangeDialogsGuiTest, DialogsAreFramedTextBoxesThatCancel)
         EXPECT_EQ(dialog.GetBackgroundColour(), FixtureColour("background"));
         EXPECT_EQ(dialog.GetFrame()->GetLabel(), dialog.GetTitle());
         EXPECT_EQ(dialog.GetFrame()->GetControl(), dialog.GetPanel());
-        auto* headline = wxDynamicCast(dialog.FindWindow("staticText"), wxStaticText);
+        auto* headline = dynamic_cast<wxStaticText*>(dialog.FindWindow("staticText"));
         ASSERT_TRUE(headline);
         EXPECT_EQ(headline->GetLabel(), wxString::FromUTF8(headlines[i]));
         // All on the panel inside the frame.
@@ -184,7 +184,7 @@ TEST_F(RangeDialogsGuiTest, BitmapDialogShowsItsSkinBitmapCentred)
 {
     BitmapDialog dialog("chooser-a1", m_style.get(), m_frame, "Bild");
     EXPECT_EQ(dialog.GetClientSize(), wxSize(960, 700));
-    auto* picture = wxDynamicCast(dialog.FindWindow("BitmapPanel"), BitmapPanel);
+    auto* picture = dynamic_cast<BitmapPanel*>(dialog.FindWindow("BitmapPanel"));
     ASSERT_TRUE(picture);
     const wxSize skin = ResourceRegistry::GetBitmap("chooser-a1")->GetSize();
     EXPECT_EQ(picture->GetSize(), skin);

@@ -25,12 +25,12 @@ const int kVisibleButtonOffset = 11000;
 
 CustomTextCtrl* WordField(wxWindow& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(SpellingDialog::ID_WORD), CustomTextCtrl);
+    return dynamic_cast<CustomTextCtrl*>(dialog.FindWindow(SpellingDialog::ID_WORD));
 }
 
 wxListBox* SuggestionList(wxWindow& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(SpellingDialog::ID_SUGGESTIONS), wxListBox);
+    return dynamic_cast<wxListBox*>(dialog.FindWindow(SpellingDialog::ID_SUGGESTIONS));
 }
 
 std::vector<wxString> Entries(wxWindow& dialog)

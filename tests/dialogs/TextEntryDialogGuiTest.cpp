@@ -50,12 +50,12 @@ using Range = std::pair<long, long>;
 
 wxRichTextCtrl* Field(wxWindow& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_TEXT), wxRichTextCtrl);
+    return dynamic_cast<wxRichTextCtrl*>(dialog.FindWindow(TextEntryDialog::ID_TEXT));
 }
 
 CustomButton1* ToolButton(wxWindow& dialog, int id)
 {
-    return wxDynamicCast(dialog.FindWindow(id), CustomButton1);
+    return dynamic_cast<CustomButton1*>(dialog.FindWindow(id));
 }
 
 // The warning line: the one text that starts "Der".
@@ -66,7 +66,7 @@ wxStaticText* Warning(wxWindow& dialog)
 
 void ChooseFace(wxWindow& dialog, const wxString& face)
 {
-    auto* list = wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_FACE), wxComboBox);
+    auto* list = dynamic_cast<wxComboBox*>(dialog.FindWindow(TextEntryDialog::ID_FACE));
     ASSERT_TRUE(list->SetStringSelection(face)) << face;
     wxCommandEvent event(wxEVT_COMBOBOX, TextEntryDialog::ID_FACE);
     event.SetEventObject(list);
@@ -75,7 +75,7 @@ void ChooseFace(wxWindow& dialog, const wxString& face)
 
 void ClickSpellingSwitch(wxWindow& dialog)
 {
-    auto* box = wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_SPELLING), wxCheckBox);
+    auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(TextEntryDialog::ID_SPELLING));
     box->SetValue(!box->GetValue());
     wxCommandEvent event(wxEVT_CHECKBOX, TextEntryDialog::ID_SPELLING);
     event.SetEventObject(box);
@@ -176,7 +176,7 @@ protected:
     TextElement* SpineBox()
     {
         Spine* spine = Root().GetSpine();
-        return spine && spine->GetElementCount() ? wxDynamicCast(spine->GetElement(0), TextElement) : nullptr;
+        return spine && spine->GetElementCount() ? dynamic_cast<TextElement*>(spine->GetElement(0)) : nullptr;
     }
 
     std::unique_ptr<PointerLock> m_pointer;
@@ -198,7 +198,7 @@ TEST_F(TextEntryDialogGuiTest, ShowsTheBoxInItsControls)
     EXPECT_EQ(dialog.GetClientSize(), wxSize(960, 700));
     EXPECT_EQ(Field(dialog)->GetValue(), "Sommer am Meer");
     EXPECT_EQ(Field(dialog)->GetName(), "text");
-    EXPECT_EQ(wxDynamicCast(dialog.FindWindow("comboBox"), wxComboBox)->GetValue(), "DejaVu Sans");
+    EXPECT_EQ(dynamic_cast<wxComboBox*>(dialog.FindWindow("comboBox"))->GetValue(), "DejaVu Sans");
     EXPECT_EQ(Spin(dialog, TextEntryDialog::ID_SIZE)->GetValue(), DPIToScreen(120, 300));
     EXPECT_EQ(Spin(dialog, TextEntryDialog::ID_LINE_SPACING)->GetValue(), 150);
     EXPECT_EQ(Spin(dialog, TextEntryDialog::ID_FRAME_WIDTH)->GetValue(), 2);
@@ -414,7 +414,7 @@ TEST_F(TextEntryDialogGuiTest, SwitchRemovesAllMarksAndStaysOffForTheNextDialog)
     TextElement* box = AddBox(Root().GetPage(1), wxRect(100, 100, 1500, 600), text);
     {
         TextEntryDialog dialog(box, m_style.get(), m_frame, "Text bearbeiten");
-        auto* check = wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_SPELLING), wxCheckBox);
+        auto* check = dynamic_cast<wxCheckBox*>(dialog.FindWindow(TextEntryDialog::ID_SPELLING));
         EXPECT_EQ(check->GetName(), "check");
         EXPECT_TRUE(check->GetValue());
         ClickSpellingSwitch(dialog);
@@ -425,7 +425,7 @@ TEST_F(TextEntryDialogGuiTest, SwitchRemovesAllMarksAndStaysOffForTheNextDialog)
         EXPECT_FALSE(TextEntryDialog::IsSpellingOn());
     }
     TextEntryDialog next(box, m_style.get(), m_frame, "Text bearbeiten");
-    EXPECT_FALSE(wxDynamicCast(next.FindWindow(TextEntryDialog::ID_SPELLING), wxCheckBox)->GetValue());
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(next.FindWindow(TextEntryDialog::ID_SPELLING))->GetValue());
     // Typing while the switch is off starts no spelling check.
     Type(Field(next), " Fehlr");
     Pump(1300);
@@ -450,7 +450,7 @@ TEST_F(TextEntryDialogGuiTest, OkCorrectsTheTextWordByWord)
     std::vector<wxString> asked;
     const auto replaceWith = [&](const wxString& word) {
         return [&asked, word](wxDialog& shown) {
-            auto* spelling = wxDynamicCast(&shown, SpellingDialog);
+            auto* spelling = dynamic_cast<SpellingDialog*>(&shown);
             EXPECT_TRUE(spelling);
             if (!spelling)
                 return static_cast<int>(wxID_CANCEL);
@@ -515,7 +515,7 @@ TEST_F(TextEntryDialogGuiTest, OkGivesOneUndoStepThatTheSavedBookKeeps)
     const std::string after = Write(TheBook());
     HeldBook read = Read(after);
     ASSERT_TRUE(read);
-    const auto* saved = wxDynamicCast(read->GetRoot().GetPage(1)->GetElement(page->IndexOf(box)), TextElement);
+    const auto* saved = dynamic_cast<TextElement*>(read->GetRoot().GetPage(1)->GetElement(page->IndexOf(box)));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetText(), "Alt und neu");
     EXPECT_EQ(MapFontFace(saved->GetFont().GetFaceName()), "DejaVu Serif");
@@ -569,7 +569,7 @@ TEST_F(TextEntryDialogGuiTest, ColourOnTheSpineBecomesTheSpinesBackground)
     EXPECT_EQ(savedSpine->GetBackgroundColour(), wxColour(10, 90, 30));
     EXPECT_TRUE(savedSpine->GetBackgroundElement().IsEmpty());
     EXPECT_FALSE(savedSpine->GetOwnerSpread()->HasCommonBackground());
-    const auto* savedText = wxDynamicCast(savedSpine->GetElement(0), TextElement);
+    const auto* savedText = dynamic_cast<TextElement*>(savedSpine->GetElement(0));
     ASSERT_TRUE(savedText);
     EXPECT_EQ(savedText->GetText(), "Urlaub");
     // The box keeps its own (absent) background: the colour is the spine's.

@@ -52,7 +52,7 @@ protected:
     {
         Spine& spine = *book.Root().GetSpine();
         for (size_t i = 0; i < spine.GetElementCount(); ++i) {
-            if (auto* box = wxDynamicCast(spine.GetElement(i), TextElement))
+            if (auto* box = dynamic_cast<TextElement*>(spine.GetElement(i)))
                 return box;
         }
         return nullptr;
@@ -126,7 +126,7 @@ TEST_F(BookEditorGuiTest, LayoutFillsTextFramesWithTextBoxes)
     EXPECT_EQ(text->GetRect(), wxRect(50, 60, 700, 100));
     EXPECT_EQ(page.GetElement(2), image);
     EXPECT_EQ(image->GetAngle(), 90);
-    auto* added = wxDynamicCast(page.GetElement(3), TextElement);
+    auto* added = dynamic_cast<TextElement*>(page.GetElement(3));
     ASSERT_TRUE(added);
     EXPECT_EQ(added->GetRect(), wxRect(50, 1200, 700, 100));
     EXPECT_EQ(added->GetAngle(), 5);

@@ -193,14 +193,14 @@ protected:
     BookDocument* Open(const wxString& path)
     {
         m_saved.Add(path);
-        return wxDynamicCast(m_manager->CreateDocument(path, wxDOC_SILENT), BookDocument);
+        return dynamic_cast<BookDocument*>(m_manager->CreateDocument(path, wxDOC_SILENT));
     }
 
     // A new photo book with a box for the picture, saved by its document.
     BookDocument* NewSaved(const wxString& name, const wxString& picture)
     {
         m_shell->newProduct = MakeBook({picture}).release();
-        auto* document = wxDynamicCast(m_manager->CreateDocument(wxString(), wxDOC_NEW), BookDocument);
+        auto* document = dynamic_cast<BookDocument*>(m_manager->CreateDocument(wxString(), wxDOC_NEW));
         const wxString path = Path(name);
         m_saved.Add(path);
         EXPECT_TRUE(document && document->OnSaveDocument(path));
@@ -211,7 +211,7 @@ protected:
     static BookPage& FirstPage(BookDocument& document) { return *document.GetBook()->GetRoot().GetPage(1); }
     static ImageElement& Box(BookDocument& document, size_t index)
     {
-        return *wxDynamicCast(FirstPage(document).GetElement(index), ImageElement);
+        return *dynamic_cast<ImageElement*>(FirstPage(document).GetElement(index));
     }
     static wxString PictureOf(const ImageElement& box)
     {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -181,7 +182,10 @@ TEST_F(BookEditorTest, AlignmentsMoveBoxesToTheSelectionBounds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         editor.GetSelection() = boxes;
-        (editor.*c.align)();
+        // Not (editor.*c.align)(): GCC 12 with -fsanitize=vptr checks the
+        // fixture's `this` there through a copy that only the branch for a
+        // virtual member function sets, and reports a stale slot as misaligned.
+        std::invoke(c.align, editor);
         EXPECT_EQ(PositionsOf(book.Page(0)), c.expected);
         EXPECT_EQ(book.History().GetCurrentCommand()->GetName(), c.name);
         ASSERT_TRUE(book.History().Undo());

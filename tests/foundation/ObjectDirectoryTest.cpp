@@ -36,7 +36,7 @@ private:
 
 void DeleteFolder(wxObject* object)
 {
-    ObjectDirectory* folder = wxDynamicCast(object, ObjectDirectory);
+    ObjectDirectory* folder = dynamic_cast<ObjectDirectory*>(object);
     if (!folder)
         return;
     {

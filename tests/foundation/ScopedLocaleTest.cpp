@@ -44,12 +44,16 @@ TEST(ScopedLocaleTest, SwitchesToCAndRestoresThePreviousLocale)
     if (!german.IsOk())
         GTEST_SKIP() << "de_DE.UTF-8 is not generated";
     EXPECT_DOUBLE_EQ(Parse("1,5"), 1.5);
-    {
-        ScopedLocale guard(LC_NUMERIC, "C");
-        EXPECT_DOUBLE_EQ(Parse("1.5"), 1.5);
-        EXPECT_DOUBLE_EQ(Parse("1,5"), 1.0);
+    // LC_ALL as well: every category switched leaves nothing behind.
+    for (int category : {LC_NUMERIC, LC_ALL}) {
+        SCOPED_TRACE(category);
+        {
+            ScopedLocale guard(category, "C");
+            EXPECT_DOUBLE_EQ(Parse("1.5"), 1.5);
+            EXPECT_DOUBLE_EQ(Parse("1,5"), 1.0);
+        }
+        EXPECT_DOUBLE_EQ(Parse("1,5"), 1.5);
     }
-    EXPECT_DOUBLE_EQ(Parse("1,5"), 1.5);
 }
 
 TEST(ScopedLocaleTest, OtherThreadsKeepTheirLocale)

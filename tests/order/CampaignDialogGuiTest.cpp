@@ -113,7 +113,7 @@ protected:
 
     wxString Label(int id) { return m_page->FindWindow(id)->GetLabel(); }
     bool Enabled(int id) { return m_page->FindWindow(id)->IsEnabled(); }
-    wxTextCtrl& Code() { return *wxDynamicCast(m_page->FindWindow(kCode), wxTextCtrl); }
+    wxTextCtrl& Code() { return *dynamic_cast<wxTextCtrl*>(m_page->FindWindow(kCode)); }
     bool Red(int id) { return m_page->FindWindow(id)->GetForegroundColour() == *wxRED; }
 
     // Types the code and redeems it; the message expected, or none for "".
@@ -309,7 +309,7 @@ TEST_F(CampaignDialogGuiTest, OffersCopyCountsOfThePriceList)
     m_shell.workMode = &m_products.WorkModeOf(ProductType::Foldingcard);
     m_prices.expires = wxGetLocalTime() + 3600;
     Open("karte", 5);
-    auto* counts = wxDynamicCast(m_page->FindWindow(kQuantity), wxComboBox);
+    auto* counts = dynamic_cast<wxComboBox*>(m_page->FindWindow(kQuantity));
     ASSERT_TRUE(counts);
     ASSERT_EQ(counts->GetCount(), 3u);
     EXPECT_EQ(counts->GetString(0) + counts->GetString(1) + counts->GetString(2), "1510");
@@ -324,7 +324,7 @@ TEST_F(CampaignDialogGuiTest, ExpiredPriceListOffersNoCopyCounts)
 {
     m_shell.workMode = &m_products.WorkModeOf(ProductType::Foldingcard);
     Open("karte", 5);
-    auto* counts = wxDynamicCast(m_page->FindWindow(kQuantity), wxComboBox);
+    auto* counts = dynamic_cast<wxComboBox*>(m_page->FindWindow(kQuantity));
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->GetCount(), 0u);
 }

@@ -92,7 +92,7 @@ protected:
         return *m_page;
     }
 
-    wxTextCtrl& Code() { return *wxDynamicCast(Page().FindWindow(kCode), wxTextCtrl); }
+    wxTextCtrl& Code() { return *dynamic_cast<wxTextCtrl*>(Page().FindWindow(kCode)); }
     void Click(int id) { SendClick(Page().FindWindow(id + kVisibleButtonOffset), wxPoint(5, 5)); }
     bool ForwardEnabled() { return Page().FindWindow(wxID_FORWARD + kVisibleButtonOffset)->IsEnabled(); }
 

@@ -52,7 +52,7 @@ wxString LabelOf(const wxWindow& field)
     const int middle = rect.y + rect.height / 2;
     const CustomText* nearest = nullptr;
     for (const wxWindow* child : field.GetParent()->GetChildren()) {
-        const auto* text = wxDynamicCast(child, CustomText);
+        const auto* text = dynamic_cast<const CustomText*>(child);
         if (!text || !text->IsShown())
             continue;
         const wxRect label = text->GetScreenRect();
@@ -70,7 +70,7 @@ std::vector<wxTextCtrl*> TypableFields(wxWindow& page)
     std::vector<wxTextCtrl*> fields;
     wxWindowList windows = page.GetChildren();
     for (auto it = windows.begin(); it != windows.end(); ++it) {
-        if (auto* field = wxDynamicCast(*it, wxTextCtrl)) {
+        if (auto* field = dynamic_cast<wxTextCtrl*>(*it)) {
             if (field->IsShownOnScreen() && field->IsEnabled())
                 fields.push_back(field);
         }
@@ -108,13 +108,13 @@ protected:
         return *m_page;
     }
 
-    wxTextCtrl& TextField(int id) { return *wxDynamicCast(Page().FindWindow(id), wxTextCtrl); }
+    wxTextCtrl& TextField(int id) { return *dynamic_cast<wxTextCtrl*>(Page().FindWindow(id)); }
     void Type(const std::vector<Field>& fields)
     {
         for (const Field& field : fields)
             TextField(field.id).ChangeValue(wxString::FromUTF8(field.text));
     }
-    wxComboBox& Countries(int id) { return *wxDynamicCast(Page().FindWindow(id), wxComboBox); }
+    wxComboBox& Countries(int id) { return *dynamic_cast<wxComboBox*>(Page().FindWindow(id)); }
 
     void Choose(int id) { ClickRadio(Page(), id); }
 
@@ -257,9 +257,9 @@ TEST_F(CustomerDataDialogGuiTest, StartsFromTheRecordButAlwaysOnTheBillingAddres
     m_record.GetShippingAddress().SetHouseNumber("12");
     m_record.GetShippingAddress().SetCountry("AT");
 
-    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6204), CustomRadioGroup)->GetSelection(), 6206);
-    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6221), CustomRadioGroup)->GetSelection(), 6222);
-    EXPECT_EQ(wxDynamicCast(Page().FindWindow(6199), CustomRadioGroup)->GetSelection(), kToBilling);
+    EXPECT_EQ(dynamic_cast<CustomRadioGroup*>(Page().FindWindow(6204))->GetSelection(), 6206);
+    EXPECT_EQ(dynamic_cast<CustomRadioGroup*>(Page().FindWindow(6221))->GetSelection(), 6222);
+    EXPECT_EQ(dynamic_cast<CustomRadioGroup*>(Page().FindWindow(6199))->GetSelection(), kToBilling);
     EXPECT_EQ(Countries(6216).GetStringSelection(), "Schweiz");
     EXPECT_EQ(Countries(kDeliveryCountry).GetSelection(), 0);
     EXPECT_EQ(TextField(6215).GetValue(), wxString::FromUTF8("Zürich"));

@@ -116,14 +116,14 @@ protected:
     static bool Shown(const wxWindow& list, int id)
     {
         wxWindow* window = list.FindWindow(id);
-        auto* helper = wxDynamicCast(window, ButtonHelper);
+        auto* helper = dynamic_cast<ButtonHelper*>(window);
         return helper ? helper->GetCustomButton()->IsShown() : window->IsShown();
     }
 
     // Clicks the skinned remove button with the id.
     static void ClickRemove(wxWindow& list, int id)
     {
-        auto* helper = wxDynamicCast(list.FindWindow(id), ButtonHelper);
+        auto* helper = dynamic_cast<ButtonHelper*>(list.FindWindow(id));
         ASSERT_TRUE(helper);
         SendClick(helper->GetCustomButton(), wxPoint(5, 5));
     }

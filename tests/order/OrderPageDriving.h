@@ -28,7 +28,7 @@ Page* ShowOrderPage(const GuiStyle* style, wxWindow* parent, Arguments&... argum
 // The radio button is clicked; what it reports has been handled.
 inline void ClickRadio(wxWindow& page, int id)
 {
-    auto* button = wxDynamicCast(page.FindWindow(id), wxRadioButton);
+    auto* button = dynamic_cast<wxRadioButton*>(page.FindWindow(id));
     ASSERT_TRUE(button) << id;
     button->SetValue(true);
     wxCommandEvent clicked(wxEVT_RADIOBUTTON, id);

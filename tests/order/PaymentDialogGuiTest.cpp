@@ -94,7 +94,7 @@ protected:
         return *m_page;
     }
 
-    wxRadioButton& Button(int id) { return *wxDynamicCast(Page().FindWindow(id), wxRadioButton); }
+    wxRadioButton& Button(int id) { return *dynamic_cast<wxRadioButton*>(Page().FindWindow(id)); }
     // The enabled kinds, then the selected one after a ":".
     std::string Offered()
     {
@@ -115,7 +115,7 @@ protected:
 
     void Type(int id, const char* text)
     {
-        wxDynamicCast(Page().FindWindow(id), wxTextCtrl)->ChangeValue(wxString::FromUTF8(text));
+        dynamic_cast<wxTextCtrl*>(Page().FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
     }
 
     void ExpectLeave(const char* message) { ::ExpectLeave(Page(), message); }
@@ -208,8 +208,8 @@ TEST_F(PaymentDialogGuiTest, AnotherKindClearsTheBankAccountAndTheCard)
     Page().OnEnter();
     // The stored IBAN lacks its last four digits: the hint asks for them.
     EXPECT_TRUE(FindTextStartingWith(Page(), wxString::FromUTF8("(bitte ergänzen")));
-    EXPECT_FALSE(wxDynamicCast(Page().FindWindow(kConsent), wxCheckBox)->GetValue());
-    EXPECT_EQ(wxDynamicCast(Page().FindWindow(kIban), wxTextCtrl)->GetValue(), "DE8937040044053201");
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(Page().FindWindow(kConsent))->GetValue());
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(Page().FindWindow(kIban))->GetValue(), "DE8937040044053201");
 
     Choose(kInvoice);
     ExpectLeave("");

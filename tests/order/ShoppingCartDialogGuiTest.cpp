@@ -102,7 +102,7 @@ protected:
     CartListBox& List() { return *Page().GetCartList(); }
     wxString Text(int id) { return List().FindWindow(id)->GetLabel(); }
     static int Row(size_t row, int offset) { return kFirstRow + kRowIds * static_cast<int>(row) + offset; }
-    wxCheckBox* OptionBox(size_t row, int k) { return wxDynamicCast(List().FindWindow(Row(row, 6 + k)), wxCheckBox); }
+    wxCheckBox* OptionBox(size_t row, int k) { return dynamic_cast<wxCheckBox*>(List().FindWindow(Row(row, 6 + k))); }
 
     BasketProducts m_products;
     StubApplicationShell m_shell;
@@ -208,7 +208,7 @@ TEST_F(ShoppingCartDialogGuiTest, RemovingTheFirstOfTwoProductsMovesTheSecondToR
     ASSERT_EQ(m_basket->GetProductCount(), 1u);
     EXPECT_EQ(List().GetItemCount(), 2u);
     EXPECT_EQ(Text(Row(0, 2)), "Hochzeit");
-    EXPECT_EQ(wxDynamicCast(List().FindWindow(Row(0, 0)), CustomSpinCtrl)->GetValue(), 3);
+    EXPECT_EQ(dynamic_cast<CustomSpinCtrl*>(List().FindWindow(Row(0, 0)))->GetValue(), 3);
     EXPECT_EQ(Text(Row(0, 4)), "EUR 45,00");
     EXPECT_FALSE(List().FindWindow(Row(1, 2))->IsShown());
 }
@@ -217,7 +217,7 @@ TEST_F(ShoppingCartDialogGuiTest, PostcardsChooseACopyCountAndPhotoBooksASpunQua
 {
     Put("Karten", "karte", ProductType::Foldingcard, 25);
     Put("Urlaub");
-    auto* copies = wxDynamicCast(List().FindWindow(Row(0, 1)), CustomComboBox);
+    auto* copies = dynamic_cast<CustomComboBox*>(List().FindWindow(Row(0, 1)));
     ASSERT_TRUE(copies);
     EXPECT_TRUE(copies->IsShown());
     EXPECT_FALSE(List().FindWindow(Row(0, 0))->IsShown());

@@ -83,7 +83,7 @@ bool PressButton(CustomButton* button)
 // The same for the visible dialog button of the id.
 bool PressDialogButton(wxWindow& page, int id)
 {
-    return PressButton(wxDynamicCast(page.FindWindow(id + kVisibleButtonOffset), CustomButton));
+    return PressButton(dynamic_cast<CustomButton*>(page.FindWindow(id + kVisibleButtonOffset)));
 }
 
 CustomButton* FirstShown(const ChoiceColumn& column)
@@ -100,9 +100,9 @@ void AddBoxes(const BookPage* page, const std::string& name, std::vector<std::st
 {
     for (size_t j = 0; page && j < page->GetElementCount(); ++j) {
         const Element* box = page->GetElement(j);
-        if (wxDynamicCast(box, TextElement)) {
+        if (dynamic_cast<const TextElement*>(box)) {
             boxes.push_back(name + " text");
-        } else if (const auto* image = wxDynamicCast(box, ImageElement)) {
+        } else if (const auto* image = dynamic_cast<const ImageElement*>(box)) {
             RotatedImageProxy* picture = image->GetImageHolder().GetProxy();
             const wxString file = picture ? wxFileName(picture->GetFileName()).GetFullName() : wxString("-");
             boxes.push_back(name + " image " + file.utf8_string());
@@ -124,7 +124,7 @@ std::vector<std::string> Content(const Book& book)
 
 MainWindow* Window(Application& application)
 {
-    return wxDynamicCast(application.GetMainWindow(), MainWindow);
+    return dynamic_cast<MainWindow*>(application.GetMainWindow());
 }
 
 BookDocument* Document(Application& application)
@@ -195,7 +195,7 @@ private:
             return false;
         EXPECT_TRUE(PressButton(FirstShown(*page->GetBindingList())));
         EXPECT_TRUE(PressButton(FirstShown(*page->GetSizeList())));
-        EXPECT_TRUE(PressButton(wxDynamicCast(page->FindWindow(NewBookDialog::ID_OWN_DESIGN), CustomButton)));
+        EXPECT_TRUE(PressButton(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_OWN_DESIGN))));
         EXPECT_TRUE(PressButton(FirstShown(*page->GetPageCountList())));
         return PressDialogButton(*page, wxID_OK);
     }
@@ -212,7 +212,7 @@ private:
     {
         MainWindow* window = Window(application);
         BookView* view = window ? window->GetCurrentView() : nullptr;
-        return view ? wxDynamicCast(view->GetHost(), PageEditor) : nullptr;
+        return view ? dynamic_cast<PageEditor*>(view->GetHost()) : nullptr;
     }
 
     // A point on the left-hand page of the shown spread (the unit's first
@@ -364,7 +364,7 @@ private:
             {kTelephone, "0221 123456"}, {kEMail, "erika@example.com"},
         };
         for (const auto& [id, text] : fields) {
-            auto* field = wxDynamicCast(page->FindWindow(id), wxTextCtrl);
+            auto* field = dynamic_cast<wxTextCtrl*>(page->FindWindow(id));
             EXPECT_TRUE(field) << id;
             if (field)
                 field->ChangeValue(wxString::FromUTF8(text));

@@ -43,7 +43,7 @@ size_t RequestAt(const ProgramHarness& harness, const std::string& path)
 
 wxString OpenDocumentPath(Application& application)
 {
-    auto* window = wxDynamicCast(application.GetMainWindow(), MainWindow);
+    auto* window = dynamic_cast<MainWindow*>(application.GetMainWindow());
     BookDocument* document = window ? window->GetCurrentDocument() : nullptr;
     return document ? document->GetFilename() : wxString();
 }
@@ -145,7 +145,7 @@ bool StartPageOpensARecentBookAndTheHistoryGoesBack()
         opened = OpenDocumentPath(application);
         if (!opened.empty())
             return true;
-        auto* list = wxDynamicCast(ProgramHarness::FindWindow(WelcomeDialog::ID_RECENT_FILES), ImageListBox);
+        auto* list = dynamic_cast<ImageListBox*>(ProgramHarness::FindWindow(WelcomeDialog::ID_RECENT_FILES));
         if (list && listed < 0) {
             listed = static_cast<int>(list->GetItemCount());
             ProgramHarness::Press(WelcomeDialog::ID_OPEN_MARKED);

@@ -219,7 +219,7 @@ protected:
 
     void SetTitle(const wxString& title)
     {
-        wxDynamicCast(m_page->FindWindow(ContentSelectDialog::ID_TITLE), wxTextCtrl)->ChangeValue(title);
+        dynamic_cast<wxTextCtrl*>(m_page->FindWindow(ContentSelectDialog::ID_TITLE))->ChangeValue(title);
     }
 
     // Leaves the page; the messages expected in order, answered with answer.

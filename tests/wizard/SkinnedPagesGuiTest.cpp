@@ -308,7 +308,7 @@ TEST_F(SkinnedPagesGuiTest, CalendarPageOffersTenYearsFromTheDate)
         WizardClock::SetToday(c.today);
         NewProductRequest request(ProductType::Calendar);
         CalendarDataDialog page(m_style.get(), m_host, request);
-        const auto* years = wxDynamicCast(page.FindWindow(CalendarDataDialog::ID_YEAR), wxComboBox);
+        const auto* years = dynamic_cast<wxComboBox*>(page.FindWindow(CalendarDataDialog::ID_YEAR));
         ASSERT_TRUE(years);
         ASSERT_EQ(years->GetCount(), 10u);
         EXPECT_EQ(years->GetString(0), c.first);
@@ -346,7 +346,7 @@ TEST_F(SkinnedPagesGuiTest, CalendarPageGoesOnByItsForwardButtonOnceAYearIsChose
     EXPECT_FALSE(WentOn());
     EXPECT_FALSE(request.GetDocument());
 
-    wxDynamicCast(page->FindWindow(CalendarDataDialog::ID_YEAR), wxComboBox)->SetSelection(1);
+    dynamic_cast<wxComboBox*>(page->FindWindow(CalendarDataDialog::ID_YEAR))->SetSelection(1);
     SendClick(forward, wxPoint(30, 30));
     EXPECT_TRUE(WentOn());
     ASSERT_TRUE(request.GetDocument());

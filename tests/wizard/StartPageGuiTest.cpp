@@ -118,7 +118,7 @@ TEST_F(StartPageGuiTest, ProductButtonsFollowTheCatalogue)
         const int code = Run<WelcomeDialog>([&](WelcomeDialog& page) {
             std::vector<int> shown;
             for (int id : {6000, 6001, 6002, 6005, 6006})
-                if (wxDynamicCast(page.FindWindow(id), LargeVCustomButton))
+                if (dynamic_cast<LargeVCustomButton*>(page.FindWindow(id)))
                     shown.push_back(id);
             EXPECT_EQ(shown, c.buttons);
             Press(page, c.buttons.back());

@@ -130,9 +130,9 @@ struct CellView
 
 CellView ViewOf(TemplateListBox& list, size_t cell)
 {
-    auto* text = wxDynamicCast(list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kText)), InfoPanel);
+    auto* text = dynamic_cast<InfoPanel*>(list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kText)));
     auto* picture =
-        wxDynamicCast(list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kPicture)), LargeCustomButton);
+        dynamic_cast<LargeCustomButton*>(list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kPicture)));
     wxWindow* preview = list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kPreview));
     wxWindow* noPreview = list.FindWindow(TemplateListBox::CellId(cell, TemplateListBox::kNoPreview));
     EXPECT_TRUE(text && picture && preview && noPreview);
@@ -327,10 +327,9 @@ TEST_F(TemplatePagesGuiTest, WithAutomaticFillThePackagesAreOfferedAndOnlyRecord
             EXPECT_EQ(cell.picture, cells[i].picture) << cells[i].text;
         }
     }
-    const wxImage none = wxDynamicCast(list.FindWindow(TemplateListBox::CellId(3, TemplateListBox::kPicture)),
-                                       LargeCustomButton)
-                             ->GetPicture()
-                             .ConvertToImage();
+    auto* noneButton =
+        dynamic_cast<LargeCustomButton*>(list.FindWindow(TemplateListBox::CellId(3, TemplateListBox::kPicture)));
+    const wxImage none = noneButton->GetPicture().ConvertToImage();
     ASSERT_TRUE(none.IsOk());
     EXPECT_EQ(wxColour(none.GetRed(2, 2), none.GetGreen(2, 2), none.GetBlue(2, 2)), FixtureColour("template-none"));
     EXPECT_TRUE(m_shell->downloadTitles.empty()) << "every named preview is there";

@@ -62,10 +62,17 @@ protected:
         BookRoot& root = book.GetRoot();
         for (unsigned i = 0; i < root.GetPageCount(); ++i) {
             if (!emptyNumbers.count(root.GetPageIndex(root.GetPage(i))))
-                root.GetPage(i)->AddElement(new ImageElement(root, 10, 10, 100, 100));
+                AddBox(*root.GetPage(i));
         }
         for (unsigned i = 0; i < root.GetCoverPageCount() && !coverEmpty; ++i)
-            root.GetCoverPage(i)->AddElement(new ImageElement(root, 10, 10, 100, 100));
+            AddBox(*root.GetCoverPage(i));
+    }
+
+    // A locked page (a printed back) takes no box.
+    static void AddBox(BookPage& page)
+    {
+        if (page.IsEditable())
+            page.AddElement(new ImageElement(page.GetRoot(), 10, 10, 100, 100));
     }
 
     std::unique_ptr<StubApplicationShell> m_shell;

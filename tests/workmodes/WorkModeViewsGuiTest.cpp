@@ -94,7 +94,7 @@ TEST_F(WorkModeViewsGuiTest, FlipchartEditViewShowsThePage)
 {
     BookDocument& document = OpenAlone("flipchart-a5", "weiss", 0);
     std::unique_ptr<BookView> edit(ModeOf(document).CreateEditView(document));
-    ASSERT_TRUE(wxDynamicCast(edit.get(), EditSingleView));
+    ASSERT_TRUE(dynamic_cast<EditSingleView*>(edit.get()));
     EXPECT_EQ(edit->GetDocument(), &document);
     EXPECT_EQ(edit->GetUnitCount(), 1u);
     const wxImage picture = Drawn(*edit);

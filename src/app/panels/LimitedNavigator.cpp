@@ -79,7 +79,7 @@ void LimitedNavigator::UpdateControls()
         return;
     const ApplicationShell* shell = ApplicationShell::Get();
     const WorkMode* workMode = shell ? shell->GetCurrentWorkMode() : nullptr;
-    const auto* document = wxDynamicCast(view->GetDocument(), BookDocument);
+    const auto* document = dynamic_cast<BookDocument*>(view->GetDocument());
     if (!workMode || !document || !document->GetBook())
         return;
     const int code = workMode->GetNavigatorLayout(*document->GetBook());

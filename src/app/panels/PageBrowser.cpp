@@ -211,7 +211,7 @@ void PageBrowser::OnTool(wxCommandEvent& event)
     if (!view)
         return;
     if (tool->code < 0) {
-        if (auto* document = wxDynamicCast(view->GetDocument(), BookDocument))
+        if (auto* document = dynamic_cast<BookDocument*>(view->GetDocument()))
             document->ChangePageCount();
         return;
     }

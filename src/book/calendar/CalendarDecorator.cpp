@@ -102,7 +102,7 @@ int CalendarDecorator::GetCentimetre() const
 
 unsigned CalendarDecorator::GetPageIndex(const PrintableArea& area)
 {
-    const BookPage* page = wxDynamicCast(&area, BookPage);
+    const BookPage* page = dynamic_cast<const BookPage*>(&area);
     return page ? area.GetRoot().GetPageIndex(page) : 0;
 }
 

@@ -54,7 +54,7 @@ bool CalendarRenderer4::RenderContent(RenderContext& context, const wxRect&, int
     PrintableArea* calendarPage = GetDecorated();
     if (!calendarPage)
         return false;
-    if (FacingPages* spread = wxDynamicCast(calendarPage, FacingPages)) {
+    if (FacingPages* spread = dynamic_cast<FacingPages*>(calendarPage)) {
         if (BookPage* first = spread->GetLeftPage())
             first->RenderContent(context, first->GetBounds(), mode);
         calendarPage = spread->GetRightPage();

@@ -11,7 +11,7 @@ DecoratorStack::~DecoratorStack()
         delete decorator;
         if (last)
             break;
-        decorator = wxDynamicCast(next, RenderableDecorator);
+        decorator = dynamic_cast<RenderableDecorator*>(next);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "book/elements/Element.h"
 
+#include <memory>
+
 class Graphic;
 
 class GraphicsElement : public Element
@@ -12,9 +14,10 @@ public:
     GraphicsElement(BookRoot& root, int x, int y, int width, int height);
     GraphicsElement(BookRoot& root, const Frame& frame);
 
-    // The registered graphic, not owned; null for none.
-    Graphic* GetGraphic() const { return m_graphic; }
-    void SetGraphic(Graphic* graphic) { m_graphic = graphic; }
+    // The clip-art graphic, null for none. The element shares it with the
+    // copies made of it (undo steps, the clipboard); it goes with the last.
+    const std::shared_ptr<const Graphic>& GetGraphic() const { return m_graphic; }
+    void SetGraphic(std::shared_ptr<const Graphic> graphic) { m_graphic = std::move(graphic); }
 
     void Accept(BookNodeVisitor& visitor) override;
     bool IsValid() const override { return true; }
@@ -29,7 +32,7 @@ protected:
     Element* CreateOnFrame(const Frame& frame) const override;
 
 private:
-    Graphic* m_graphic = nullptr;
+    std::shared_ptr<const Graphic> m_graphic;
 
     wxDECLARE_ABSTRACT_CLASS(GraphicsElement);
 };

@@ -19,6 +19,7 @@
 #include "render/BuiltinObjects.h"
 #include "render/ColourFunctions.h"
 #include "render/FontRegistry.h"
+#include "render/Graphic.h"
 #include "render/ImageProxy.h"
 #include "render/ImageProxyFactory.h"
 #include "render/RotatedImageProxy.h"
@@ -365,8 +366,11 @@ int BookParser::StartGraphics(const AttributeIndex& attributes)
     auto& graphics = static_cast<GraphicsElement&>(*target);
     graphics.SetAngle(IntOf(attributes, "angle"));
     ApplyFrame(graphics, attributes, true);
-    if (*file)
-        graphics.SetGraphic(ResourceRegistry::CreateGraphic(TextOf(attributes, "file")));
+    if (*file) {
+        // A graphic of its own for each box, which the box owns.
+        std::shared_ptr<const Graphic> graphic(ResourceRegistry::CreateGraphic(TextOf(attributes, "file")));
+        graphics.SetGraphic(std::move(graphic));
+    }
     return kGraphics;
 }
 

@@ -173,7 +173,7 @@ ElementContainer* EditLayoutView::ChoosePage(const wxString& title, bool offerSp
     if (IsEditable(left) != IsEditable(right))
         return IsEditable(left) ? left : right;
     EditorDialogs* dialogs = EditorDialogs::Get();
-    auto* cover = offerSpine ? wxDynamicCast(spread, FacingCoverPages) : nullptr;
+    auto* cover = offerSpine ? dynamic_cast<FacingCoverPages*>(spread) : nullptr;
     const auto choice = dialogs ? dialogs->ChoosePage(cover != nullptr, GetEditorMainWindow(), title) : std::nullopt;
     if (!choice)
         return nullptr;

@@ -15,6 +15,7 @@
 #include "editor/decorators/GuidelineDecorator.h"
 #include "editor/navigation/NavigationStrategy.h"
 #include "render/AGGContext.h"
+#include "render/Graphic.h"
 #include "render/OffscreenBuffer.h"
 
 #include <wx/dc.h>
@@ -226,7 +227,7 @@ void EditorView::InsertImageBoxAt(const wxPoint& point)
     });
 }
 
-void EditorView::InsertGraphicAt(const wxPoint& point, Graphic* graphic)
+void EditorView::InsertGraphicAt(const wxPoint& point, const std::shared_ptr<const Graphic>& graphic)
 {
     InsertBoxAt(point, [this, graphic](ElementContainer& page, const wxPoint& at, const wxSize& size, int angle,
                                        const wxSize& bounds) {
@@ -236,7 +237,8 @@ void EditorView::InsertGraphicAt(const wxPoint& point, Graphic* graphic)
 
 void EditorView::InsertTestGraphic()
 {
-    if (Graphic* graphic = ResourceRegistry::CreateGraphic("svg_ahoj"))
+    const std::shared_ptr<const Graphic> graphic(ResourceRegistry::CreateGraphic("svg_ahoj"));
+    if (graphic)
         InsertGraphicAt(m_contextPoint, graphic);
 }
 

@@ -131,7 +131,7 @@ public:
     // New 80 mm × 60 mm boxes at a device point; the tool mode returns to 0.
     void InsertTextBoxAt(const wxPoint& point);
     void InsertImageBoxAt(const wxPoint& point);
-    void InsertGraphicAt(const wxPoint& point, Graphic* graphic);
+    void InsertGraphicAt(const wxPoint& point, const std::shared_ptr<const Graphic>& graphic);
     // The clip-art registered as "svg_ahoj" at the context point; nothing
     // when the tenant has no such drawing.
     void InsertTestGraphic();

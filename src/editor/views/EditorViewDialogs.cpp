@@ -61,7 +61,7 @@ void EditorView::OnLeftDClick(wxMouseEvent& event)
     GetEditor()->DropStaleSelection();
     Element* single = GetSingleSelected();
     BookNode* node = single ? single : unit->HitTest(m_stack->MapPoint(event.GetPosition()));
-    const auto* container = wxDynamicCast(node, ElementContainer);
+    const auto* container = dynamic_cast<ElementContainer*>(node);
     if (!node || (container && !container->IsEditable()))
         return;
     if (EditElement(node))
@@ -72,13 +72,13 @@ bool EditorView::EditElement(BookNode* node)
 {
     if (!m_stack || !node || !EditorDialogs::Get())
         return false;
-    if (auto* box = wxDynamicCast(node, Element))
+    if (auto* box = dynamic_cast<Element*>(node))
         return EditBox(*box);
-    if (auto* spine = wxDynamicCast(node, Spine)) {
+    if (auto* spine = dynamic_cast<Spine*>(node)) {
         ChooseBackgroundColour(spine);
         return true;
     }
-    if (auto* page = wxDynamicCast(node, ElementContainer))
+    if (auto* page = dynamic_cast<ElementContainer*>(node))
         return EditPage(*page);
     return false;
 }
@@ -88,7 +88,7 @@ bool EditorView::EditBox(Element& box)
     EditorDialogs& dialogs = *EditorDialogs::Get();
     BookDocument& document = *GetEditor()->GetDocument();
     wxWindow* parent = GetEditorMainWindow();
-    if (auto* text = wxDynamicCast(&box, TextElement)) {
+    if (auto* text = dynamic_cast<TextElement*>(&box)) {
         if (text->IsEmpty())
             BookEditor::ApplyDefaultTextStyle(text);
         if (Command* command = dialogs.EditText(*text, document, parent, "Text bearbeiten")) {
@@ -101,14 +101,14 @@ bool EditorView::EditBox(Element& box)
         ShowEditorNote(wxString::FromUTF8(kNoPictureYet));
         return false;
     }
-    if (auto* image = wxDynamicCast(&box, ImageElement)) {
+    if (auto* image = dynamic_cast<ImageElement*>(&box)) {
         if (Command* command = dialogs.EditImage(*image, MaxScalingOf(box), document, parent, "Bild bearbeiten")) {
             Submit(document, command);
             BookEditor::RememberImageStyle(image);
         }
         return true;
     }
-    if (auto* graphic = wxDynamicCast(&box, GraphicsElement)) {
+    if (auto* graphic = dynamic_cast<GraphicsElement*>(&box)) {
         Submit(document, dialogs.EditGraphic(*graphic, document, parent, "Clipart bearbeiten"));
         return true;
     }

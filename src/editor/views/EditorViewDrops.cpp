@@ -118,11 +118,11 @@ wxString EditorView::GetHintText(const wxPoint& point)
 
 wxString EditorView::GetHintFor(BookNode* node) const
 {
-    if (const auto* text = wxDynamicCast(node, TextElement))
+    if (const auto* text = dynamic_cast<TextElement*>(node))
         return TextBoxHint(*text, m_showDoubleClickHints);
-    if (const auto* image = wxDynamicCast(node, ImageElement))
+    if (const auto* image = dynamic_cast<ImageElement*>(node))
         return ImageBoxHint(*image, m_showDoubleClickHints);
-    if (const auto* page = wxDynamicCast(node, BookPage))
+    if (const auto* page = dynamic_cast<BookPage*>(node))
         return PageHint(*page, m_showDoubleClickHints);
     return wxString();
 }
@@ -179,7 +179,7 @@ wxDragResult EditorView::DropImage(const wxPoint& point, const wxString& path)
     if (!m_stack || !GetUnit())
         return wxDragNone;
     BookNode* node = GetUnit()->HitTest(m_stack->MapPoint(point));
-    if (auto* box = wxDynamicCast(node, ImageElement)) {
+    if (auto* box = dynamic_cast<ImageElement*>(node)) {
         RotatedImageProxy* picture = CreatePicture(path, false);
         if (!picture)
             return wxDragNone;
@@ -187,7 +187,7 @@ wxDragResult EditorView::DropImage(const wxPoint& point, const wxString& path)
         picture->DecRef();
         return wxDragCopy;
     }
-    auto* page = wxDynamicCast(node, BookPage);
+    auto* page = dynamic_cast<BookPage*>(node);
     if (!page) {
         ShowEditorWarning(Text(kNoPicturesOnTexts));
         return wxDragNone;
@@ -226,7 +226,7 @@ wxDragResult EditorView::DropLayout(const wxPoint& point, const wxString& name)
     PrintableArea* unit = GetUnit();
     if (!m_stack || !unit || !unit->GetFirstPage())
         return wxDragNone;
-    auto* page = wxDynamicCast(GetContainerAt(m_stack->MapPoint(point)), BookPage);
+    auto* page = dynamic_cast<BookPage*>(GetContainerAt(m_stack->MapPoint(point)));
     if (!page) {
         ShowEditorWarning(Text(kNoLayoutsOnBoxes));
         return wxDragNone;
@@ -256,7 +256,7 @@ wxDragResult EditorView::DropLayout(const wxPoint& point, const wxString& name)
 
 ElementContainer* EditorView::BackgroundDropTarget(const wxPoint& mapped, const char* refusal)
 {
-    auto* page = wxDynamicCast(GetUnit()->HitTest(mapped), BookPage);
+    auto* page = dynamic_cast<BookPage*>(GetUnit()->HitTest(mapped));
     if (!page) {
         ShowEditorWarning(Text(refusal));
         return nullptr;
@@ -310,7 +310,7 @@ wxDragResult EditorView::DropText(const wxPoint& point, const wxString& text)
 {
     if (!m_stack || !GetUnit())
         return wxDragNone;
-    auto* box = wxDynamicCast(GetUnit()->HitTest(m_stack->MapPoint(point)), TextElement);
+    auto* box = dynamic_cast<TextElement*>(GetUnit()->HitTest(m_stack->MapPoint(point)));
     if (!box) {
         ShowEditorWarning(Text(kTextsOnTextBoxesOnly));
         return wxDragNone;

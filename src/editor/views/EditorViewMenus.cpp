@@ -120,15 +120,15 @@ wxMenu* EditorView::GetContextMenu(BookNode* node)
     const size_t selected = GetEditor()->GetSelection().size();
     wxMenu* menu = nullptr;
     bool withPicture = false;
-    if (wxDynamicCast(node, TextElement)) {
+    if (dynamic_cast<TextElement*>(node)) {
         menu = m_menus[selected > 1 ? kMultipleMenu : kBoxMenu].get();
-    } else if (auto* image = wxDynamicCast(node, ImageElement)) {
+    } else if (auto* image = dynamic_cast<ImageElement*>(node)) {
         menu = m_menus[selected > 1 ? kMultipleMenu : kImageBoxMenu].get();
         withPicture = HoldsPicture(*image);
-    } else if (auto* container = wxDynamicCast(node, ElementContainer)) {
+    } else if (auto* container = dynamic_cast<ElementContainer*>(node)) {
         if (!container->IsEditable())
             return nullptr;
-        const bool spine = wxDynamicCast(node, Spine) != nullptr;
+        const bool spine = dynamic_cast<Spine*>(node) != nullptr;
         menu = m_menus[spine ? kSpineMenu : kPageMenu].get();
         withPicture = HoldsPicture(container->GetBackgroundElement());
     }
@@ -159,7 +159,7 @@ void EditorView::OnRightDown(wxMouseEvent& event)
         return;
     BookNode* node = unit->HitTest(m_stack->MapPoint(event.GetPosition()));
     std::vector<Element*>& selection = GetEditor()->GetSelection();
-    auto* box = wxDynamicCast(node, Element);
+    auto* box = dynamic_cast<Element*>(node);
     if (m_dragHandle != kNoHandle) {
         // A running drag keeps its selection.
         if (!node)
@@ -170,7 +170,7 @@ void EditorView::OnRightDown(wxMouseEvent& event)
             return;
     } else if (std::find(selection.begin(), selection.end(), box) == selection.end()) {
         // Boxes on the spine are never selected.
-        if (wxDynamicCast(box->GetOwner(), Spine))
+        if (dynamic_cast<Spine*>(box->GetOwner()))
             selection.clear();
         else
             selection = {box};
@@ -224,9 +224,9 @@ void EditorView::RunContextEntry(int id)
     default:
         break;
     }
-    if (auto* box = wxDynamicCast(m_contextNode, Element))
+    if (auto* box = dynamic_cast<Element*>(m_contextNode))
         RunBoxEntry(id, *box);
-    else if (auto* container = wxDynamicCast(m_contextNode, ElementContainer))
+    else if (auto* container = dynamic_cast<ElementContainer*>(m_contextNode))
         RunPageEntry(id, *container);
 }
 
@@ -241,7 +241,7 @@ void EditorView::RunBoxEntry(int id, Element& box)
         editor.SendToBack(&box);
         break;
     case ID_REMOVE_IMAGE:
-        if (auto* image = wxDynamicCast(&box, ImageElement))
+        if (auto* image = dynamic_cast<ImageElement*>(&box))
             editor.RemoveElementImage(image);
         break;
     case ID_CUT:
@@ -266,7 +266,7 @@ void EditorView::RunPageEntry(int id, ElementContainer& container)
 {
     BookEditor& editor = *GetEditor();
     PrintableArea* unit = GetUnit();
-    const bool page = wxDynamicCast(&container, BookPage) != nullptr;
+    const bool page = dynamic_cast<BookPage*>(&container) != nullptr;
     switch (id) {
     case ID_REMOVE_IMAGE:
         editor.RemoveBackgroundImage(&container);
@@ -330,7 +330,7 @@ void EditorView::TransferFrame(Element& box)
     if (!dialogs)
         return;
     const bool facing = box.GetRoot().HasJoinedSpreads();
-    const bool imageBox = wxDynamicCast(&box, ImageElement) != nullptr;
+    const bool imageBox = dynamic_cast<ImageElement*>(&box) != nullptr;
     const auto choice = dialogs->ChooseElementRange(facing, imageBox, GetEditorMainWindow(), "Rahmen");
     if (!choice)
         return;

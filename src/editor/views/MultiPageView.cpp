@@ -59,7 +59,7 @@ int MultiPageView::GetLastMovableCell() const
 
 BookDocument* MultiPageView::GetBookDocument() const
 {
-    return wxDynamicCast(GetDocument(), BookDocument);
+    return dynamic_cast<BookDocument*>(GetDocument());
 }
 
 Book* MultiPageView::GetBook() const

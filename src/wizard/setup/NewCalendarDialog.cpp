@@ -123,7 +123,7 @@ void NewCalendarDialog::OnButton(wxCommandEvent& event)
     if (SetupPageParts::ProceedOn(this, event.GetId()))
         return;
     for (int id = ID_FIRST_FORMAT;; ++id) {
-        auto* format = wxDynamicCast(FindWindow(id), LargeCustomButton);
+        auto* format = dynamic_cast<LargeCustomButton*>(FindWindow(id));
         if (!format)
             break;
         format->SetSelected(id == event.GetId());
@@ -134,7 +134,7 @@ wxString NewCalendarDialog::GetSelectedLayoutName()
 {
     m_selectedLayout.clear();
     for (int id = ID_FIRST_FORMAT;; ++id) {
-        auto* format = wxDynamicCast(FindWindow(id), LargeCustomButton);
+        auto* format = dynamic_cast<LargeCustomButton*>(FindWindow(id));
         if (!format)
             break;
         if (format->IsSelected())

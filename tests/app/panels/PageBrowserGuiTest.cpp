@@ -127,7 +127,7 @@ TEST_F(PageBrowserGuiTest, NavigatesThroughItsNavigatorAndColoursItsCanvas)
 
     PageNavigator* navigator = browser->GetNavigator();
     ASSERT_TRUE(navigator);
-    auto* field = wxDynamicCast(navigator->FindWindow(UnlimitedNavigator::kPageFieldId), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(navigator->FindWindow(UnlimitedNavigator::kPageFieldId));
     ASSERT_TRUE(field);
     const wxString before = field->GetValue();
     browser->SetCurrentUnit(3);

@@ -39,7 +39,7 @@ const Expected kRenderers[] = {
 
 int FontSizeOf(const CalendarDecorator& renderer)
 {
-    const auto* line = wxDynamicCast(&renderer, CalendarRenderer2);
+    const auto* line = dynamic_cast<const CalendarRenderer2*>(&renderer);
     return line ? line->GetFontSize() : 0;
 }
 

@@ -63,7 +63,7 @@ protected:
 
     BookDocument* Open(const wxString& path)
     {
-        return wxDynamicCast(m_manager->CreateDocument(path, wxDOC_SILENT), BookDocument);
+        return dynamic_cast<BookDocument*>(m_manager->CreateDocument(path, wxDOC_SILENT));
     }
 
     std::unique_ptr<wxDocManager> m_manager;
@@ -181,7 +181,7 @@ TEST_F(BookDocumentGuiTest, ANewDocumentFromATemplateIsModifiedAndUnsaved)
     HeldBook original = MakeWithPictures({MakePicture(m_folder.GetPath(), "IMG_1.jpg")});
     const wxString templatePath = Document("Vorlage.lv", *original);
     original.reset();
-    auto* document = wxDynamicCast(m_manager->CreateDocument(templatePath, wxDOC_NEW), BookDocument);
+    auto* document = dynamic_cast<BookDocument*>(m_manager->CreateDocument(templatePath, wxDOC_NEW));
     ASSERT_TRUE(document);
     EXPECT_EQ(document->GetTemplatePath(), templatePath);
     ASSERT_TRUE(document->GetBook());

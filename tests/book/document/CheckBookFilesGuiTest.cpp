@@ -76,7 +76,7 @@ protected:
     {
         std::vector<wxString> names;
         for (size_t i = 0; i < m_book->GetRoot().GetPage(0)->GetElementCount(); ++i) {
-            auto* box = wxDynamicCast(m_book->GetRoot().GetPage(0)->GetElement(i), ImageElement);
+            auto* box = dynamic_cast<ImageElement*>(m_book->GetRoot().GetPage(0)->GetElement(i));
             if (box && box->GetImageHolder().GetProxy())
                 names.push_back(box->GetImageHolder().GetProxy()->GetFileName());
         }

@@ -36,7 +36,7 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
-        auto* dialog = wxDynamicCast(event.GetEventObject(), wxGenericProgressDialog);
+        auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject());
         if (dialog && dialog->IsShown()) {
             title = dialog->GetTitle();
             message = dialog->GetMessage();
@@ -69,7 +69,7 @@ public:
 wxGenericProgressDialog* FindShownProgressDialog()
 {
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxGenericProgressDialog);
+        auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window);
         if (dialog && dialog->IsShown())
             return dialog;
     }

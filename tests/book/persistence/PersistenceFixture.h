@@ -74,7 +74,7 @@ protected:
         for (unsigned page = 0; page < root.GetPageCount(); ++page) {
             const BookPage& container = *root.GetPage(page);
             for (size_t i = 0; i < container.GetElementCount(); ++i) {
-                auto* box = wxDynamicCast(container.GetElement(i), ImageElement);
+                auto* box = dynamic_cast<ImageElement*>(container.GetElement(i));
                 if (box && box->GetImageHolder().GetProxy())
                     return box->GetImageHolder().GetProxy();
             }

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,17 @@ public:
         auto* page = new BookPage(root);
         m_names[page] = std::to_string(m_names.size() + 1);
         return page;
+    }
+    // Offers a new named page to the root through add (AddPage or
+    // AddCoverPage); true when the root took it over. A page it refused is
+    // still the caller's and is freed here.
+    bool Offer(BookRoot& root, bool (BookRoot::*add)(BookPage*))
+    {
+        std::unique_ptr<BookPage> page(Add(root));
+        if (!std::invoke(add, root, page.get()))
+            return false;
+        page.release();
+        return true;
     }
     std::string Name(const BookPage* page) const
     {
@@ -76,13 +89,13 @@ private:
 void AddPages(BookRoot& root, PageNames& names, unsigned count)
 {
     for (unsigned i = 0; i < count; ++i)
-        ASSERT_TRUE(root.AddPage(names.Add(root)));
+        ASSERT_TRUE(names.Offer(root, &BookRoot::AddPage));
 }
 
 void AddCoverPages(BookRoot& root, PageNames& names, unsigned count)
 {
     for (unsigned i = 0; i < count; ++i)
-        ASSERT_TRUE(root.AddCoverPage(names.Add(root)));
+        ASSERT_TRUE(names.Offer(root, &BookRoot::AddCoverPage));
 }
 
 class RecordingVisitor : public BookNodeVisitor
@@ -190,7 +203,7 @@ TEST(ProductRootsTest, PagesAreGroupedIntoSpreadsWithTheirKinds)
         EXPECT_EQ(names.Describe(*root), "[3(3) | 4(4)] [5(3) | 6(4)] cover [1(2) | 2(1)]");
         EXPECT_EQ(names.Order(*root), "2 3 4 5 6 1");
         EXPECT_FALSE(root->GetPage(0)->IsTurned());
-        EXPECT_FALSE(root->AddCoverPage(names.Add(*root)));
+        EXPECT_FALSE(names.Offer(*root, &BookRoot::AddCoverPage));
     }
     {
         PageNames names;
@@ -268,7 +281,7 @@ TEST(ProductRootsTest, PageCountsOfEachKind)
 
     auto card = product.MakeRoot<PostcardRoot>(false);
     EXPECT_EQ(card->GetProductPageCount(), 0u);
-    EXPECT_FALSE(card->AddPage(names.Add(*card)));
+    EXPECT_FALSE(names.Offer(*card, &BookRoot::AddPage));
     AddCoverPages(*card, names, 2);
     EXPECT_EQ(card->GetProductPageCount(), 2u);
     EXPECT_EQ(card->GetPageCount(), 0u);
@@ -476,9 +489,7 @@ TEST(ProductRootsTest, CoverPagesFillTheirSlotsInOrder)
         EXPECT_EQ(root.GetCoverPageCount(), 1u);
         AddCoverPages(root, names, 1);
         EXPECT_EQ(root.GetCoverPageCount(), 2u);
-        BookPage* third = names.Add(root);
-        EXPECT_FALSE(root.AddCoverPage(third));
-        delete third;
+        EXPECT_FALSE(names.Offer(root, &BookRoot::AddCoverPage));
         EXPECT_EQ(names.Spread(*root.GetCoverSpread()), std::string(c.cover));
         EXPECT_EQ(names.Name(root.GetCoverPage(0)), "1");
         EXPECT_EQ(names.Name(root.GetCoverPage(1)), "2");
@@ -551,12 +562,9 @@ TEST(ProductRootsTest, EachKindVisitsItsSpreadsInItsOrder)
         SCOPED_TRACE(c.root->GetClassInfo()->GetClassName());
         PageNames names;
         for (int i = 0; i < 3; ++i)
-            c.root->AddPage(names.Add(*c.root));
-        for (int i = 0; i < 2; ++i) {
-            BookPage* page = names.Add(*c.root);
-            if (!c.root->AddCoverPage(page))
-                delete page;
-        }
+            names.Offer(*c.root, &BookRoot::AddPage);
+        for (int i = 0; i < 2; ++i)
+            names.Offer(*c.root, &BookRoot::AddCoverPage);
         RecordingVisitor visitor;
         c.root->Accept(visitor);
         EXPECT_EQ(visitor.log, c.log);

@@ -185,7 +185,7 @@ TEST_F(ImageSelectBoxGuiTest, SortButtonsToggleBetweenNameAndDate)
 TEST_F(ImageSelectBoxGuiTest, FactoryMakesTheFileSystemBrowserInTheWorkingFolder)
 {
     ImageSelectBox* box = CreateImageSelectBox(m_style.get(), m_frame, 6518);
-    EXPECT_TRUE(wxDynamicCast(box, DefaultImageSelectBox));
+    EXPECT_TRUE(dynamic_cast<DefaultImageSelectBox*>(box));
     EXPECT_EQ(box->GetName(), "ImageSelectBox");
     EXPECT_EQ(box->GetId(), 6518);
     EXPECT_EQ(box->GetFolder(), wxFileName::DirName(wxGetCwd()).GetPath());

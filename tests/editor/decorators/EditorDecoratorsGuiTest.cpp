@@ -103,7 +103,7 @@ std::vector<const PrintableArea*> ChainOf(const DecoratorStack& stack)
     const PrintableArea* area = stack.GetOutermost();
     while (area) {
         chain.push_back(area);
-        const auto* decorator = wxDynamicCast(area, RenderableDecorator);
+        const auto* decorator = dynamic_cast<const RenderableDecorator*>(area);
         area = decorator ? decorator->GetDecorated() : nullptr;
     }
     return chain;

@@ -210,7 +210,7 @@ TEST_F(BookViewGuiTest, DummyViewHandlesNothing)
 {
     auto* document = new BookDocument;
     std::unique_ptr<wxObject> made(wxCreateDynamicObject("DummyView"));
-    auto* view = wxDynamicCast(made.release(), DummyView);
+    auto* view = dynamic_cast<DummyView*>(made.release());
     ASSERT_TRUE(view) << "the document template makes it by name";
     view->SetDocument(document);
     int handled = 0;

@@ -37,7 +37,7 @@ protected:
         m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
         ASSERT_TRUE(m_graphic) << "the fixture resources hold the demo's clip art";
         m_clipArt = new GraphicsElement(m_fixture.Root(), 1200, 100, 300, 300);
-        m_clipArt->SetGraphic(m_graphic.get());
+        m_clipArt->SetGraphic(m_graphic);
         m_spread->GetLeftPage()->AddElement(m_clipArt);
         Drawn();
     }
@@ -60,7 +60,7 @@ protected:
         });
     }
 
-    std::unique_ptr<Graphic> m_graphic;
+    std::shared_ptr<Graphic> m_graphic;
     TextElement* m_text = nullptr;
     GraphicsElement* m_clipArt = nullptr;
     std::vector<wxWindow*> m_chooserParents;
@@ -93,7 +93,7 @@ TEST_F(EditorViewDialogsGuiTest, BoxesOpenTheirDialogs)
     const Case cases[] = {
         {"text box", m_text, DialogAnswers::For<TextEntryDialog>(),
          [](wxDialog& dialog) {
-             wxDynamicCast(dialog.FindWindow(TextEntryDialog::ID_TEXT), wxRichTextCtrl)->SetValue("Winter");
+             dynamic_cast<wxRichTextCtrl*>(dialog.FindWindow(TextEntryDialog::ID_TEXT))->SetValue("Winter");
          },
          [this] { return m_text->GetTextBlock().GetText() == "Winter"; }},
         {"picture box", m_left, DialogAnswers::For<CropDialog>(),

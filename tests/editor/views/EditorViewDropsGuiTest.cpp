@@ -188,7 +188,7 @@ TEST_F(EditorViewDropsGuiTest, LayoutsReplaceThePageLayout)
     boxes.Answer(wxID_YES);
     ASSERT_EQ(Drop(BookDataObject::kContentLayout, "drei", FreeSpotOfLeftPage()), wxDragCopy);
     EXPECT_EQ(BoxCount(page), 3u) << "the text box gave way to a third picture frame";
-    EXPECT_FALSE(wxDynamicCast(page.GetElement(2), TextElement));
+    EXPECT_FALSE(dynamic_cast<TextElement*>(page.GetElement(2)));
 }
 
 // The layout's backgrounds: a colour, or a picture; onto a box a warning;

@@ -46,12 +46,12 @@ wxString Utf8(const char* text)
 
 wxString InfoText(wxWindow& page, int id)
 {
-    return wxDynamicCast(page.FindWindow(id), InfoPanel)->GetTextBlock().GetText();
+    return dynamic_cast<InfoPanel*>(page.FindWindow(id))->GetTextBlock().GetText();
 }
 
 wxRadioButton* Way(wxWindow& page, int id)
 {
-    return wxDynamicCast(page.FindWindow(id), wxRadioButton);
+    return dynamic_cast<wxRadioButton*>(page.FindWindow(id));
 }
 
 // The page is ready for another attempt: idle, the ways and "Exportieren"
@@ -462,7 +462,7 @@ TEST_F(ExportedCustomerDataGuiTest, TheOrderFileCarriesEveryDigitOfTheWrittenTel
     } billing[] = {{6210, "Mustermann"}, {6212, "Heidestraße"}, {6213, "17"}, {6214, "51147"},
                    {6215, "Köln"},       {6219, "erika@example.com"}};
     for (const auto& field : billing)
-        wxDynamicCast(customer->FindWindow(field.id), wxTextCtrl)->ChangeValue(Utf8(field.text));
+        dynamic_cast<wxTextCtrl*>(customer->FindWindow(field.id))->ChangeValue(Utf8(field.text));
     const char* const kIncomplete = "Bitte füllen Sie die mit einem Stern (*) markierten Felder mit gültigen Werten aus.";
     const struct
     {
@@ -481,8 +481,8 @@ TEST_F(ExportedCustomerDataGuiTest, TheOrderFileCarriesEveryDigitOfTheWrittenTel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.telephone) + " / " + c.mobile);
-        wxDynamicCast(customer->FindWindow(6217), wxTextCtrl)->ChangeValue(Utf8(c.telephone));
-        wxDynamicCast(customer->FindWindow(6218), wxTextCtrl)->ChangeValue(Utf8(c.mobile));
+        dynamic_cast<wxTextCtrl*>(customer->FindWindow(6217))->ChangeValue(Utf8(c.telephone));
+        dynamic_cast<wxTextCtrl*>(customer->FindWindow(6218))->ChangeValue(Utf8(c.mobile));
         ExpectLeave(*customer, c.refusal);
         if (*c.refusal)
             continue;

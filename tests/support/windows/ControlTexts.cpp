@@ -57,13 +57,13 @@ bool IsShortened(const wxStaticText& text)
 
 bool PlaceLabel(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    auto* control = wxDynamicCast(&window, wxControl);
-    const bool labelled = wxDynamicCast(&window, wxStaticText) || wxDynamicCast(&window, wxCheckBox) ||
-                          wxDynamicCast(&window, wxRadioButton) || wxDynamicCast(&window, wxButton);
+    auto* control = dynamic_cast<wxControl*>(&window);
+    const bool labelled = dynamic_cast<wxStaticText*>(&window) || dynamic_cast<wxCheckBox*>(&window) ||
+                          dynamic_cast<wxRadioButton*>(&window) || dynamic_cast<wxButton*>(&window);
     if (!control || !labelled)
         return false;
     const wxString text = control->GetLabelText();
-    const auto* staticText = wxDynamicCast(control, wxStaticText);
+    const auto* staticText = dynamic_cast<wxStaticText*>(control);
     if (text.empty() || (staticText && IsHiddenWarning(*staticText)))
         return true;
     PlacedText placed = NativeText(*control, text, control->GetBestSize(), 0);
@@ -75,7 +75,7 @@ bool PlaceLabel(wxWindow& window, std::vector<PlacedText>& texts)
 // Fields scroll their text sideways: only their height must hold it.
 bool PlaceField(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    auto* field = wxDynamicCast(&window, wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(&window);
     if (!field)
         return false;
     if (field->IsMultiLine() || field->GetValue().empty())
@@ -89,11 +89,11 @@ bool PlaceField(wxWindow& window, std::vector<PlacedText>& texts)
 bool PlaceChoice(wxWindow& window, std::vector<PlacedText>& texts)
 {
     wxString text;
-    if (auto* combo = wxDynamicCast(&window, wxComboBox))
+    if (auto* combo = dynamic_cast<wxComboBox*>(&window))
         text = combo->GetValue();
-    else if (auto* choice = wxDynamicCast(&window, wxChoice))
+    else if (auto* choice = dynamic_cast<wxChoice*>(&window))
         text = choice->GetStringSelection();
-    else if (auto* spin = wxDynamicCast(&window, wxSpinCtrl))
+    else if (auto* spin = dynamic_cast<wxSpinCtrl*>(&window))
         text = wxString::Format("%d", spin->GetValue());
     else
         return false;
@@ -136,10 +136,10 @@ TextContrast ButtonLabelContrast(CustomButton& button)
 // Bitmap buttons show their label as a tooltip.
 bool PlaceButton(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    auto* button = wxDynamicCast(&window, CustomButton);
+    auto* button = dynamic_cast<CustomButton*>(&window);
     if (!button)
         return false;
-    if (wxDynamicCast(button, CustomButton1) || button->GetLabel().empty())
+    if (dynamic_cast<CustomButton1*>(button) || button->GetLabel().empty())
         return true;
     PlacedText placed;
     placed.text = button->GetLabel();
@@ -160,7 +160,7 @@ TextContrast InfoTextContrast(InfoPanel& panel)
 // The text wrapped at the width inside the margins must fit inside them.
 bool PlaceInfoText(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    auto* panel = wxDynamicCast(&window, InfoPanel);
+    auto* panel = dynamic_cast<InfoPanel*>(&window);
     if (!panel)
         return false;
     TextBlock& block = panel->GetTextBlock();
@@ -181,7 +181,7 @@ bool PlaceInfoText(wxWindow& window, std::vector<PlacedText>& texts)
 // The rows of file names that show; rows of pictures carry no text.
 bool PlaceListRows(wxWindow& window, std::vector<PlacedText>& texts)
 {
-    auto* list = wxDynamicCast(&window, ImageListBox);
+    auto* list = dynamic_cast<ImageListBox*>(&window);
     if (!list)
         return false;
     for (size_t row = list->GetVisibleRowsBegin(); row < list->GetVisibleRowsEnd(); ++row) {

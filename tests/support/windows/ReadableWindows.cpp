@@ -48,8 +48,8 @@ wxString Hex(const wxColour& colour)
 // mnemonic and does not show it; "&&" shows one.
 bool LosesAmpersand(const wxWindow& window)
 {
-    const bool native = wxDynamicCast(&window, wxStaticText) || wxDynamicCast(&window, wxCheckBox) ||
-                        wxDynamicCast(&window, wxRadioButton) || wxDynamicCast(&window, wxButton);
+    const bool native = dynamic_cast<const wxStaticText*>(&window) || dynamic_cast<const wxCheckBox*>(&window) ||
+                        dynamic_cast<const wxRadioButton*>(&window) || dynamic_cast<const wxButton*>(&window);
     if (!native)
         return false;
     const wxString label = window.GetLabel();
@@ -246,7 +246,7 @@ bool PutOnScreen(wxWindow& window)
 // The raise gave the window the focus; it comes with the toolkit's events.
 bool IsActiveWindow(wxWindow& window)
 {
-    auto* top = wxDynamicCast(wxGetTopLevelParent(&window), wxTopLevelWindow);
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&window));
     return top && WaitForEvents([top] { return top->IsActive(); }, kShowTimeoutMs);
 }
 

@@ -81,7 +81,7 @@ TEST_F(NewBookDialogGuiTest, SizeOffersThePricedPageCountsOfItsBinding)
         EXPECT_TRUE(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL)->IsShown());
         EXPECT_TRUE(page->FindWindow(NewBookDialog::ID_OWN_DESIGN)->IsShown());
 
-        Press(wxDynamicCast(page->FindWindow(NewBookDialog::ID_OWN_DESIGN), CustomButton));
+        Press(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_OWN_DESIGN)));
         EXPECT_TRUE(page->GetPageCountList()->IsShown());
         EXPECT_FALSE(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL)->IsShown());
         const std::vector<std::string> labels = ShownLabels(*page->GetPageCountList());
@@ -96,7 +96,7 @@ TEST_F(NewBookDialogGuiTest, CreationModesDecideWhatTheRequestGets)
 {
     using Steps = std::function<void(NewBookDialog&)>;
     const auto press = [](int id) {
-        return [id](NewBookDialog& page) { Press(wxDynamicCast(page.FindWindow(id), CustomButton)); };
+        return [id](NewBookDialog& page) { Press(dynamic_cast<CustomButton*>(page.FindWindow(id))); };
     };
     const struct
     {
@@ -161,7 +161,7 @@ TEST_F(NewBookDialogGuiTest, AnotherBindingDuringAutomaticFillNeedsASizeAgain)
 {
     NewBookDialog* page = MakeBookPage();
     ChooseSize(*page, "Hardcover", kA4);
-    Press(wxDynamicCast(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL), CustomButton));
+    Press(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL)));
     Press(ShownButton(*page->GetBindingList(), "Softcover"));
     EXPECT_EQ(page->GetCreationMode(), NewBookDialog::kAutomaticFill);
     EXPECT_EQ(page->GetSelectedLayoutName(), "");
@@ -172,7 +172,7 @@ TEST_F(NewBookDialogGuiTest, AnotherBindingDuringAutomaticFillNeedsASizeAgain)
 
     Press(ShownButton(*page->GetSizeList(), kSquare));
     EXPECT_EQ(page->GetCreationMode(), NewBookDialog::kSizeChosen);
-    EXPECT_FALSE(wxDynamicCast(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL), CustomButton)->IsSelected());
+    EXPECT_FALSE(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL))->IsSelected());
 }
 
 // Own design and then another binding leave the page-count list shown, and
@@ -181,7 +181,7 @@ TEST_F(NewBookDialogGuiTest, AnotherBindingDuringOwnDesignEmptiesThePageCounts)
 {
     NewBookDialog* page = MakeBookPage();
     ChooseSize(*page, "Hardcover", kA4);
-    Press(wxDynamicCast(page->FindWindow(NewBookDialog::ID_OWN_DESIGN), CustomButton));
+    Press(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_OWN_DESIGN)));
     Press(ShownButton(*page->GetPageCountList(), "32 Seiten (EUR 35,95)"));
     Press(ShownButton(*page->GetBindingList(), "Layflat"));
     EXPECT_EQ(page->GetCreationMode(), NewBookDialog::kOwnDesign);
@@ -208,7 +208,7 @@ TEST_F(NewBookDialogGuiTest, WithoutPricedPageCountsOnlyAutomaticFillGoesOn)
         UsePrices(c.prices);
         NewBookDialog* page = MakeBookPage();
         ChooseSize(*page, "Hardcover", kA4);
-        Press(wxDynamicCast(page->FindWindow(NewBookDialog::ID_OWN_DESIGN), CustomButton));
+        Press(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_OWN_DESIGN)));
         EXPECT_TRUE(ShownLabels(*page->GetPageCountList()).empty());
         {
             BoxAnswers boxes;
@@ -217,7 +217,7 @@ TEST_F(NewBookDialogGuiTest, WithoutPricedPageCountsOnlyAutomaticFillGoesOn)
         }
         Press(ShownButton(*page->GetBindingList(), "Hardcover"));
         Press(ShownButton(*page->GetSizeList(), kA4));
-        Press(wxDynamicCast(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL), CustomButton));
+        Press(dynamic_cast<CustomButton*>(page->FindWindow(NewBookDialog::ID_AUTOMATIC_FILL)));
         EXPECT_TRUE(GoForward(page));
         EXPECT_TRUE(Request().GetDocument());
     }

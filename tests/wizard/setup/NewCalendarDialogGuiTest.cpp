@@ -52,7 +52,7 @@ protected:
     {
         std::vector<Format> formats;
         for (int id = NewCalendarDialog::ID_FIRST_FORMAT;; ++id) {
-            auto* button = wxDynamicCast(page.FindWindow(id), LargeCustomButton);
+            auto* button = dynamic_cast<LargeCustomButton*>(page.FindWindow(id));
             if (!button)
                 return formats;
             const auto* layout = static_cast<const PageLayout*>(button->GetClientData());
@@ -61,7 +61,7 @@ protected:
         }
     }
 
-    static wxComboBox* Box(NewCalendarDialog& page, int id) { return wxDynamicCast(page.FindWindow(id), wxComboBox); }
+    static wxComboBox* Box(NewCalendarDialog& page, int id) { return dynamic_cast<wxComboBox*>(page.FindWindow(id)); }
 };
 
 TEST_F(NewCalendarDialogGuiTest, FormatsGoByOuterWidthWithTheirStartingPrice)
@@ -137,7 +137,7 @@ TEST_F(NewCalendarDialogGuiTest, AsksForTheFormatBeforeTheYear)
     for (const auto& c : cases) {
         NewCalendarDialog* page = MakeCalendarPage();
         if (c.format)
-            Press(wxDynamicCast(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT), CustomButton));
+            Press(dynamic_cast<CustomButton*>(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT)));
         if (c.year)
             Choose(Box(*page, NewCalendarDialog::ID_YEAR), 1);
         BoxAnswers boxes;
@@ -174,8 +174,8 @@ TEST_F(NewCalendarDialogGuiTest, LeavingMakesTheCalendarWithItsYearAndMonth)
         EXPECT_EQ(Box(*page, NewCalendarDialog::ID_YEAR)->GetString(0), "2026");
         EXPECT_EQ(Box(*page, NewCalendarDialog::ID_START_MONTH)->GetValue(), "Januar");
         // The other format first: one choice replaces the other.
-        Press(wxDynamicCast(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT + 1 - c.format), CustomButton));
-        Press(wxDynamicCast(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT + c.format), CustomButton));
+        Press(dynamic_cast<CustomButton*>(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT + 1 - c.format)));
+        Press(dynamic_cast<CustomButton*>(page->FindWindow(NewCalendarDialog::ID_FIRST_FORMAT + c.format)));
         Choose(Box(*page, NewCalendarDialog::ID_YEAR), c.year);
         if (c.month >= 0)
             Choose(Box(*page, NewCalendarDialog::ID_START_MONTH), c.month);

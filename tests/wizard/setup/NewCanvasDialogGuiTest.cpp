@@ -33,11 +33,11 @@ protected:
 
     static wxComboBox* Formats(NewCanvasDialog& page)
     {
-        return wxDynamicCast(page.FindWindow(NewCanvasDialog::ID_FORMAT), wxComboBox);
+        return dynamic_cast<wxComboBox*>(page.FindWindow(NewCanvasDialog::ID_FORMAT));
     }
     static wxComboBox* Frames(NewCanvasDialog& page)
     {
-        return wxDynamicCast(page.FindWindow(NewCanvasDialog::ID_FRAME), wxComboBox);
+        return dynamic_cast<wxComboBox*>(page.FindWindow(NewCanvasDialog::ID_FRAME));
     }
     static std::string PriceText(NewCanvasDialog& page)
     {

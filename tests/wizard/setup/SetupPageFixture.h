@@ -53,7 +53,7 @@ inline std::string RootKind(const Book& book)
 // The page's "Weiter >" (wxID_OK) or "Abbrechen" (wxID_CANCEL).
 inline CustomButton* DialogButton(wxWindow* page, int id)
 {
-    return wxDynamicCast(page->FindWindow(id + 11000), CustomButton);
+    return dynamic_cast<CustomButton*>(page->FindWindow(id + 11000));
 }
 
 // The labels of the column's shown buttons, in order.

@@ -73,7 +73,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (wxWindow* child : page->GetChildren())
-            if (auto* info = wxDynamicCast(child, InfoPanel))
+            if (auto* info = dynamic_cast<InfoPanel*>(child))
                 texts.push_back(info->GetTextBlock().GetText().utf8_string());
         return texts;
     }
