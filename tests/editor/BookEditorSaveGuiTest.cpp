@@ -478,7 +478,7 @@ TEST_F(BookEditorSaveGuiTest, ASaveThatFailsOnAFullDiscLeavesTheDocumentAsItWas)
         for (unsigned i = 0; i < 4; ++i)
             PlaceOn(*made, i, old[i]);
         m_shell->newProduct = made.release();
-        auto* document = wxDynamicCast(m_manager->CreateDocument(wxString(), wxDOC_NEW), BookDocument);
+        auto* document = dynamic_cast<BookDocument*>(m_manager->CreateDocument(wxString(), wxDOC_NEW));
         ASSERT_TRUE(document);
         for (unsigned i = 0; i < c.savedBefore; ++i)
             ASSERT_TRUE(document->OnSaveDocument(path)) << GetLastBookError();

@@ -206,7 +206,7 @@ TEST_F(CustomerDataDialogGuiTest, ATelephoneWithAPlusKeepsItsInternationalPrefix
     CustomerData next(prefs.GetUserPrefs()->GetCustomerData());
     EXPECT_EQ(next.GetCommunication().GetTelephone(), "0049301234567");
     auto* nextPage = ShowOrderPage<CustomerDataDialog>(m_style.get(), m_frame, next);
-    EXPECT_EQ(wxDynamicCast(nextPage->FindWindow(6217), wxTextCtrl)->GetValue(), "0049301234567");
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(nextPage->FindWindow(6217))->GetValue(), "0049301234567");
     ::ExpectLeave(*nextPage, "");
     EXPECT_EQ(next.GetCommunication().GetTelephone(), "0049301234567");
 }
