@@ -191,17 +191,22 @@ TEST_F(DialogsReadableGuiTest, PageCountRangeAndSpellingDialogsAreReadable)
     }
 }
 
-// Each dialog is looked at inside its own loop while it fetches slowly from
-// the test's server, once it names the file; then it is cancelled.
+// Each dialog is looked at inside its own loop while it fetches from the
+// test's server, once it names the file; then it is cancelled. The server
+// holds the rest of each file back until the dialog has been looked at, since
+// a check may wait long for its turn at the keyboard focus.
 TEST_F(DialogsReadableGuiTest, DownloadDialogsAreReadableWhileTheyFetch)
 {
     NoSystemProxy noProxy;
     WebServer server;
     ASSERT_TRUE(server.IsRunning());
     const SlowFile served;
+    const wxString looked = m_folder.Path("angesehen");
+    const wxString held = "?pause=0.1&gate=" + looked;
     DialogAnswers answers;
-    const auto check = [](wxDialog& dialog) {
+    const auto check = [&looked](wxDialog& dialog) {
         EXPECT_TRUE(IsReadable(dialog, dialog.GetTitle()));
+        std::ofstream(looked.fn_str());
         return wxID_CANCEL;
     };
     const auto checkNamed = [&check](wxDialog& dialog) {
@@ -211,7 +216,7 @@ TEST_F(DialogsReadableGuiTest, DownloadDialogsAreReadableWhileTheyFetch)
     answers.AnswerShown(check).AnswerShown(checkNamed).AnswerShown(checkNamed);
     wxString fetched;
     {
-        DownloadDialog dialog(URL(server.Url("slow/liste.xml?pause=0.5")), wxString(), wxString(), m_frame,
+        DownloadDialog dialog(URL(server.Url("slow/liste.xml" + held)), wxString(), wxString(), m_frame,
                               "Lorvanta Demo");
         dialog.ShowModal();
         fetched = dialog.GetDownloadedFile();
@@ -220,14 +225,16 @@ TEST_F(DialogsReadableGuiTest, DownloadDialogsAreReadableWhileTheyFetch)
     // fetched so far; its thread is gone with it.
     if (!fetched.empty())
         wxRemoveFile(fetched);
+    wxRemoveFile(looked);
     TemplateManager templates(m_folder.Path("lokal.xml"), m_folder.Path("fern.xml"), m_folder.Path("Vorlagen"));
-    TemplatePackage package("urlaub", "Urlaub am Meer", wxString(), true, server.Url("slow/urlaub"));
+    TemplatePackage package("urlaub", "Urlaub am Meer", wxString(), true, server.Url("slow/urlaub" + held));
     package.AddImage(std::make_unique<TemplateImage>("muschel.png", wxString::FromUTF8(kObjectName), "vorschau.png",
                                                      SlowFile::kSize, Md5sum(served.path.utf8_string())));
     {
         MultiDownloadDialog dialog(templates, package, m_frame, "Vorlagen herunterladen");
         dialog.ShowModal();
     }
+    wxRemoveFile(looked);
     {
         const std::unique_ptr<TemplateObjectList> objects(package.AllObjects());
         PreviewDownloadDialog dialog(templates, *objects, m_frame, "Vorschaubilder werden heruntergeladen");

@@ -12,7 +12,9 @@ Paths:
   GET  /files/<path>          a file below --root, Content-Length (404 with a body when missing)
   GET  /bytes/<n>             n bytes of the pattern byte(i) = i % 251, Content-Length
   GET  /chunked/<name>        pattern bytes (?size=, default 100000), chunked, no length
-  GET  /slow/<name>           Content-Length 1000, four 250-byte pieces, ?pause= seconds between (0.3)
+  GET  /slow/<name>           Content-Length 1000, four 250-byte pieces, ?pause= seconds between (0.3);
+                              with ?gate=<file> the rest follows the first piece only once that
+                              file exists (or after 60 s)
   GET  /stall                 accepts and sends nothing for ?seconds= (30), then closes
   ANY  /status/<code>[/...]   answers with that status and a short body
   ANY  /auth/<user>/<pass>/   200 with HTTP Basic credentials user:pass, else 401 with a Basic challenge
@@ -68,6 +70,13 @@ from serverlifetime import watch_lifetime  # noqa: E402
 PATTERN_PERIOD = 251
 # A whole number of pattern periods, so that consecutive blocks continue the pattern.
 PATTERN_BLOCK = bytes(i % PATTERN_PERIOD for i in range(PATTERN_PERIOD * 4096))
+
+
+def wait_for_file(path, limit=60.0):
+    """Waits until path exists, at most limit seconds."""
+    end = time.monotonic() + limit
+    while not os.path.exists(path) and time.monotonic() < end:
+        time.sleep(0.05)
 
 
 def is_single_component(name):
@@ -200,6 +209,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if piece:
                 time.sleep(pause)
             self.wfile.write(PATTERN_BLOCK[piece * 250 % PATTERN_PERIOD:][:250])
+            if piece == 0 and "gate" in query:
+                self.wfile.flush()
+                wait_for_file(query["gate"])
 
     def serve_stall(self, rest, query):
         time.sleep(float(query.get("seconds", "30")))
