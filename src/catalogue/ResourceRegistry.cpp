@@ -128,7 +128,7 @@ Shape* ResourceRegistry::CreateShape(const wxString& name)
     return GetStore().CreateShape(name);
 }
 
-Graphic* ResourceRegistry::CreateGraphic(const wxString& name)
+std::unique_ptr<Graphic> ResourceRegistry::CreateGraphic(const wxString& name)
 {
     return GetStore().CreateGraphic(name);
 }

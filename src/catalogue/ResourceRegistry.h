@@ -12,6 +12,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <memory>
+
 class Country;
 class ExportOptions;
 class FontDefinitionList;
@@ -57,7 +59,7 @@ public:
     // A new shape or clip-art graphic made from its SVG drawing, owned by the
     // caller; null when the name is unknown or its drawing unreadable.
     static Shape* CreateShape(const wxString& name);
-    static Graphic* CreateGraphic(const wxString& name);
+    static std::unique_ptr<Graphic> CreateGraphic(const wxString& name);
     // Start-up step: the system font folders and the tenant's font folder
     // beside the program folder become the font folders, the tenant's fonts
     // and aliases are registered, and its default font is set.

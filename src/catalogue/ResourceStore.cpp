@@ -405,7 +405,7 @@ Shape* ResourceStore::CreateShape(const wxString& name)
     return shape;
 }
 
-Graphic* ResourceStore::CreateGraphic(const wxString& name)
+std::unique_ptr<Graphic> ResourceStore::CreateGraphic(const wxString& name)
 {
     DrawingSource source;
     if (!ReadDrawings(true, name, source))
@@ -413,7 +413,7 @@ Graphic* ResourceStore::CreateGraphic(const wxString& name)
     AGGPathRenderer* drawing = ParseDrawing(source.drawing);
     if (!drawing)
         return nullptr;
-    Graphic* graphic = new AGGSVGGraphic(name, drawing);
+    auto graphic = std::make_unique<AGGSVGGraphic>(name, drawing);
     graphic->SetDisplayName(source.displayName);
     return graphic;
 }

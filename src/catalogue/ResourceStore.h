@@ -91,7 +91,7 @@ public:
     Shape* CreateShape(const wxString& name);
     // A new clip-art graphic, owned by the caller; null when the name is
     // unknown or its drawing cannot be read.
-    Graphic* CreateGraphic(const wxString& name);
+    std::unique_ptr<Graphic> CreateGraphic(const wxString& name);
 
 private:
     struct DrawingSource;

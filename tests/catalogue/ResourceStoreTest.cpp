@@ -335,7 +335,7 @@ TEST_F(ResourceStoreTest, DemoShapesAndClipArtAreMadeFromTheirDrawings)
     EXPECT_EQ(store.CreateShape("stern"), nullptr);
 
     for (const char* name : {"sonne", "herz", "ballon"}) {
-        std::unique_ptr<Graphic> graphic(store.CreateGraphic(name));
+        const std::unique_ptr<Graphic> graphic = store.CreateGraphic(name);
         ASSERT_NE(graphic, nullptr) << name;
         EXPECT_TRUE(graphic->IsKindOf(wxCLASSINFO(AGGSVGGraphic)));
         // Drawn onto white, the clip-art leaves colour in the middle.
@@ -344,7 +344,7 @@ TEST_F(ResourceStoreTest, DemoShapesAndClipArtAreMadeFromTheirDrawings)
         graphic->Draw(image, wxRect(0, 0, 60, 60), 255, agg::trans_affine());
         EXPECT_NE(image.GetRed(30, 30) + image.GetGreen(30, 30) + image.GetBlue(30, 30), 3 * 255) << name;
     }
-    EXPECT_EQ(std::unique_ptr<Graphic>(store.CreateGraphic("sonne"))->GetDisplayName(), "Sonne");
+    EXPECT_EQ(store.CreateGraphic("sonne")->GetDisplayName(), "Sonne");
     EXPECT_EQ(store.CreateGraphic("welle"), nullptr) << "a shape is no clip-art";
 }
 
@@ -385,7 +385,7 @@ TEST_F(ResourceStoreTest, ClipArtIsMadeWhileOtherThreadsReadTheArchive)
     for (unsigned t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (unsigned i = 0; i < 8; ++i) {
-                std::unique_ptr<Graphic> graphic(store.CreateGraphic(names[(t + i) % 3]));
+                const std::unique_ptr<Graphic> graphic = store.CreateGraphic(names[(t + i) % 3]);
                 if (!graphic || Entry(store, "shapes/welle.svg").find("<svg") == std::string::npos ||
                     store.GetString("barcode") != "Lorvanta Demo")
                     ++failures;

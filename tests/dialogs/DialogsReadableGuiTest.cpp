@@ -93,7 +93,7 @@ protected:
 
     GraphicsElement* AddClipArt()
     {
-        m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
+        m_graphic = ResourceRegistry::CreateGraphic("sonne");
         auto* box = new GraphicsElement(Root(), 200, 1500, 900, 900);
         box->SetGraphic(m_graphic);
         Root().GetPage(1)->AddElement(box);

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(book);
         m_document.SetCommandProcessor(m_document.OnCreateCommandProcessor());
         m_document.SetBook(book.release());
-        m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
+        m_graphic = ResourceRegistry::CreateGraphic("sonne");
         ASSERT_TRUE(m_graphic);
         m_box = new GraphicsElement(Root(), 200, 300, 900, 900);
         m_box->SetGraphic(m_graphic);

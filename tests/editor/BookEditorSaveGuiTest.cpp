@@ -94,34 +94,9 @@ private:
     std::unique_ptr<ScopedFileSizeLimit> m_limit;
 };
 
-// Every file below the folder with its size and a digest of its bytes, and
+// Every file below a folder with its size and a digest of its bytes, and
 // every folder (its name ending in "/").
 using FileTree = std::map<std::string, std::string>;
-
-void ReadTree(const wxString& folder, const std::string& prefix, FileTree& tree)
-{
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DEFAULT | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name)) {
-        const wxString path = wxFileName(folder, name).GetFullPath();
-        const std::string entry = prefix + name.utf8_string();
-        if (wxDirExists(path)) {
-            tree[entry + "/"];
-            ReadTree(path, entry + "/", tree);
-            continue;
-        }
-        const std::string bytes = PictureFixtures::ReadBytes(path);
-        tree[entry] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>()(bytes));
-    }
-}
-
-FileTree Tree(const wxString& folder)
-{
-    FileTree tree;
-    ReadTree(folder, std::string(), tree);
-    return tree;
-}
 
 // Paths, sorted, as the failure messages print them.
 std::set<std::string> Sorted(const StoredPictures::Files& files)
@@ -219,6 +194,27 @@ protected:
         return picture ? picture->GetFileName() : wxString();
     }
     static size_t BoxCount(Book& book) { return book.GetRoot().GetPage(1)->GetElementCount(); }
+
+    static FileTree Tree(const wxString& folder)
+    {
+        FileTree tree;
+        ReadTree(folder, std::string(), tree);
+        return tree;
+    }
+    static void ReadTree(const wxString& folder, const std::string& prefix, FileTree& tree)
+    {
+        for (const wxString& name : Listing(folder)) {
+            const wxString path = wxFileName(folder, name).GetFullPath();
+            const std::string entry = prefix + name.utf8_string();
+            if (wxDirExists(path)) {
+                tree[entry + "/"];
+                ReadTree(path, entry + "/", tree);
+                continue;
+            }
+            const std::string bytes = PictureFixtures::ReadBytes(path);
+            tree[entry] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>()(bytes));
+        }
+    }
 
     // A box showing the picture on the inner page of that index.
     static void PlaceOn(Book& book, unsigned page, const wxString& picture)

@@ -366,11 +366,9 @@ int BookParser::StartGraphics(const AttributeIndex& attributes)
     auto& graphics = static_cast<GraphicsElement&>(*target);
     graphics.SetAngle(IntOf(attributes, "angle"));
     ApplyFrame(graphics, attributes, true);
-    if (*file) {
-        // A graphic of its own for each box, which the box owns.
-        std::shared_ptr<const Graphic> graphic(ResourceRegistry::CreateGraphic(TextOf(attributes, "file")));
-        graphics.SetGraphic(std::move(graphic));
-    }
+    // A graphic of its own for each box, which the box owns.
+    if (*file)
+        graphics.SetGraphic(ResourceRegistry::CreateGraphic(TextOf(attributes, "file")));
     return kGraphics;
 }
 

@@ -237,7 +237,7 @@ void EditorView::InsertGraphicAt(const wxPoint& point, const std::shared_ptr<con
 
 void EditorView::InsertTestGraphic()
 {
-    const std::shared_ptr<const Graphic> graphic(ResourceRegistry::CreateGraphic("svg_ahoj"));
+    const std::shared_ptr<const Graphic> graphic = ResourceRegistry::CreateGraphic("svg_ahoj");
     if (graphic)
         InsertGraphicAt(m_contextPoint, graphic);
 }

@@ -34,7 +34,7 @@ protected:
         if (HasFatalFailure())
             return;
         m_text = AddText(*m_spread->GetLeftPage(), wxRect(1200, 900, 500, 300), "Sommer");
-        m_graphic.reset(ResourceRegistry::CreateGraphic("sonne"));
+        m_graphic = ResourceRegistry::CreateGraphic("sonne");
         ASSERT_TRUE(m_graphic) << "the fixture resources hold the demo's clip art";
         m_clipArt = new GraphicsElement(m_fixture.Root(), 1200, 100, 300, 300);
         m_clipArt->SetGraphic(m_graphic);
